@@ -1,0 +1,58 @@
+#include "TestMode.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <type_traits>
+
+namespace kelvo {
+
+std::optional<TestRequest> findTestRequest(const std::vector<std::string>& arguments) {
+    const auto found = std::find(arguments.begin(), arguments.end(), testModeSwitch);
+    if (found == arguments.end() || std::distance(found, arguments.end()) < 3) {
+        return std::nullopt;
+    }
+    return TestRequest{*(found + 1), *(found + 2)};
+}
+
+TestReport reportOf(const ConvertResult& result) {
+    if (const auto* failure = std::get_if<ConvertError>(&result)) {
+        return {"FAILED: " + failure->message() + "\n", 1};
+    }
+    return std::visit(
+        [](const auto& outcome) -> TestReport {
+            using Outcome = std::decay_t<decltype(outcome)>;
+            std::string output;
+            if constexpr (std::is_same_v<Outcome, MadeFiles>) {
+                for (const auto& file : outcome.files) {
+                    output += "made: " + file.string() + "\n";
+                }
+            } else {
+                output = outcome.note + ":\n" + outcome.text + "\n";
+            }
+            return {output, 0};
+        },
+        std::get<ConvertOutcome>(result));
+}
+
+void runTestMode(const TestRequest& request) {
+    // A relative path is taken against the working directory; "made:" lines show full paths.
+    const std::filesystem::path file =
+        std::filesystem::absolute(std::filesystem::path(request.path)).lexically_normal();
+    ConvertEngine::run(request.optionId, file, [](ConvertResult result) {
+        const TestReport report = reportOf(result);
+        std::fwrite(report.output.data(), 1, report.output.size(), stdout);
+        std::fflush(stdout);
+        // End at once from this thread, without tearing down what the main thread still uses.
+        std::_Exit(report.exitStatus);
+    });
+    QCoreApplication::exec();
+    // The event loop does not return on its own; should it, the conversion still ends us.
+    for (;;) {
+        QCoreApplication::exec();
+    }
+}
+
+}  // namespace kelvo

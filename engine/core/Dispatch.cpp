@@ -1,0 +1,111 @@
+// run: classify the file and hand it to the converter of its kind, on the right thread.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QRunnable>
+#include <QThreadPool>
+#include <new>
+
+#include "../ConvertEngine.h"
+#include "../audio/AudioConverter.h"
+#include "../document/DocumentConverter.h"
+#include "../image/ImageConverter.h"
+#include "../pdf/PdfConverter.h"
+#include "../video/VideoConverter.h"
+#include "MainThread.h"
+
+namespace kelvo {
+
+namespace {
+
+enum class Thread { background, main };
+
+struct Converter {
+    FileKind kind;
+    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
+    Thread thread;
+};
+
+// Document conversions use Qt's text and print machinery, which lives on the main thread.
+const Converter converters[] = {
+    {FileKind::image, ConvertEngine::image, Thread::background},
+    {FileKind::pdf, ConvertEngine::pdf, Thread::background},
+    {FileKind::document, ConvertEngine::document, Thread::main},
+    {FileKind::video, ConvertEngine::video, Thread::background},
+    {FileKind::audio, ConvertEngine::audio, Thread::background},
+};
+
+std::string displayName(const std::filesystem::path& file) {
+    const std::filesystem::path whole = file.has_filename() ? file : file.parent_path();
+    return whole.filename().string();
+}
+
+// Refuses what no converter can read, in the user's words, before anything is started.
+void checkReadable(const std::filesystem::path& file, FileKind kind) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            throw ConvertError("I couldn't find " + displayName(file));
+        }
+        throw ConvertError("I couldn't open " + displayName(file));
+    }
+    // RTFD documents are folder bundles; every other input is a plain file.
+    const bool bundle = kind == FileKind::document && lowerExtension(file) == "rtfd";
+    if (S_ISDIR(info.st_mode) && !bundle) {
+        throw ConvertError("I can't convert a folder");
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        throw ConvertError("I couldn't open " + displayName(file));
+    }
+    if (::access(file.c_str(), R_OK) != 0) {
+        throw ConvertError("I couldn't open " + displayName(file));
+    }
+}
+
+ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
+    const FileKind kind = fileKindOf(file);
+    for (const Converter& converter : converters) {
+        if (converter.kind != kind) {
+            continue;
+        }
+        checkReadable(file, kind);
+        if (converter.thread == Thread::background) {
+            return converter.convert(optionId, file);
+        }
+        std::optional<ConvertOutcome> outcome;
+        onMainThread([&] { outcome = converter.convert(optionId, file); });
+        return std::move(*outcome);
+    }
+    throw ConvertError("I can't convert this kind of file yet");
+}
+
+}  // namespace
+
+ConvertResult ConvertEngine::runHere(const std::string& optionId,
+                                     const std::filesystem::path& file) {
+    // No library exception leaves the engine: each becomes a sentence here at the latest.
+    try {
+        return dispatch(optionId, file);
+    } catch (const ConvertError& failure) {
+        return failure;
+    } catch (const std::filesystem::filesystem_error& failure) {
+        return ConvertError::fromSystem(failure.code());
+    } catch (const std::system_error& failure) {
+        return ConvertError::fromSystem(failure.code());
+    } catch (const std::bad_alloc&) {
+        return ConvertError("There isn't enough memory to convert this file");
+    } catch (...) {
+        return ConvertError("The conversion failed");
+    }
+}
+
+void ConvertEngine::run(std::string optionId, std::filesystem::path file,
+                        std::function<void(ConvertResult)> done) {
+    QThreadPool::globalInstance()->start(
+        [optionId = std::move(optionId), file = std::move(file), done = std::move(done)] {
+            done(runHere(optionId, file));
+        });
+}
+
+}  // namespace kelvo

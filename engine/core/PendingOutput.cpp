@@ -1,0 +1,144 @@
+#include "PendingOutput.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "ConvertError.h"
+#include "FileKind.h"
+#include "OutputPlace.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::string_view temporaryPrefix = ".kelvo-";
+
+// Moves `from` to `to` only when nothing is at `to`. Returns 0 or an errno value.
+int moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                         bool isFolder) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    if ((error != EINVAL && error != ENOSYS) || isFolder) {
+        return error;
+    }
+    // File systems without RENAME_NOREPLACE: a hard link never replaces either.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
+ConvertError unwritable(const std::filesystem::path& folder, int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return ConvertError("There is no room left on the disk");
+    }
+    if (error == EROFS || error == EACCES || error == EPERM) {
+        return ConvertError("I can't write in the folder " + folder.filename().string());
+    }
+    return ConvertError::fromErrno(error);
+}
+
+}  // namespace
+
+PendingOutput::PendingOutput(const std::filesystem::path& source, std::string_view extension,
+                             std::string_view suffix)
+    : shape_(Shape::file),
+      folder_(outputFolderFor(source)),
+      name_(baseName(source) + std::string(suffix)),
+      extension_(extension) {
+    createTemporary();
+}
+
+PendingOutput::PendingOutput(Shape shape, const std::filesystem::path& folder, std::string name,
+                             std::string extension)
+    : shape_(shape), folder_(folder), name_(std::move(name)), extension_(std::move(extension)) {
+    createTemporary();
+}
+
+void PendingOutput::createTemporary() {
+    // A short hidden name: the final name may be long, the temporary one must always fit.
+    std::string pattern = (folder_ / temporaryPrefix).string() + "XXXXXX";
+    const std::string ending = extension_.empty() ? "" : "." + extension_;
+    pattern += ending;
+    if (shape_ == Shape::folder) {
+        char* made = ::mkdtemp(pattern.data());
+        if (made == nullptr) {
+            throw unwritable(folder_, errno);
+        }
+    } else {
+        const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(ending.size()));
+        if (descriptor < 0) {
+            throw unwritable(folder_, errno);
+        }
+        // Outputs get the ordinary permissions of a new file, not mkstemp's private ones.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(descriptor, 0666 & ~mask);
+        ::close(descriptor);
+    }
+    temporary_ = pattern;
+}
+
+PendingOutput::~PendingOutput() {
+    if (!published_ && !temporary_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporary_, ignored);
+    }
+}
+
+void PendingOutput::write(std::string_view bytes) {
+    const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw unwritable(folder_, errno);
+    }
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(descriptor);
+            throw unwritable(folder_, error);
+        }
+        rest.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::fsync(descriptor) != 0 || ::close(descriptor) != 0) {
+        throw unwritable(folder_, errno);
+    }
+}
+
+std::filesystem::path PendingOutput::publish() {
+    const bool isFolder = shape_ == Shape::folder;
+    // Start at the first name that looks free, then keep counting if someone beats us to it.
+    int n = 1;
+    while (somethingExistsAt(folder_ / numberedName(name_, n, extension_))) {
+        ++n;
+    }
+    for (;; ++n) {
+        const std::filesystem::path candidate = folder_ / numberedName(name_, n, extension_);
+        const int error = moveWithoutReplacing(temporary_, candidate, isFolder);
+        if (error == 0) {
+            published_ = true;
+            return candidate;
+        }
+        if (error == ENAMETOOLONG) {
+            throw ConvertError("The name of the new file would be too long");
+        }
+        if (error != EEXIST && error != ENOTEMPTY) {
+            throw unwritable(folder_, error);
+        }
+    }
+}
+
+}  // namespace kelvo

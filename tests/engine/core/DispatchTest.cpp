@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "engine/ConvertEngine.h"
+#include "engine/core/MainThread.h"
+#include "tests/support/RunSync.h"
+#include "tests/support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::failureOf;
+using test::runAndWait;
+using test::TempFolder;
+
+TEST(Run, UnknownKindsFailAndWriteNothing) {
+    TempFolder folder;
+    for (const std::string name : {"archive.zip", "Makefile", "photo.raw"}) {
+        folder.write(name, "bytes");
+        EXPECT_EQ(failureOf(runAndWait("png", folder / name)), "I can't convert this kind of file yet")
+            << name;
+    }
+    EXPECT_EQ(folder.names().size(), 3u);
+}
+
+TEST(Run, InputsNoConverterCanReadGetTheirOwnSentence) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "album.mp3");
+    std::filesystem::create_directory(folder / "letter.rtfd");
+    ::mkfifo((folder / "pipe.wav").c_str(), 0600);
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {folder / "missing.mp3", "I couldn't find missing.mp3"},
+        {folder / "nowhere" / "song.wav", "I couldn't find song.wav"},
+        {folder / "album.mp3", "I can't convert a folder"},
+        {folder / "pipe.wav", "I couldn't open pipe.wav"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failureOf(runAndWait("m4a", c.file)), c.message) << c.file;
+    }
+    // A bundle document is a folder and reaches its converter.
+    EXPECT_NE(failureOf(runAndWait("pdf", folder / "letter.rtfd")), "I can't convert a folder");
+}
+
+TEST(Run, ConvertersNotYetBuiltSaySo) {
+    TempFolder folder;
+    for (const auto& [name, kind] : std::vector<std::pair<std::string, std::string>>{
+             {"photo.png", "image"}, {"scan.pdf", "pdf"}, {"clip.mov", "video"}}) {
+        folder.write(name, "bytes");
+        const std::string message = failureOf(runAndWait("jpg", folder / name));
+        if (message.find("not built yet") == std::string::npos) {
+            continue;  // the converter exists now and answers in its own words
+        }
+        EXPECT_EQ(message, "The " + kind + " converter is not built yet");
+    }
+}
+
+TEST(Run, NeverRunsOnTheCallersThread) {
+    TempFolder folder;
+    folder.write("a.zip", "");
+    std::promise<std::thread::id> ran;
+    std::thread::id caller = std::this_thread::get_id();
+    // The callback runs where the conversion ran.
+    ConvertEngine::run("png", folder / "a.zip",
+                       [&](ConvertResult) { ran.set_value(std::this_thread::get_id()); });
+    EXPECT_NE(ran.get_future().get(), caller);
+}
+
+TEST(MainThread, BackgroundWorkRunsOnTheMainThreadAndCarriesFailures) {
+    QThread* mainThread = QCoreApplication::instance()->thread();
+    std::atomic<bool> onMain = false;
+    std::atomic<bool> failed = false;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        onMainThread([&] { onMain = QThread::currentThread() == mainThread; });
+        try {
+            onMainThread([] { throw ConvertError("nope"); });
+        } catch (const ConvertError& error) {
+            failed = error.message() == "nope";
+        }
+        done = true;
+    });
+    while (!done) {
+        QCoreApplication::processEvents();
+    }
+    worker.join();
+    EXPECT_TRUE(onMain);
+    EXPECT_TRUE(failed);
+}
+
+}  // namespace
+}  // namespace kelvo

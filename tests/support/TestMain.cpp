@@ -1,0 +1,13 @@
+// Every test binary runs with an offscreen Qt application, so that work the engine sends to
+// the main thread is served while a test waits for it.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
