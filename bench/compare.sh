@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# compare NAME PREPARE OURS PEER: times both commands side by side in one hyperfine run
+# (after one warm-up each, PREPARE before every run) and prints the ratio ours / peer.
+# Results are appended to bench/out/results.tsv.
+set -euo pipefail
+bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+out="$bench_dir/out"
+mkdir -p "$out"
+
+compare() {
+  local name="$1" prepare="$2" ours="$3" peer="$4"
+  local json="$out/${name// /_}.json"
+  hyperfine --style none --warmup 1 --runs "${BENCH_RUNS:-10}" --prepare "$prepare" \
+    --export-json "$json" -n ours "$ours" -n peer "$peer" >/dev/null
+  python3 - "$name" "$json" "$out/results.tsv" <<'PY'
+import json, sys
+name, path, table = sys.argv[1:4]
+results = {r["command"]: r for r in json.load(open(path))["results"]}
+ours, peer = results["ours"], results["peer"]
+ratio = ours["mean"] / peer["mean"]
+line = f"{name}\t{ours['mean']:.3f} s\t{peer['mean']:.3f} s\tratio {ratio:.3f}"
+print(line)
+open(table, "a").write(line + "\n")
+PY
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The words of the user interface that name something of the desktop, in one place, so that
+// every message says "the file manager", "Ctrl" and "system tray" the same way.
+
+namespace kelvo::PlatformWords {
+
+inline constexpr const char* fileManager = "the file manager";
+
+inline constexpr const char* selectFileFirst = "Select a file in the file manager first";
+inline constexpr const char* couldNotAskForSelection =
+    "I couldn't ask the file manager what is selected";
+inline constexpr const char* cannotReachFileManager =
+    "Kelvo can't reach the file manager in this session";
+inline constexpr const char* selectThenDoubleTap = "Select a file in the file manager, then double-tap ";
+inline constexpr const char* selectThenPressHotKey =
+    "Select a file in the file manager, then press Ctrl+Alt+C";
+
+inline constexpr const char* rightCommandLabel = "Right Ctrl";
+inline constexpr const char* leftCommandLabel = "Left Ctrl";
+inline constexpr const char* rightOptionLabel = "Right Alt";
+inline constexpr const char* hotKeyLabel = "Ctrl+Alt+C";
+
+inline constexpr const char* setUpDoubleTapMenuLine = "⚠︎ Set up the double-tap…";
+inline constexpr const char* setUpDoubleTapButton = "Set up the double-tap…";
+inline constexpr const char* inTheTray = "Kelvo Convert is in your system tray";
+inline constexpr const char* convertedHere =
+    "The new file lands beside the original, which is never changed. Everything is converted "
+    "on this computer; nothing is uploaded.";
+inline constexpr const char* howSelectionIsRead =
+    "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts your "
+    "clipboard back as it was.";
+
+}  // namespace kelvo::PlatformWords
