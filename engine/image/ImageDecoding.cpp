@@ -40,16 +40,16 @@ vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int
     const int cap = maxSide.value_or(std::max({source.width, source.height, 1}));
     try {
         auto sizing = [&] {
-            return vips::VImage::option()
-                ->set("height", cap)
-                ->set("size", VIPS_SIZE_DOWN)
-                ->set("fail_on", VIPS_FAIL_ON_ERROR);
+            return vips::VImage::option()->set("height", cap)->set("size", VIPS_SIZE_DOWN);
         };
         if (source.format == SourceFormat::bmp) {
             // No shrink-on-load for BMP: decode through ImageMagick, then scale.
             return openHeader(source).thumbnail_image(cap, sizing());
         }
-        return vips::VImage::thumbnail_source(sourceOf(source), cap, sizing());
+        // The loader takes its strictness from the option string only: a damaged file fails
+        // instead of yielding grey where its pixels are missing.
+        return vips::VImage::thumbnail_source(sourceOf(source), cap,
+                                              sizing()->set("option_string", "fail_on=error"));
     } catch (const vips::VError&) {
         vips_error_clear();
         throw ConvertError("I couldn't read this image");

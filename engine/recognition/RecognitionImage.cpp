@@ -20,9 +20,10 @@ std::optional<int> recognitionCap(int width, int height) {
 }
 
 vips::VImage preparedForRecognition(const vips::VImage& image) {
+    // Grey stays grey: Tesseract thresholds each band it is given.
     vips::VImage out = ontoWhite(srgb8(image));
-    if (out.bands() < 3) {
-        out = out.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (out.bands() > 3) {
+        out = out.extract_band(0, vips::VImage::option()->set("n", 3));
     }
     if (const auto cap = recognitionCap(out.width(), out.height())) {
         out = out.resize(static_cast<double>(*cap) / std::max(out.width(), out.height()));

@@ -18,9 +18,9 @@ inline constexpr int maxRecognitionSide = 32'000;
 /// image fits as it is.
 std::optional<int> recognitionCap(int width, int height);
 
-/// `image` as the recognisers read it: 8-bit sRGB with three bands, transparent parts on
-/// white (dark text on a clear background stays readable), within the limits above, held in
-/// memory. Throws VError.
+/// `image` as the recognisers read it: 8-bit sRGB with three bands or 8-bit grey with one,
+/// transparent parts on white (dark text on a clear background stays readable), within the limits
+/// above, held in memory. Throws VError.
 vips::VImage preparedForRecognition(const vips::VImage& image);
 
 }  // namespace kelvo
