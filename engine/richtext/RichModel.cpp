@@ -15,11 +15,24 @@ QString familyOf(const QTextCharFormat& format) {
     return families.isEmpty() ? QString() : families.front();
 }
 
-RichRun runOf(const QString& text, const QTextCharFormat& format) {
+/// The point size of a run sized relative to the document (HTML's and Markdown's headings),
+/// by the factors Qt's text layout applies; 0 when it has no relative size either.
+double relativePointSize(const QTextCharFormat& format, double basePointSize) {
+    if (!format.hasProperty(QTextFormat::FontSizeAdjustment)) {
+        return 0;
+    }
+    static constexpr double factors[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+    const int adjustment = std::clamp(format.intProperty(QTextFormat::FontSizeAdjustment), -2, 4);
+    return adjustment == 0 ? 0 : basePointSize * factors[adjustment + 2];
+}
+
+RichRun runOf(const QString& text, const QTextCharFormat& format, double basePointSize) {
     RichRun run;
     run.text = text;
     run.family = familyOf(format);
-    run.pointSize = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0;
+    run.pointSize = format.hasProperty(QTextFormat::FontPointSize)
+                        ? format.fontPointSize()
+                        : relativePointSize(format, basePointSize);
     run.bold =
         format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() >= QFont::DemiBold;
     run.italic = format.fontItalic();
@@ -53,7 +66,7 @@ QString listMarkerOf(const QTextBlock& block) {
     return list->itemText(block) + u' ';
 }
 
-RichParagraph paragraphOf(const QTextBlock& block) {
+RichParagraph paragraphOf(const QTextBlock& block, double basePointSize) {
     RichParagraph paragraph;
     const QTextBlockFormat format = block.blockFormat();
     paragraph.headingLevel = format.headingLevel();
@@ -66,7 +79,7 @@ RichParagraph paragraphOf(const QTextBlock& block) {
             continue;
         }
         if (markerPending) {
-            paragraph.runs.push_back(runOf(marker, piece.charFormat()));
+            paragraph.runs.push_back(runOf(marker, piece.charFormat(), basePointSize));
             paragraph.runs.back().href.clear();
             markerPending = false;
         }
@@ -74,11 +87,11 @@ RichParagraph paragraphOf(const QTextBlock& block) {
         // An embedded object (an image) has no text to carry.
         text.remove(QChar::ObjectReplacementCharacter);
         if (!text.isEmpty()) {
-            paragraph.runs.push_back(runOf(text, piece.charFormat()));
+            paragraph.runs.push_back(runOf(text, piece.charFormat(), basePointSize));
         }
     }
     if (markerPending) {
-        paragraph.runs.push_back(runOf(marker, block.charFormat()));
+        paragraph.runs.push_back(runOf(marker, block.charFormat(), basePointSize));
     }
     return paragraph;
 }
@@ -86,19 +99,20 @@ RichParagraph paragraphOf(const QTextBlock& block) {
 // Frames nest only as deep as the reader allowed; the bound keeps the stack safe regardless.
 constexpr int maxFrameDepth = 16;
 
-void appendParagraphs(QTextFrame* frame, std::vector<RichParagraph>& into, int depth = 0) {
+void appendParagraphs(QTextFrame* frame, std::vector<RichParagraph>& into, double basePointSize,
+                      int depth = 0) {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (depth < maxFrameDepth) {
-                appendParagraphs(child, into, depth + 1);
+                appendParagraphs(child, into, basePointSize, depth + 1);
             }
         } else if (it.currentBlock().isValid()) {
-            into.push_back(paragraphOf(it.currentBlock()));
+            into.push_back(paragraphOf(it.currentBlock(), basePointSize));
         }
     }
 }
 
-RichTable tableOf(QTextTable* table) {
+RichTable tableOf(QTextTable* table, double basePointSize) {
     RichTable result;
     result.columns = table->columns();
     for (int row = 0; row < table->rows(); ++row) {
@@ -110,9 +124,9 @@ RichTable tableOf(QTextTable* table) {
             if (cell.row() == row && cell.column() == column) {
                 for (auto it = cell.begin(); !it.atEnd(); ++it) {
                     if (QTextFrame* child = it.currentFrame()) {
-                        appendParagraphs(child, paragraphs);
+                        appendParagraphs(child, paragraphs, basePointSize);
                     } else if (it.currentBlock().isValid()) {
-                        paragraphs.push_back(paragraphOf(it.currentBlock()));
+                        paragraphs.push_back(paragraphOf(it.currentBlock(), basePointSize));
                     }
                 }
             }
@@ -127,18 +141,19 @@ void appendBlocks(QTextFrame* frame, RichModel& model, int depth) {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(child)) {
-                model.blocks.push_back({std::nullopt, tableOf(table)});
+                model.blocks.push_back({std::nullopt, tableOf(table, model.defaultPointSize)});
             } else if (depth < maxFrameDepth) {
                 appendBlocks(child, model, depth + 1);
             } else {
                 std::vector<RichParagraph> flat;
-                appendParagraphs(child, flat);
+                appendParagraphs(child, flat, model.defaultPointSize);
                 for (RichParagraph& paragraph : flat) {
                     model.blocks.push_back({std::move(paragraph), std::nullopt});
                 }
             }
         } else if (it.currentBlock().isValid()) {
-            model.blocks.push_back({paragraphOf(it.currentBlock()), std::nullopt});
+            model.blocks.push_back(
+                {paragraphOf(it.currentBlock(), model.defaultPointSize), std::nullopt});
         }
     }
 }
