@@ -93,7 +93,9 @@ void ConvertEngine::printPDF(const QTextDocument& text, const std::filesystem::p
         const QRectF slice(0, index * page.height(), page.width(), page.height());
         painter.translate(0, -slice.top());
         painter.setClipRect(slice);
-        context.clip = slice;
+        // A line that starts exactly at the slice's end belongs to the next page only; drawn
+        // clipped here too, it would give the PDF's text layer that line twice.
+        context.clip = slice.adjusted(0, 0, 0, -1);
         laid->documentLayout()->draw(&painter, context);
         painter.restore();
     }

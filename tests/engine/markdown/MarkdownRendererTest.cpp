@@ -8,6 +8,7 @@
 
 #include "engine/markdown/MarkdownRenderer.h"
 #include "engine/markdown/TextFaces.h"
+#include "tests/support/StyledRuns.h"
 
 namespace kelvo {
 namespace {
@@ -20,18 +21,6 @@ std::unique_ptr<QTextDocument> rendered(const std::string& source) {
 
 QString plain(const std::string& source) {
     return rendered(source)->toPlainText();
-}
-
-// The attributes of the first character of the first occurrence of `run`.
-QTextCharFormat formatOf(const QTextDocument& text, const QString& run) {
-    const QTextCursor found = text.find(run);
-    if (found.isNull()) {
-        ADD_FAILURE() << "no run " << run.toStdString();
-        return {};
-    }
-    QTextCursor at(const_cast<QTextDocument*>(&text));
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
 }
 
 struct TextCase {
@@ -81,21 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
 struct RunCase {
     const char* name;
     std::string source;
-    QString run;
-    double size;
-    bool bold;
-    bool italic;
-    bool monospaced;
-    QString link;
+    test::RunLook look;
 };
 
 class MarkdownRuns : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(MarkdownRuns, CarryFaceSizeTraitsAndLink) {
-    const RunCase& c = GetParam();
-    const auto document = rendered(c.source);
+    const test::RunLook& c = GetParam().look;
+    const auto document = rendered(GetParam().source);
     const QTextDocument& text = *document;
-    const QTextCharFormat format = formatOf(text, c.run);
+    const QTextCharFormat format = test::formatOfRun(text, c.run);
     EXPECT_DOUBLE_EQ(format.fontPointSize(), c.size);
     EXPECT_EQ(format.fontWeight() >= QFont::Bold, c.bold);
     EXPECT_EQ(format.fontItalic(), c.italic && TextFaces::italicOf(format.font()).italic());
@@ -132,12 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 true,
                 {}},
-        RunCase{"Link", "see [word](https://example.org/a?b=c)", "word", 12, false, false, false,
-                "https://example.org/a?b=c"},
-        RunCase{"StrongLink", "see [**word**](https://example.org/)", "word", 12, true, false,
-                false, "https://example.org/"},
-        RunCase{"Autolink", "see https://example.org/x now", "example", 12, false, false, false,
-                "https://example.org/x"},
+        RunCase{"Link",
+                "see [word](https://example.org/a?b=c)",
+                {u"word"_qs, 12, false, false, false, "https://example.org/a?b=c"}},
+        RunCase{"StrongLink",
+                "see [**word**](https://example.org/)",
+                {u"word"_qs, 12, true, false, false, "https://example.org/"}},
+        RunCase{"Autolink",
+                "see https://example.org/x now",
+                {u"example"_qs, 12, false, false, false, "https://example.org/x"}},
         RunCase{"Strikethrough", "~~word~~", "word", 12, false, false, false, {}},
         RunCase{"TableCell", "| word |\n|---|\n| x |", "word", 12, false, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -146,7 +133,7 @@ TEST(MarkdownPrefixes, AreInTheTwelvePointSystemFontAlsoBeforeHeadings) {
     const auto document = rendered("1. # Head\n2. *body*");
     const QTextDocument& text = *document;
     for (const QString& prefix : {u"1. "_qs, u"2. "_qs}) {
-        const QTextCharFormat format = formatOf(text, prefix);
+        const QTextCharFormat format = test::formatOfRun(text, prefix);
         EXPECT_DOUBLE_EQ(format.fontPointSize(), 12);
         EXPECT_LT(format.fontWeight(), QFont::Bold);
         EXPECT_FALSE(format.fontItalic());
