@@ -10,8 +10,9 @@ work="$out/document"
 mkdir -p "$work/peer"
 text="$work/book.txt"
 markdown="$work/guide.md"
+letter="$work/letter.txt"
 
-# 300 A4 pages at 11 points are about 16,800 lines of 80 characters.
+# 300 A4 pages at 11 points are about 16,800 lines short enough not to wrap.
 if [ ! -f "$text" ]; then
   python3 - "$text" <<'PY'
 import random, sys
@@ -20,7 +21,7 @@ pick = random.Random(7).choice
 with open(sys.argv[1], "w") as out:
     for _ in range(16800):
         line = ""
-        while len(line) < 72:
+        while len(line) < 60:
             line += pick(words) + " "
         out.write(line.rstrip() + "\n")
 PY
@@ -40,6 +41,15 @@ with open(sys.argv[1], "w") as out:
 PY
 fi
 
+# A one-page letter, the everyday case.
+if [ ! -f "$letter" ]; then
+  python3 - "$letter" <<'PY'
+import sys
+with open(sys.argv[1], "w") as out:
+    out.write("Dear reader,\n\n" + "This is a short letter of a few lines.\n" * 20 + "\nRegards\n")
+PY
+fi
+
 # LibreOffice keeps its profile here, so that it never touches the user's own.
 profile="file://$work/lo-profile"
 soffice_pdf="soffice -env:UserInstallation=$profile --headless --convert-to pdf --outdir '$work/peer'"
@@ -48,6 +58,8 @@ peak() {
   /usr/bin/time -f "%M" bash -c "$2" 2>&1 >/dev/null | tail -1 | awk -v n="$1" '{printf "%s\tpeak %.0f MB\n", n, $1 / 1024}'
 }
 
+compare "document txt 1 page to pdf vs LibreOffice" "rm -f '$work'/letter*.pdf '$work'/peer/*" \
+  "'$kelvo' --convert-test '$letter' pdf" "$soffice_pdf '$letter'"
 compare "document txt 300 pages to pdf vs LibreOffice" "rm -f '$work'/book*.pdf '$work'/peer/*" \
   "'$kelvo' --convert-test '$text' pdf" "$soffice_pdf '$text'"
 compare "document md to pdf vs LibreOffice txt to pdf" "rm -f '$work'/guide*.pdf '$work'/peer/*" \
@@ -57,7 +69,7 @@ compare "document md to pdf vs pandoc md to html" "rm -f '$work'/guide*.pdf '$wo
 compare "document md to html vs pandoc md to html" "rm -f '$work'/guide*.html '$work'/peer/*" \
   "'$kelvo' --convert-test '$markdown' html" "pandoc -f markdown -t html -o '$work/peer/guide.html' '$markdown'"
 
-rm -f "$work"/book*.pdf "$work"/guide*.pdf "$work"/guide*.html
+rm -f "$work"/book*.pdf "$work"/guide*.pdf "$work"/guide*.html "$work"/letter*.pdf
 peak "ours txt to pdf" "'$kelvo' --convert-test '$text' pdf"
 peak "LibreOffice txt to pdf" "$soffice_pdf '$text'"
 peak "ours md to pdf" "'$kelvo' --convert-test '$markdown' pdf"
