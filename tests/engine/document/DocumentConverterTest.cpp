@@ -168,6 +168,23 @@ TEST(DocumentJunk, BinaryHtmlEndsWithAnOutputOrASentence) {
     EXPECT_EQ(test::snapshotOf(source), before);
 }
 
+TEST(DocumentCorpus, MarkdownTestSuiteKeepsHeadingsBulletsAndHardBreaks) {
+    const auto suite = test::corpusFile("text/pandoc_testsuite.txt");
+    if (suite.empty()) {
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    }
+    TempFolder folder;
+    const auto source = folder.write("suite.md", contentOf(suite));
+    const auto made = filesOf(runAndWait("txt", source));
+    ASSERT_EQ(made.size(), 1u);
+    const std::string text = contentOf(made[0]);
+    for (const char* part :
+         {"\n\nHeaders\n\nLevel 2 with an embedded link\n\n", "\n\n\xE2\x80\xA2  criminey.\n\n",
+          "There should be a hard line break\nhere.\n\n"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+}
+
 TEST(DocumentOutputs, TakeTheNextFreeName) {
     TempFolder folder;
     const auto source = folder.write("notes.md", markdown);
