@@ -5,6 +5,12 @@
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
+for peer in soffice pandoc; do
+  if ! command -v "$peer" >/dev/null; then
+    echo "document benchmark skipped: $peer is not installed (apt-get install pandoc libreoffice-writer-nogui)"
+    exit 0
+  fi
+done
 kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
 work="$out/document"
 mkdir -p "$work/peer"
