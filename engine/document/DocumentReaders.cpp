@@ -8,6 +8,7 @@
 #include "../core/ConvertError.h"
 #include "../core/FileKind.h"
 #include "../markdown/MarkdownRenderer.h"
+#include "../markdown/MarkdownStyle.h"
 #include "../markdown/TextFaces.h"
 #include "../richtext/RichFormats.h"
 #include "DocumentMessages.h"
@@ -59,6 +60,9 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
     }
     text.clear();
     text.setUndoRedoEnabled(false);
+    // Text without a size of its own is set like body text elsewhere, not in the desktop's
+    // small interface font.
+    text.setDefaultFont(TextFaces::proportional(MarkdownStyle::bodySize, false));
     text.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string()) + "/"));
     text.setHtml(page);
 }
