@@ -106,9 +106,9 @@ InputEvents& InputEvents::shared() {
     return events;
 }
 
-InputEvents::InputEvents() {
-    listen();
-}
+InputEvents::InputEvents() { listen(); }
+
+InputEvents::InputEvents(WithoutConnection) {}
 
 InputEvents::~InputEvents() = default;
 

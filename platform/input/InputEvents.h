@@ -19,7 +19,7 @@ class InputEvents : public QObject {
     bool granted() const { return granted_; }
 
     /// Starts listening when it does not yet; returns `granted()`. Cheap to call again.
-    bool listen();
+    virtual bool listen();
 
     ~InputEvents() override;
 
@@ -42,7 +42,11 @@ class InputEvents : public QObject {
     void modifierChanged(std::int64_t keyCode, std::uint64_t flagsRaw);
 
   protected:
+    /// Connects to the display at once.
     InputEvents();
+    /// Makes no connection; for sources that deliver events of their own (test fakes).
+    struct WithoutConnection {};
+    explicit InputEvents(WithoutConnection);
     bool granted_ = false;
 
   private:
