@@ -106,7 +106,9 @@ InputEvents& InputEvents::shared() {
     return events;
 }
 
-InputEvents::InputEvents() { listen(); }
+InputEvents::InputEvents() {
+    listen();
+}
 
 InputEvents::InputEvents(WithoutConnection) {}
 
@@ -177,8 +179,9 @@ void InputEvents::handleKey(int xKeycode, bool pressed) {
         if (!held.emplace(xKeycode, *modifier).second) {
             return;
         }
-    } else {
-        held.erase(xKeycode);
+    } else if (held.erase(xKeycode) == 0) {
+        // Released without a press we saw: the flags did not change.
+        return;
     }
     emit modifierChanged(modifier->keyCode, connection_->flags());
 }

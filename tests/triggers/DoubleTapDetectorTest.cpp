@@ -60,13 +60,13 @@ TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
                 break;
             case Step::rightCtrlDown:
                 held |= deviceFlagOf(LookKey::rightCommand);
-                fired = detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held,
-                                              instant(step.at));
+                fired =
+                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
                 break;
             case Step::rightCtrlUp:
                 held &= ~deviceFlagOf(LookKey::rightCommand);
-                fired = detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held,
-                                              instant(step.at));
+                fired =
+                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
                 break;
             case Step::keyPress:
                 detector.spoil();
@@ -169,10 +169,14 @@ TEST(LookKey, OnlyExactRawValuesMakeAKey) {
         std::optional<LookKey> key;
     };
     const Case cases[] = {
-        {"rcmd", LookKey::rightCommand}, {"lcmd", LookKey::leftCommand},
-        {"ropt", LookKey::rightOption},  {"off", std::nullopt},
-        {"", std::nullopt},              {"LCMD", std::nullopt},
-        {" lcmd", std::nullopt},         {"junk", std::nullopt},
+        {"rcmd", LookKey::rightCommand},
+        {"lcmd", LookKey::leftCommand},
+        {"ropt", LookKey::rightOption},
+        {"off", std::nullopt},
+        {"", std::nullopt},
+        {"LCMD", std::nullopt},
+        {" lcmd", std::nullopt},
+        {"junk", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lookKeyFrom(c.raw), c.key) << '"' << c.raw << '"';

@@ -8,7 +8,7 @@ namespace {
 
 // Input that the test sends itself; `available` says whether the session could be watched.
 class FakeInput : public InputEvents {
-public:
+  public:
     FakeInput() : InputEvents(WithoutConnection{}) {}
     bool available = true;
     int listens = 0;
@@ -81,8 +81,8 @@ TEST_F(Watched, CallbacksFollowFirstEnabledAndTheSecondDetector) {
         int triggers;
         int seconds;
     };
-    const Case cases[] = {{true, false, 1, 0}, {false, false, 0, 0}, {false, true, 0, 1},
-                          {true, true, 1, 1}};
+    const Case cases[] = {
+        {true, false, 1, 0}, {false, false, 0, 0}, {false, true, 0, 1}, {true, true, 1, 1}};
     for (const auto& c : cases) {
         KeyWatcher own(input);
         own.clock = [this] { return now; };
