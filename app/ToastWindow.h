@@ -27,6 +27,8 @@ class ToastWindow : public QWidget {
     /// The natural size: the text plus padding plus margin; no wrapping, no maximum.
     QSize sizeHint() const override;
 
+    const QString& message() const { return message_; }
+
     /// Starts the wait that ends in the fade-out.
     void startTimer();
 
