@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "app/TestMode.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixtures.h"
@@ -115,11 +117,18 @@ TEST(TestModeProcess, ArgumentsAroundTheRequestAreIgnored) {
 }
 
 TEST(TestModeProcess, TooFewArgumentsStartTheApplicationQuietly) {
+    // Without a display the tray application says so on standard error and ends with 1.
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"--convert-test"}, {"--convert-test", "song.wav"}}) {
         const auto run = runKelvo(arguments);
         EXPECT_EQ(run.standardOutput, "");
-        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_NE(run.standardError.find("needs an X11 display"), std::string::npos);
+        EXPECT_EQ(run.exitStatus, 1);
+    }
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
     }
 }
 

@@ -17,18 +17,18 @@ TEST(FileManagerClass, KnownFileManagersInAnyCase) {
         const char* windowClass;
         bool fileManager;
     };
-    const Case cases[] = {{"Pcmanfm", true},     {"pcmanfm-qt", true},   {"org.gnome.Nautilus", true},
-                          {"Nemo", true},        {"Thunar", true},       {"dolphin", true},
-                          {"Caja", true},        {"XTerm", false},       {"Xmessage", false},
-                          {"firefox", false},    {"", false},            {"pcmanfm ", false}};
+    const Case cases[] = {{"Pcmanfm", true},  {"pcmanfm-qt", true}, {"org.gnome.Nautilus", true},
+                          {"Nemo", true},     {"Thunar", true},     {"dolphin", true},
+                          {"Caja", true},     {"XTerm", false},     {"Xmessage", false},
+                          {"firefox", false}, {"", false},          {"pcmanfm ", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(isFileManagerClass(c.windowClass), c.fileManager) << '"' << c.windowClass << '"';
     }
 }
 
 TEST(ActiveWindow, FollowsTheFocusBetweenAFileManagerAndAnotherWindow) {
-    if (const auto missing = XSession::missingTool({"Xvfb", "openbox", "pcmanfm", "xmessage",
-                                                    "xdotool", "xprop"})) {
+    if (const auto missing =
+            XSession::missingTool({"Xvfb", "openbox", "pcmanfm", "xmessage", "xdotool", "xprop"})) {
         GTEST_SKIP() << *missing << " is not installed; the active-window test needs it";
     }
     XSession session({.windowManager = true});
