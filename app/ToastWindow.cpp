@@ -45,7 +45,7 @@ ToastWindow::ToastWindow(const QString& message)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     font_ = font();
-    font_.setPointSizeF(ToastStyle::fontPoints);
+    font_.setPixelSize(ToastStyle::fontPixels);
     font_.setWeight(QFont::Medium);
     resize(sizeHint());
     if (!compositorRunning()) {

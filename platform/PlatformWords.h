@@ -38,6 +38,9 @@ inline constexpr const char* welcomeDoubleTapStep =
 inline constexpr const char* doubleTapNeeds =
     "The double-tap needs an X11 session (or XWayland) that offers the XInput 2 extension, and "
     "this session does not. Ctrl+Alt+C and the tray menu work all the same.";
+/// Shown as a toast when the session has no system tray to hold the icon.
+inline constexpr const char* noSystemTray =
+    "I can't find a system tray in this session; Ctrl+Alt+C still opens the wheel";
 /// Said on standard error when the tray application is started without an X display.
 inline constexpr const char* noDisplay =
     "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "

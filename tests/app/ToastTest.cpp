@@ -34,7 +34,7 @@ TEST(ToastWindow, IsClickThroughOnTopAndNeverFocused) {
 
 TEST(ToastWindow, IsAsLargeAsItsTextWithPaddingAndMarginAndNeverWraps) {
     QFont font;
-    font.setPointSizeF(13);
+    font.setPixelSize(13);
     font.setWeight(QFont::Medium);
     const QFontMetrics metrics(font);
     const QString messages[] = {"photo.png is ready", QString(300, 'w') + " is ready",
