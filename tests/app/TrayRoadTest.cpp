@@ -33,6 +33,18 @@ QStringList linesOf(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+// The NAME=value lines of xdotool's "--shell" output.
+QMap<QString, int> shellValues(const QStringList& lines) {
+    QMap<QString, int> values;
+    for (const QString& line : lines) {
+        const auto parts = line.split('=');
+        if (parts.size() == 2) {
+            values[parts[0]] = parts[1].toInt();
+        }
+    }
+    return values;
+}
+
 // The visible windows of the application (the tray icon, the menu, the wheel, a toast).
 QStringList visibleWindows() {
     return linesOf("xdotool", {"search", "--onlyvisible", "--class", "kelvo-convert"});
@@ -77,15 +89,8 @@ class TrayRoad : public ::testing::Test {
         if (windows.isEmpty()) {
             return {};
         }
-        const QStringList shell =
-            linesOf("xdotool", {"getwindowgeometry", "--shell", windows.first()});
-        QMap<QString, int> values;
-        for (const QString& line : shell) {
-            const auto parts = line.split('=');
-            if (parts.size() == 2) {
-                values[parts[0]] = parts[1].toInt();
-            }
-        }
+        const auto values =
+            shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", windows.first()}));
         return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
     }
 
@@ -132,6 +137,48 @@ TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
     ASSERT_TRUE(session->xdotool({"key", "Return"}));
     app.terminate();
     app.waitForFinished(5000);
+}
+
+// The login failure's toast shows next to the pointer, and the pointer over it is over the
+// window below: the toast takes no input.
+TEST_F(TrayRoad, ALoginFailureToastShowsAndLetsThePointerThrough) {
+    markWelcomed();
+    // A folder where the autostart entry belongs makes writing the entry fail.
+    std::filesystem::create_directories(home / ".config" / "autostart" / "kelvo-convert.desktop");
+    startApp();
+    const QStringList trayWindows = visibleWindows();
+    const QPoint icon = trayIconCentre();
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > trayWindows.size(); }, 10));
+    // From the bottom: Quit, How it works, Open at login.
+    ASSERT_TRUE(session->xdotool({"key", "Up", "key", "Up", "key", "Up", "key", "Return"}));
+    QString toast;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto geometry =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!trayWindows.contains(window) && geometry["HEIGHT"] < 100) {
+                    toast = window;
+                }
+            }
+            return !toast.isEmpty();
+        },
+        10))
+        << "the toast appeared";
+    screenshot(*session, "road-toast.png");
+    const auto geometry = shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", toast}));
+    const QPoint centre(geometry["X"] + geometry["WIDTH"] / 2,
+                        geometry["Y"] + geometry["HEIGHT"] / 2);
+    EXPECT_LE(geometry["Y"] + geometry["HEIGHT"], icon.y() + 2 * geometry["HEIGHT"])
+        << "near the pointer";
+    ASSERT_TRUE(
+        session->xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())}));
+    const auto under = shellValues(linesOf("xdotool", {"getmouselocation", "--shell"}));
+    ASSERT_TRUE(under.contains("WINDOW"));
+    EXPECT_NE(std::to_string(under["WINDOW"]), toast.toStdString())
+        << "the pointer passes through the toast";
 }
 
 // The whole road needs the real wheel; while summon is a stub, no wheel window appears and
