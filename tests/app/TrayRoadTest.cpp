@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <cmath>
 #include <fstream>
 
+#include "engine/ConvertEngine.h"
 #include "platform/input/ActiveWindow.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XSession.h"
@@ -93,6 +96,10 @@ class TrayRoad : public ::testing::Test {
             shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", windows.first()}));
         return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
     }
+
+    void selectInFileManager(const std::filesystem::path& folder);
+    std::optional<QRect> wheelAfter(const QStringList& trigger);
+    void pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id);
 
     test::TempFolder home;
     std::unique_ptr<XSession> session;
@@ -181,41 +188,159 @@ TEST_F(TrayRoad, ALoginFailureToastShowsAndLetsThePointerThrough) {
         << "the pointer passes through the toast";
 }
 
-// The whole road needs the real wheel; while summon is a stub, no wheel window appears and
-// the test says so.
-TEST_F(TrayRoad, ADoubleTapInTheFileManagerOpensTheWheelAtThePointer) {
+// Where the wheel shows option `id` for `file`, from the wheel's centre: option i of a ring of
+// n sits at -90 + i * 360 / n degrees, at the ring's label radius.
+std::optional<QPoint> wedgeOffset(const std::filesystem::path& file, const std::string& id) {
+    std::vector<std::string> rings[2];
+    for (const auto& option : ConvertEngine::options(file)) {
+        rings[option.ring == 0 ? 0 : 1].push_back(option.id);
+    }
+    for (int ring = 0; ring < 2; ++ring) {
+        const auto& ids = rings[ring];
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        if (found == ids.end()) {
+            continue;
+        }
+        const double radius = ring == 1 ? 189.5 : (rings[1].empty() ? 115 : 103);
+        const double degrees = -90 + (found - ids.begin()) * 360.0 / ids.size();
+        const double radians = degrees * M_PI / 180;
+        return QPoint(qRound(std::cos(radians) * radius), qRound(std::sin(radians) * radius));
+    }
+    return std::nullopt;
+}
+
+// A photo in a folder of its own, optionally with words on it.
+std::filesystem::path makePhoto(const test::TempFolder& folder, const QString& words = {}) {
+    QImage photo(800, 300, QImage::Format_RGB32);
+    photo.fill(words.isEmpty() ? QColor(200, 120, 40) : QColor(Qt::white));
+    if (!words.isEmpty()) {
+        QPainter painter(&photo);
+        QFont font;
+        font.setPixelSize(72);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(photo.rect(), Qt::AlignCenter, words);
+    }
+    const auto path = folder / "photo.jpg";
+    photo.save(QString::fromStdString(path.string()), "JPG", 95);
+    return path;
+}
+
+const QPoint wheelPoint(640, 400);
+
+// Opens the photo's folder in pcmanfm, selects everything in it (the photo) and rests the
+// pointer in the middle of the screen, where the wheel has room.
+void TrayRoad::selectInFileManager(const std::filesystem::path& folder) {
+    session->launch("pcmanfm", {QString::fromStdString(folder.string())}, environment);
+    ASSERT_TRUE(waitUntil([] { return fileManagerIsActive(); }, 15)) << "pcmanfm is active";
+    const auto window =
+        shellValues(linesOf("xdotool", {"getactivewindow", "getwindowgeometry", "--shell"}));
+    const QPoint empty(window["X"] + window["WIDTH"] - 60, window["Y"] + window["HEIGHT"] - 60);
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(empty.x()), QString::number(empty.y()), "click", "1", "key",
+         "ctrl+a", "mousemove", QString::number(wheelPoint.x()), QString::number(wheelPoint.y())}));
+}
+
+// The wheel's window once `trigger` has been sent, or none.
+std::optional<QRect> TrayRoad::wheelAfter(const QStringList& trigger) {
+    const QStringList before = visibleWindows();
+    if (!session->xdotool(trigger)) {
+        return std::nullopt;
+    }
+    std::optional<QRect> wheel;
+    waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto g =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!before.contains(window) && g["WIDTH"] >= 400) {
+                    wheel = QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+                }
+            }
+            return wheel.has_value();
+        },
+        8);
+    return wheel;
+}
+
+// Clicks option `id` of the wheel for `file`, once its opening animation has settled.
+void TrayRoad::pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id) {
+    const auto offset = wedgeOffset(file, id);
+    ASSERT_TRUE(offset) << "the wheel offers " << id;
+    waitUntil([] { return false; }, 0.8);
+    const QPoint at = wheel.center() + QPoint(1, 1) + *offset;
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+}
+
+constexpr const char* stubWheel = "no wheel window appeared: the wheel's summon is still the stub";
+
+TEST_F(TrayRoad, ADoubleTapOnAPhotoInTheFileManagerMakesAPngBesideIt) {
     if (const auto missing = XSession::missingTool({"pcmanfm"})) {
         GTEST_SKIP() << *missing << " is not installed; the whole road needs it";
     }
     markWelcomed();
     const test::TempFolder photos;
-    QImage photo(640, 480, QImage::Format_RGB32);
-    photo.fill(QColor(200, 120, 40));
-    ASSERT_TRUE(photo.save(QString::fromStdString((photos / "photo.jpg").string())));
+    const auto photo = makePhoto(photos);
+    const auto original = test::snapshotOf(photo);
     startApp();
-    session->launch("pcmanfm", {QString::fromStdString(photos.path().string())}, environment);
-    ASSERT_TRUE(waitUntil([] { return fileManagerIsActive(); }, 15)) << "pcmanfm is active";
-    // Focus the folder view on its empty part, select everything in it (the photo).
-    const QStringList geometry =
-        linesOf("xdotool", {"getactivewindow", "getwindowgeometry", "--shell"});
-    QMap<QString, int> window;
-    for (const QString& line : geometry) {
-        const auto parts = line.split('=');
-        if (parts.size() == 2) {
-            window[parts[0]] = parts[1].toInt();
-        }
-    }
-    const QPoint empty(window["X"] + window["WIDTH"] - 60, window["Y"] + window["HEIGHT"] - 60);
-    ASSERT_TRUE(session->xdotool({"mousemove", QString::number(empty.x()),
-                                  QString::number(empty.y()), "click", "1", "key", "ctrl+a"}));
-    const int before = visibleWindows().size();
-    ASSERT_TRUE(session->xdotool({"key", "Control_L", "key", "Control_L"}));
-    if (!waitUntil([&] { return visibleWindows().size() > before; }, 8)) {
+    selectInFileManager(photos.path());
+    const auto wheel = wheelAfter({"key", "Control_L", "key", "Control_L"});
+    if (!wheel) {
         screenshot(*session, "road-no-wheel.png");
-        GTEST_SKIP() << "no wheel window appeared after the double tap: the wheel's summon is "
-                        "still the stub";
+        GTEST_SKIP() << stubWheel;
     }
+    EXPECT_LE((wheel->center() + QPoint(1, 1) - wheelPoint).manhattanLength(), 2)
+        << "the wheel is centred on the pointer";
     screenshot(*session, "road-wheel.png");
+
+    const QStringList before = visibleWindows();
+    pick(*wheel, photo, "png");
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(photos / "photo.png"); }, 30))
+        << "photo.png lands beside the photo";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto g =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!before.contains(window) && g["HEIGHT"] < 100) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5))
+        << "a toast shows";
+    screenshot(*session, "road-png-ready.png");
+    EXPECT_EQ(test::snapshotOf(photo), original) << "the source is never changed";
+}
+
+TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
+    if (const auto missing = XSession::missingTool({"pcmanfm"})) {
+        GTEST_SKIP() << *missing << " is not installed; the whole road needs it";
+    }
+    markWelcomed();
+    const test::TempFolder photos;
+    const auto photo = makePhoto(photos, "KELVO CONVERT");
+    startApp();
+    selectInFileManager(photos.path());
+    const auto wheel = wheelAfter({"key", "ctrl+alt+c"});
+    if (!wheel) {
+        GTEST_SKIP() << stubWheel;
+    }
+    pick(*wheel, photo, "ocr");
+    std::optional<std::string> text;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            text = test::clipboardText();
+            return text && text->find("KELVO") != std::string::npos;
+        },
+        30))
+        << "the clipboard holds: " << text.value_or("(nothing)");
+    screenshot(*session, "road-text-copied.png");
+    EXPECT_EQ(photos.names(), std::set<std::string>{"photo.jpg"})
+        << "extracting text writes no file";
 }
 
 // Ctrl+Alt+C opens the wheel from any window; a double tap outside a file manager does not.

@@ -160,4 +160,57 @@ bool fakeKeys(const std::vector<std::string>& keys) {
     return true;
 }
 
+std::optional<std::string> clipboardText() {
+    struct CloseDisplay {
+        void operator()(Display* display) const { XCloseDisplay(display); }
+    };
+    struct FreeX {
+        void operator()(unsigned char* data) const { XFree(data); }
+    };
+    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    if (!display) {
+        return std::nullopt;
+    }
+    Display* d = display.get();
+    const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom property = XInternAtom(d, "KELVO_TEST_CLIPBOARD", False);
+    XConvertSelection(d, clipboard, utf8, property, window, CurrentTime);
+    XFlush(d);
+    std::optional<std::string> text;
+    waitUntil(
+        [&] {
+            while (XPending(d) > 0) {
+                XEvent event;
+                XNextEvent(d, &event);
+                if (event.type != SelectionNotify) {
+                    continue;
+                }
+                if (event.xselection.property == None) {
+                    text = std::string();
+                    return true;
+                }
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0;
+                unsigned long remaining = 0;
+                unsigned char* raw = nullptr;
+                XGetWindowProperty(d, window, property, 0, 1 << 20, True, AnyPropertyType, &type,
+                                   &format, &count, &remaining, &raw);
+                const std::unique_ptr<unsigned char, FreeX> data(raw);
+                text = data ? std::string(reinterpret_cast<const char*>(data.get()), count)
+                            : std::string();
+                return true;
+            }
+            return false;
+        },
+        3);
+    XDestroyWindow(d, window);
+    if (text && text->empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace kelvo::test

@@ -61,6 +61,9 @@ class XSession {
 /// releases (keysym names). False when a name is unknown or the display cannot be reached.
 bool fakeKeys(const std::vector<std::string>& keys);
 
+/// The CLIPBOARD's text on DISPLAY (as UTF-8), or none when nobody offers it within a moment.
+std::optional<std::string> clipboardText();
+
 /// Serves the Qt event loop until `done` holds or `seconds` pass; returns `done()`.
 bool waitUntil(const std::function<bool()>& done, double seconds);
 
