@@ -25,9 +25,13 @@ constexpr const char* iconResource = ":/icons/kelvo-convert.svg";
 
 }  // namespace
 
-ConvertApp::ConvertApp()
+ConvertApp::ConvertApp() : ConvertApp(InputEvents::shared()) {}
+
+ConvertApp::ConvertApp(InputEvents& events)
     : fileManagerInFront(&fileManagerIsActive),
+      events_(events),
       settings_("Kelvo", "Kelvo Convert"),
+      watcher_(events),
       menu_(std::make_unique<QMenu>()) {
     permissionTimer_.setInterval(resyncMilliseconds);
 }
@@ -92,7 +96,7 @@ std::optional<QString> ConvertApp::storedKey() const {
 }
 
 bool ConvertApp::doubleTapGranted() const {
-    return InputEvents::shared().granted();
+    return events_.granted();
 }
 
 void ConvertApp::syncKey() {
@@ -197,7 +201,7 @@ void ConvertApp::toggleLogin() {
 void ConvertApp::allowKeys() {
     // The session's input cannot be granted from here: listen again, and when the session
     // still offers no XInput 2, say what it needs.
-    if (InputEvents::shared().listen()) {
+    if (events_.listen()) {
         syncKey();
         return;
     }

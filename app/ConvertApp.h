@@ -14,13 +14,17 @@
 
 namespace kelvo {
 
+class InputEvents;
+
 /// The tray application: the tray icon and its menu, the two settings, the welcome alert,
 /// opening at login and the toast; it wires the double tap, the hot key and the menu to the
 /// wheel. Everything runs on the main thread.
 class ConvertApp : public QObject {
     Q_OBJECT
   public:
-    /// The settings store is the application's own (organization "Kelvo").
+    /// The settings store is the application's own (organization "Kelvo"); system-wide input
+    /// comes from `events` (the shared X input watcher unless a test passes its own).
+    explicit ConvertApp(InputEvents& events);
     ConvertApp();
     ~ConvertApp() override;
 
@@ -67,6 +71,7 @@ class ConvertApp : public QObject {
     std::optional<QString> storedKey() const;
     void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
 
+    InputEvents& events_;
     QSettings settings_;
     LoginItem loginItem_;
     KeyWatcher watcher_;

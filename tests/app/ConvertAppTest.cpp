@@ -6,6 +6,7 @@
 
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
+#include "tests/support/FakeInputEvents.h"
 #include "tests/support/ScopedHome.h"
 
 namespace kelvo {
@@ -26,7 +27,7 @@ class App : public test::ScopedHome {
         ScopedHome::SetUp();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString((home_ / ".config").string()));
-        app = std::make_unique<ConvertApp>();
+        app = std::make_unique<ConvertApp>(input);
         app->alertsEnabled = false;
     }
     void TearDown() override {
@@ -34,6 +35,7 @@ class App : public test::ScopedHome {
         ScopedHome::TearDown();
     }
     void store(const char* key) { app->settings().setValue("convert.key", key); }
+    test::FakeInputEvents input;
     std::unique_ptr<ConvertApp> app;
 };
 
@@ -131,14 +133,50 @@ TEST_F(App, TheBuiltMenuFollowsTheEntries) {
     EXPECT_EQ(app->menu().actions().size(), texts.size());
 }
 
-TEST_F(App, ADoubleTapAsksWhetherAFileManagerIsInFront) {
+TEST_F(App, TheWarningLineGoesOnceTheSessionCanBeWatched) {
+    auto hasWarning = [&] {
+        app->rebuildMenu();
+        const auto actions = app->menu().actions();
+        return std::any_of(actions.begin(), actions.end(), [](QAction* a) {
+            return a->text() == "⚠︎ Set up the double-tap…";
+        });
+    };
+    input.available = false;
+    app->syncKey();
+    EXPECT_FALSE(app->watcher().watching());
+    EXPECT_TRUE(hasWarning());
+    store("off");
+    EXPECT_FALSE(hasWarning()) << "no key chosen, no warning";
+    store("lcmd");
+    // The next re-sync finds the session watchable.
+    input.available = true;
+    app->syncKey();
+    EXPECT_TRUE(app->watcher().watching());
+    EXPECT_FALSE(hasWarning());
+    store("off");
+    app->syncKey();
+    EXPECT_FALSE(app->watcher().watching()) << "None stops the watching at once";
+}
+
+TEST_F(App, ADoubleTapOnTheWatchedKeyReachesTheHandler) {
     int asked = 0;
     app->fileManagerInFront = [&] {
         ++asked;
         return false;
     };
-    app->doubleTapped();
+    store("rcmd");
+    app->launch();
+    ASSERT_TRUE(app->watcher().watching());
+    for (int tap = 0; tap < 2; ++tap) {
+        emit input.modifierChanged(54, 0x10);
+        emit input.modifierChanged(54, 0);
+    }
     EXPECT_EQ(asked, 1);
+    for (int tap = 0; tap < 2; ++tap) {
+        emit input.modifierChanged(55, 0x08);
+        emit input.modifierChanged(55, 0);
+    }
+    EXPECT_EQ(asked, 1) << "Left Ctrl is not the chosen key";
 }
 
 TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {

@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/InputEvents.h"
+#include "tests/support/FakeInputEvents.h"
 #include "triggers/KeyWatcher.h"
 
 namespace kelvo {
 namespace {
 
-// Input that the test sends itself; `available` says whether the session could be watched.
-class FakeInput : public InputEvents {
-  public:
-    FakeInput() : InputEvents(WithoutConnection{}) {}
-    bool available = true;
-    int listens = 0;
-    bool listen() override {
-        ++listens;
-        granted_ = available;
-        return granted_;
-    }
-};
+using FakeInput = test::FakeInputEvents;
 
 constexpr std::int64_t leftCtrl = 55;
 constexpr std::uint64_t leftCtrlFlag = 0x08;
