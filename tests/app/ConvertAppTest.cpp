@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
@@ -185,6 +189,65 @@ TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     EXPECT_FALSE(app->watcher().firstEnabled);
     EXPECT_TRUE(app->watcher().onSecond);
     EXPECT_EQ(app->watcher().secondDetector->key, LookKey::leftCommand);
+}
+
+// Answers the modal boxes as they open: each answer names the button to press and receives
+// the box's texts.
+struct ModalAnswers {
+    QStringList buttons;
+    QStringList seen;
+    QTimer timer;
+    ModalAnswers(QStringList toPress) : buttons(std::move(toPress)) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || buttons.isEmpty()) {
+                return;
+            }
+            QStringList titles;
+            for (QAbstractButton* button : box->buttons()) {
+                titles << button->text();
+            }
+            seen << box->text() + " | " + titles.join(", ");
+            const QString wanted = buttons.takeFirst();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == wanted) {
+                    button->click();
+                    return;
+                }
+            }
+            box->close();
+        });
+        timer.start();
+    }
+};
+
+TEST_F(App, WelcomeLaterAsksForNothingAndSetUpSaysWhatTheSessionNeeds) {
+    app->alertsEnabled = true;
+    input.available = false;
+    {
+        ModalAnswers answers({"Later"});
+        const int listens = input.listens;
+        app->perform(MenuAction::showWelcome);
+        EXPECT_EQ(answers.seen.join('\n').toStdString(),
+                  "Kelvo Convert is in your system tray | Set up the double-tap…, Later");
+        EXPECT_EQ(input.listens, listens) << "Later asks for nothing";
+    }
+    {
+        ModalAnswers answers({"Set up the double-tap…", "OK"});
+        app->perform(MenuAction::showWelcome);
+        ASSERT_EQ(answers.seen.size(), 2);
+        EXPECT_TRUE(answers.seen[1].startsWith("The double-tap needs an X11 session"))
+            << answers.seen[1].toStdString();
+    }
+    input.available = true;
+    app->syncKey();
+    {
+        ModalAnswers answers({"Got it"});
+        app->perform(MenuAction::showWelcome);
+        EXPECT_EQ(answers.seen.join('\n').toStdString(),
+                  "Kelvo Convert is in your system tray | Got it");
+    }
 }
 
 TEST(WelcomeAlert, TextsAndButtons) {
