@@ -1,5 +1,6 @@
 #include "InputEvents.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <map>
 
@@ -204,7 +205,10 @@ void InputEvents::handleButton(int button) {
     unsigned int mask = 0;
     XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX,
                   &windowY, &mask);
-    emit buttonPressed(QPoint(rootX, rootY));
+    // X reports device pixels; Qt's global positions are logical ones when it scales.
+    const double ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    emit buttonPressed(ratio == 1.0 ? QPoint(rootX, rootY)
+                                    : QPoint(qRound(rootX / ratio), qRound(rootY / ratio)));
 }
 
 }  // namespace kelvo
