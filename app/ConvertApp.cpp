@@ -45,7 +45,7 @@ void ConvertApp::launch() {
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);
     trayIcon_->setContextMenu(menu_.get());
-    // A left click opens the same menu, as the menu-bar item of the design does.
+    // A left click opens the same menu as a right click, like a menu-bar item.
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger) {

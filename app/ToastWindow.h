@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// The look and timing of a toast.
 namespace ToastStyle {
-// The design's points are logical pixels here, for the text as for padding and margin.
+// Sizes are logical pixels, for the text as for padding and margin.
 inline constexpr int fontPixels = 13;
 inline constexpr int paddingX = 16;
 inline constexpr int paddingY = 10;
