@@ -37,6 +37,9 @@ void readMarkdown(const std::filesystem::path& file, QTextDocument& text) {
 // The whole text is one run in the monospaced face.
 void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
     const QString characters = TextDecoding::anyText(readFileBytes(file));
+    if (TextDecoding::looksBinary(characters)) {
+        throw ConvertError(DocumentMessages::notText(file.filename().string()));
+    }
     text.clear();
     text.setUndoRedoEnabled(false);
     QTextCharFormat format;
@@ -55,8 +58,12 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
     if (decoder.isValid()) {
         page = decoder(view);
     }
-    if (!decoder.isValid() || decoder.hasError()) {
+    // Zero characters in "valid" UTF-8 mean UTF-16 without a mark, or no text at all.
+    if (!decoder.isValid() || decoder.hasError() || page.contains(QChar(0))) {
         page = TextDecoding::anyText(bytes);
+    }
+    if (TextDecoding::looksBinary(page)) {
+        throw ConvertError(DocumentMessages::notText(file.filename().string()));
     }
     text.clear();
     text.setUndoRedoEnabled(false);

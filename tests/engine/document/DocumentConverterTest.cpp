@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "I couldn't read notes.md because it isn't UTF-8 text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DocumentJunk, BinaryHtmlEndsWithAnOutputOrASentence) {
+TEST(DocumentJunk, BinaryBytesAreRefusedAsNotText) {
     TempFolder folder;
     std::string junk;
     unsigned state = 12345;
@@ -162,13 +162,40 @@ TEST(DocumentJunk, BinaryHtmlEndsWithAnOutputOrASentence) {
         state = state * 1103515245u + 12345u;
         junk += static_cast<char>(state >> 16);
     }
-    const auto source = folder.write("junk.html", junk);
-    const auto before = test::snapshotOf(source);
-    for (const char* target : {"txt", "html", "pdf"}) {
-        const auto result = runAndWait(target, source);
-        EXPECT_TRUE(filesOf(result).size() == 1 || !failureOf(result).empty());
+    for (const std::string name : {"junk.html", "junk.txt"}) {
+        const auto source = folder.write(name, junk);
+        const auto before = test::snapshotOf(source);
+        for (const char* target : {"txt", "html", "pdf", "docx"}) {
+            if (name.ends_with(std::string(".") + target)) {
+                continue;
+            }
+            EXPECT_EQ(failureOf(runAndWait(target, source)),
+                      "I couldn't read " + name + " because it isn't text")
+                << name << " to " << target;
+        }
+        EXPECT_EQ(test::snapshotOf(source), before);
     }
-    EXPECT_EQ(test::snapshotOf(source), before);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"junk.html", "junk.txt"}));
+}
+
+TEST(DocumentJunk, TextWithAStrayControlCharacterOrInUtf16StillReads) {
+    TempFolder folder;
+    std::string page = "<html><body><p>Caf\xC3\xA9 \x07bell</p>";
+    for (int i = 0; i < 40; ++i) {
+        page += "<p>An ordinary paragraph of a page.</p>";
+    }
+    page += "</body></html>";
+    folder.write("bell.html", page);
+    std::string utf16;  // UTF-16 little-endian without a byte-order mark
+    for (const char c : std::string("<p>Sixteen bits</p>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    folder.write("wide.html", utf16);
+    for (const std::string name : {"bell.html", "wide.html"}) {
+        EXPECT_EQ(filesOf(runAndWait("txt", folder / name)).size(), 1u) << name;
+    }
+    EXPECT_NE(test::snapshotOf(folder / "wide.txt").bytes.find("Sixteen bits"), std::string::npos);
 }
 
 TEST(DocumentCorpus, MarkdownTestSuiteKeepsHeadingsBulletsAndHardBreaks) {
