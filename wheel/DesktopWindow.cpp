@@ -1,10 +1,12 @@
 #include "DesktopWindow.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <string>
+
+// Xlib after Qt: its macros clash with Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace kelvo {
 
