@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <atomic>
+#include <deque>
+
+#include "wheel/WheelServices.h"
+
+namespace kelvo::test {
+
+/// Hands back a preset selection and counts the reads.
+class FakeSelection : public SelectionReader {
+  public:
+    SelectionResult result = std::vector<std::filesystem::path>{};
+    std::atomic<int> reads = 0;
+    SelectionResult read() override {
+        ++reads;
+        return result;
+    }
+};
+
+/// Keeps every conversion pending until the test finishes it, in order.
+class FakeRunner : public ConversionRunner {
+  public:
+    struct Call {
+        std::string optionId;
+        std::filesystem::path file;
+        std::function<void(ConvertResult)> done;
+    };
+    std::deque<Call> pending;
+    std::vector<std::filesystem::path> started;
+
+    void run(const std::string& optionId, const std::filesystem::path& file,
+             std::function<void(ConvertResult)> done) override {
+        started.push_back(file);
+        pending.push_back({optionId, file, std::move(done)});
+    }
+    /// Finishes the oldest pending conversion with `result`.
+    void finish(ConvertResult result) {
+        Call call = std::move(pending.front());
+        pending.pop_front();
+        call.done(std::move(result));
+    }
+};
+
+class FakeRevealer : public FileRevealer {
+  public:
+    std::vector<std::vector<std::filesystem::path>> revealed;
+    void reveal(const std::vector<std::filesystem::path>& files) override {
+        revealed.push_back(files);
+    }
+};
+
+class FakeClipboard : public TextClipboard {
+  public:
+    std::vector<QString> texts;
+    void put(const QString& text) override { texts.push_back(text); }
+};
+
+/// Icons are grey squares; thumbnails wait until the test delivers them.
+class FakeThumbnails : public ThumbnailSource {
+  public:
+    std::vector<std::pair<std::filesystem::path, std::function<void(QImage)>>> requests;
+    QImage icon(const std::filesystem::path&) override {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        return image;
+    }
+    void load(const std::filesystem::path& file, std::function<void(QImage)> done) override {
+        requests.emplace_back(file, std::move(done));
+    }
+};
+
+/// Serves queued calls on the main thread.
+inline void settle() {
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace kelvo::test
