@@ -1,7 +1,5 @@
 #include "FileManagerSelection.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -145,13 +143,6 @@ ConvertError couldNotAsk() {
     return ConvertError(PlatformWords::couldNotAskForSelection);
 }
 
-/// Puts the clipboard back on the main thread, which keeps it from then on.
-void putBackLater(ClipboardSnapshot snapshot) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [snapshot = std::move(snapshot)] { restoreClipboard(snapshot); }, Qt::QueuedConnection);
-}
-
 /// The copy itself, once the file manager has the focus.
 FileSelection copyFrom(Display* display, Window fileManager, int fixesEvents) {
     const x11::HelperWindow receiver(display);
@@ -174,10 +165,11 @@ FileSelection copyFrom(Display* display, Window fileManager, int fixesEvents) {
     if (!changed) {
         return std::vector<std::filesystem::path>{};  // nothing selected, nothing copied
     }
-    const auto uriList = x11::clipboardAs(display, receiver.id(), "text/uri-list",
-                                          Clock::now() + clipboardAnswersWithin);
-    putBackLater(std::move(previous));
-    return uriList ? pathsFromUriList(*uriList) : std::vector<std::filesystem::path>{};
+    const auto uriList =
+        x11::clipboardAs(display, receiver.id(), x11::atom(display, "text/uri-list"),
+                         Clock::now() + clipboardAnswersWithin);
+    restoreClipboard(std::move(previous));
+    return uriList ? pathsFromUriList(uriList->bytes) : std::vector<std::filesystem::path>{};
 }
 
 }  // namespace

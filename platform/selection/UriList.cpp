@@ -7,7 +7,10 @@ namespace kelvo {
 
 std::vector<std::filesystem::path> pathsFromUriList(const QByteArray& uriList) {
     std::vector<std::filesystem::path> paths;
-    for (QByteArray line : uriList.split('\n')) {
+    // Some file managers end the list with a NUL, as C strings go.
+    QByteArray text = uriList;
+    text.replace('\0', "");
+    for (QByteArray line : text.split('\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith('#')) {
             continue;
