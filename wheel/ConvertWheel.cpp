@@ -61,8 +61,10 @@ struct ConvertWheel::Run {
 };
 
 ConvertWheel& ConvertWheel::shared() {
-    static ConvertWheel wheel(WheelServices::platform());
-    return wheel;
+    // Never destroyed: at exit its panel would otherwise be deleted after the application
+    // object, which widgets must not outlive.
+    static ConvertWheel* const wheel = new ConvertWheel(WheelServices::platform());
+    return *wheel;
 }
 
 ConvertWheel::ConvertWheel(WheelServices services) : services_(std::move(services)) {}

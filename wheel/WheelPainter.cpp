@@ -62,6 +62,9 @@ constexpr int spinnerSpokes = 8;
 
 constexpr double appearFrom = 0.86;
 
+// The dark grey of the opaque backdrop (sRGB level 0.1).
+const QColor opaqueGrey{26, 26, 26};
+
 // The system orange of the dark appearance.
 const QColor warningOrange{255, 159, 10};
 
@@ -148,8 +151,17 @@ void drawSymbol(QPainter& painter, const QString& icon, const QFont& font, QPoin
                      icon);
 }
 
-void paintBackdrop(QPainter& painter, const WheelLayout& layout) {
+void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
     const double radius = layout.backdropDiameter() / 2;
+    if (opaque) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(opaqueGrey);
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(white(borderOpacity), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius - 0.5, radius - 0.5);
+        return;
+    }
     // A soft shadow: the disc's edge fades out over the blur radius, dropped a little.
     QRadialGradient shadow(centre + QPointF(0, shadowDrop), radius + shadowBlur);
     const double solid = (radius - shadowBlur) / (radius + shadowBlur);
@@ -325,7 +337,7 @@ void WheelPainter::paint(QPainter& painter, const WheelScene& scene) {
     painter.translate(-centre);
     painter.setOpacity(std::clamp(scene.appear, 0.0, 1.0));
 
-    paintBackdrop(painter, layout);
+    paintBackdrop(painter, layout, scene.opaqueBackdrop);
     for (int i = 0; i < static_cast<int>(scene.formats.size()); ++i) {
         paintOption(painter, scene, layout, scene.formats[i], 0, i);
     }

@@ -27,6 +27,9 @@ struct WheelScene {
     std::map<std::string, double> highlight;
     /// The appear spring's value: 0 small and transparent, 1 at rest (it overshoots a little).
     double appear = 1;
+    /// Without a compositor nothing behind the window shows through: the backdrop is then one
+    /// opaque dark disc.
+    bool opaqueBackdrop = false;
     /// The activity indicator's turn, 0 to 1.
     double spinnerTurn = 0;
 };

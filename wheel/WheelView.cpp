@@ -61,6 +61,8 @@ WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wh
 
 void WheelView::follow() {
     if (wheel_.shown() && !wasShown_) {
+        // A masked panel means no compositor: nothing behind it would show through.
+        opaqueBackdrop_ = !isWindow() && !window()->mask().isEmpty();
         appear_ = 0;
         appearAnimation_.stop();
         appearAnimation_.start();
@@ -104,6 +106,7 @@ WheelScene WheelView::scene() const {
     scene.highlight = highlight_;
     scene.appear = appear_;
     scene.spinnerTurn = spinnerTurn_;
+    scene.opaqueBackdrop = opaqueBackdrop_;
     return scene;
 }
 

@@ -54,6 +54,7 @@ class WheelView : public QWidget {
     std::map<std::string, double> highlightFrom_;
     double appear_ = 1;
     double spinnerTurn_ = 0;
+    bool opaqueBackdrop_ = false;
     SpringCurve spring_;
     QVariantAnimation appearAnimation_;
     QVariantAnimation highlightAnimation_;

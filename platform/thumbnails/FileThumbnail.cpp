@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -89,6 +90,10 @@ QImage workspaceIcon(const std::filesystem::path& file, int pixels) {
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull()) {
         icon = QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(fallbackIcon));
+    }
+    if (icon.isNull()) {
+        // Without an icon theme (a bare X session) the widget style still has a file icon.
+        icon = QFileIconProvider().icon(QFileInfo(QString::fromStdString(file.string())));
     }
     return icon.isNull() ? QImage() : icon.pixmap(pixels, pixels).toImage();
 }
