@@ -65,14 +65,14 @@ TEST_P(Decoded, FitsIn192UprightAndTheSourceStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Decoded,
-    ::testing::Values(DecodeCase{"wide png", "", {192, 48}},
-                      DecodeCase{"pdf first page", "", {136, 192}},
-                      // Stored 1200 x 1800 with orientation 6: shown landscape.
-                      DecodeCase{"exif rotated", "images/exif-orientation_Landscape_6.jpg", {192, 128}},
-                      // Every page turned a quarter: a Letter page shown landscape.
-                      DecodeCase{"rotated pdf", "pdf/pdfjs_hello_world_rotated.pdf", {192, 148}},
-                      // Coded 100 x 60 with a display rotation: shown 60 x 100.
-                      DecodeCase{"rotated video", "video/mp4parse_video_rotation_90.mp4", {115, 192}}),
+    ::testing::Values(
+        DecodeCase{"wide png", "", {192, 48}}, DecodeCase{"pdf first page", "", {136, 192}},
+        // Stored 1200 x 1800 with orientation 6: shown landscape.
+        DecodeCase{"exif rotated", "images/exif-orientation_Landscape_6.jpg", {192, 128}},
+        // Every page turned a quarter: a Letter page shown landscape.
+        DecodeCase{"rotated pdf", "pdf/pdfjs_hello_world_rotated.pdf", {192, 148}},
+        // Coded 100 x 60 with a display rotation: shown 60 x 100.
+        DecodeCase{"rotated video", "video/mp4parse_video_rotation_90.mp4", {115, 192}}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -88,23 +88,26 @@ TEST(DecodedThumbnail, IsNullForOtherKindsAndDamagedFiles) {
 
 /// A thumbnail cache of its own, as the freedesktop specification lays it out.
 class Cache : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
         file_ = folder_.write("photo.png", "bytes");
         struct stat status {};
         stat(file_.c_str(), &status);
         mtime_ = QString::number(status.st_mtime);
-        uri_ = QUrl::fromLocalFile(QString::fromStdString(file_.string())).toString(QUrl::FullyEncoded);
+        uri_ = QUrl::fromLocalFile(QString::fromStdString(file_.string()))
+                   .toString(QUrl::FullyEncoded);
     }
     void TearDown() override { unsetenv("XDG_CACHE_HOME"); }
 
     void store(const char* size, QImage image, const QString& uri, const QString& mtime) const {
-        const QString folder = QString::fromStdString(cache_.path().string()) + "/thumbnails/" + size;
+        const QString folder =
+            QString::fromStdString(cache_.path().string()) + "/thumbnails/" + size;
         QDir().mkpath(folder);
         image.setText("Thumb::URI", uri);
         image.setText("Thumb::MTime", mtime);
-        const QString name = QCryptographicHash::hash(uri_.toUtf8(), QCryptographicHash::Md5).toHex();
+        const QString name =
+            QCryptographicHash::hash(uri_.toUtf8(), QCryptographicHash::Md5).toHex();
         image.save(folder + "/" + name + ".png");
     }
 
