@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <mutex>
+#include <set>
 
 namespace kelvo::x11 {
 
@@ -12,6 +13,31 @@ namespace {
 
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
+}
+
+// Each connection is used by one thread only, so the flag of a broken one is that thread's.
+thread_local bool connectionBroken = false;
+
+/// Called where Xlib would end the process when the server goes away; the connection is
+/// given up instead.
+void markBroken(Display*, void*) {
+    connectionBroken = true;
+}
+
+// The I/O error handler is one for the whole process, and Qt has its own for its display,
+// which ends the process. Ours only tells our own connections apart and leaves Qt's to Qt.
+std::recursive_mutex ownDisplaysLock;
+std::set<Display*> ownDisplays;
+XIOErrorHandler previousIOHandler = nullptr;
+
+int onBrokenConnection(Display* display) {
+    {
+        const std::lock_guard lock(ownDisplaysLock);
+        if (ownDisplays.contains(display)) {
+            return 0;
+        }
+    }
+    return previousIOHandler ? previousIOHandler(display) : 0;
 }
 
 struct FreeX {
@@ -26,15 +52,32 @@ Connection openConnection() {
     // Xlib's default handler ends the process on any error; a window closing while we look at
     // it is an ordinary event here.
     static std::once_flag handlerSet;
-    std::call_once(handlerSet, [] { XSetErrorHandler(ignoreError); });
-    return Connection(XOpenDisplay(nullptr));
+    std::call_once(handlerSet, [] {
+        XSetErrorHandler(ignoreError);
+        previousIOHandler = XSetIOErrorHandler(onBrokenConnection);
+    });
+    connectionBroken = false;
+    Connection connection(XOpenDisplay(nullptr));
+    if (connection) {
+        const std::lock_guard lock(ownDisplaysLock);
+        ownDisplays.insert(connection.get());
+        XSetIOErrorExitHandler(connection.get(), markBroken, nullptr);
+    }
+    return connection;
+}
+
+void CloseDisplay::operator()(Display* display) const {
+    // Closing a broken connection raises its I/O error once more: it must still count as ours.
+    const std::lock_guard lock(ownDisplaysLock);
+    XCloseDisplay(display);
+    ownDisplays.erase(display);
 }
 
 std::optional<XEvent> waitForEvent(Display* display, Clock::time_point deadline,
                                    const std::function<bool(const XEvent&)>& wanted) {
     XFlush(display);
-    while (true) {
-        while (XPending(display) > 0) {
+    while (!connectionBroken) {
+        while (!connectionBroken && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
             if (wanted(event)) {
@@ -47,8 +90,12 @@ std::optional<XEvent> waitForEvent(Display* display, Clock::time_point deadline,
             return std::nullopt;
         }
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
+        if (poll(&connection, 1, static_cast<int>(left.count())) > 0 &&
+            (connection.revents & (POLLHUP | POLLERR)) != 0) {
+            return std::nullopt;
+        }
     }
+    return std::nullopt;
 }
 
 HelperWindow::HelperWindow(Display* display)

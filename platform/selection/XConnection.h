@@ -12,7 +12,7 @@
 namespace kelvo::x11 {
 
 struct CloseDisplay {
-    void operator()(Display* display) const { XCloseDisplay(display); }
+    void operator()(Display* display) const;
 };
 /// A connection of our own to the X display, closed with its owner.
 using Connection = std::unique_ptr<Display, CloseDisplay>;
