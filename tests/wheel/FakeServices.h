@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <atomic>
 #include <deque>
 
@@ -75,6 +76,15 @@ class FakeThumbnails : public ThumbnailSource {
 inline void settle() {
     for (int round = 0; round < 5; ++round) {
         QCoreApplication::processEvents();
+    }
+}
+
+/// Serves the event loop for a while, so that animations run to their end.
+inline void serveFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 

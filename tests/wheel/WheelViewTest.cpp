@@ -247,6 +247,20 @@ TEST_F(ViewClicks, AfterAFailureAnyClickOnTheWheelCloses) {
     EXPECT_EQ(runner_->started.size(), 1u);
 }
 
+TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
+    open("a.png");
+    const std::string first = wheel_->formats()[0].id;
+    const std::string second = wheel_->formats()[1].id;
+    wheel_->setHovered(first);
+    test::serveFor(400);
+    wheel_->setHovered(second);
+    test::serveFor(400);
+    const WheelScene scene = view_->scene();
+    EXPECT_DOUBLE_EQ(scene.highlight.at(second), 1);
+    EXPECT_DOUBLE_EQ(scene.highlight.at(first), 0);
+    EXPECT_DOUBLE_EQ(view_->appearValue(), 1);
+}
+
 TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {
     open("a.png");
     EXPECT_EQ(view_->optionAt(point(100, 0))->id, wheel_->formats()[1].id);

@@ -113,6 +113,8 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
     xdotool({"key", "Escape"});
     EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
     EXPECT_EQ(behind.keys, 0);  // Escape went no further
+    EXPECT_TRUE(serveUntil([&] { return behind.isActiveWindow(); }, 2000))
+        << "the window the user was in did not get the focus back";
 }
 
 TEST_F(DesktopPanel, NearACornerThePanelStaysOnScreen) {
@@ -126,7 +128,10 @@ TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     openAt(QPoint(640, 400));
     serveEvents(500);  // the appear animation
     const QPoint centre = wheel_->panel()->frameGeometry().center();
-    clickAt(centre + QPoint(0, -100));  // the first format, at the top
+    movePointer(centre + QPoint(0, -100));  // the first format, at the top
+    EXPECT_TRUE(
+        serveUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 2000));
+    clickAt(centre + QPoint(0, -100));
     ASSERT_TRUE(serveUntil([&] { return wheel_->busy().has_value(); }, 2000));
     EXPECT_EQ(runner_->pending.front().optionId, wheel_->formats().front().id);
     EXPECT_TRUE(wheel_->panelVisible());

@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
         wheel.close();
         test::serveEvents(150);
     }
-    std::printf("summon to first frame over %d summons: median %.1f ms (selection read %.1f ms, "
-                "options and showing %.1f ms, first paint %.1f ms), slowest %.1f ms\n",
-                summons, median(totals), median(selections), median(decisions), median(paints),
-                *std::max_element(totals.begin(), totals.end()));
+    std::printf(
+        "summon to first frame over %d summons: median %.1f ms (selection read %.1f ms, "
+        "options and showing %.1f ms, first paint %.1f ms), slowest %.1f ms\n",
+        summons, median(totals), median(selections), median(decisions), median(paints),
+        *std::max_element(totals.begin(), totals.end()));
     return 0;
 }
