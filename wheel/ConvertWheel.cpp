@@ -85,18 +85,21 @@ void ConvertWheel::use(const QString& event) const {
     }
 }
 
-void ConvertWheel::later(std::function<void()> work) const {
-    // The application object outlives every controller; the weak token tells whether this one
-    // is still there when the work comes up on the main thread.
+ConvertWheel::Later ConvertWheel::later() const {
+    // Callbacks on other threads must not touch this object: they hold the weak token, and the
+    // work they queue runs on the main thread only while the controller still exists. The
+    // application object outlives every controller.
     std::weak_ptr<int> alive = alive_;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [alive, work = std::move(work)] {
-            if (alive.lock()) {
-                work();
-            }
-        },
-        Qt::QueuedConnection);
+    return [alive](std::function<void()> work) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive, work = std::move(work)] {
+                if (alive.lock()) {
+                    work();
+                }
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 bool ConvertWheel::panelVisible() const {
@@ -124,7 +127,7 @@ void ConvertWheel::summon(bool quiet) {
     }
     const QPoint pointer = QCursor::pos();
     std::shared_ptr<SelectionReader> reader = services_.selection;
-    QThreadPool::globalInstance()->start([this, reader, pointer, quiet] {
+    QThreadPool::globalInstance()->start([this, reader, pointer, quiet, later = later()] {
         SelectionResult result = reader->read();
         later([this, pointer, quiet, result = std::move(result)] {
             if (const auto* error = std::get_if<ConvertError>(&result)) {
@@ -216,7 +219,7 @@ void ConvertWheel::close() {
 }
 
 void ConvertWheel::loadThumbnail(const std::filesystem::path& file) {
-    services_.thumbnails->load(file, [this, file](QImage image) {
+    services_.thumbnails->load(file, [this, file, later = later()](QImage image) {
         if (image.isNull()) {
             return;
         }
@@ -253,7 +256,7 @@ void ConvertWheel::runNext(std::shared_ptr<Run> run) {
         assign(progress_,
                RunProgress{static_cast<int>(run->next) + 1, static_cast<int>(run->files.size())});
     }
-    services_.runner->run(run->option.id, file, [this, run](ConvertResult result) {
+    services_.runner->run(run->option.id, file, [this, run, later = later()](ConvertResult result) {
         later([this, run, result = std::move(result)] {
             if (const auto* error = std::get_if<ConvertError>(&result)) {
                 if (!run->firstError) {

@@ -87,8 +87,10 @@ class ConvertWheel : public QObject {
     void runNext(std::shared_ptr<Run> run);
     void finish(const Run& run);
     void closeOnOutsidePress(QPoint globalPosition);
-    /// Queues `work` on the main thread; it runs only while this controller still exists.
-    void later(std::function<void()> work) const;
+    /// Queues work on the main thread from any thread; it runs only while this controller
+    /// still exists.
+    using Later = std::function<void(std::function<void()>)>;
+    Later later() const;
 
     template <typename T, typename V = T>
     void assign(T& field, V&& value) {

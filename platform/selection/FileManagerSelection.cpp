@@ -152,8 +152,13 @@ FileSelection copyFrom(Display* display, Window fileManager, int fixesEvents) {
     XFixesSelectSelectionInput(display, receiver.id(), clipboard,
                                XFixesSetSelectionOwnerNotifyMask);
 
-    // The last look before the keystroke: it goes to the focused window only.
-    if (!focusIsWithin(display, fileManager) || !sendCopyKeystroke(display)) {
+    // The last look before the keystroke, with the server held so that the focus cannot move
+    // between the look and the keys: they go to the file manager or nowhere.
+    XGrabServer(display);
+    const bool sent = focusIsWithin(display, fileManager) && sendCopyKeystroke(display);
+    XUngrabServer(display);
+    XFlush(display);
+    if (!sent) {
         return couldNotAsk();
     }
     const auto changed =
