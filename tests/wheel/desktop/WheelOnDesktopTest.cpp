@@ -187,5 +187,36 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     wheel.onSay = nullptr;
 }
 
+TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
+    TempFolder folder;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 220));
+    for (const char* name : {"beach.png", "dunes.png", "pier.png"}) {
+        photo.save(QString::fromStdString((folder / name).string()));
+    }
+    FileManagerWindow manager(*session_, folder.path());
+    if (!manager.unavailable().empty()) {
+        GTEST_SKIP() << manager.unavailable();
+    }
+    manager.selectAll();
+    movePointer(QPoint(640, 400));
+    serveEvents(100);
+    ConvertWheel& wheel = ConvertWheel::shared();
+    wheel.summon(false);
+    ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
+    EXPECT_EQ(wheel.files().size(), 3u);
+    // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
+    EXPECT_TRUE(serveUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5000));
+    serveEvents(500);
+    QDir().mkpath("renders");
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    screen.save("renders/desktop-photos.png");
+    // The hub shows the photo's blue above the count.
+    const QColor hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
+    EXPECT_GT(hub.blue(), 180);
+    EXPECT_LT(hub.red(), 80);
+    wheel.close();
+}
+
 }  // namespace
 }  // namespace kelvo
