@@ -125,11 +125,18 @@ void ConvertWheel::summon(bool quiet) {
         close();
         return;
     }
+    // A second trigger while the file manager is still being asked would copy again and could
+    // take the first copy for the user's clipboard.
+    if (reading_) {
+        return;
+    }
+    reading_ = true;
     const QPoint pointer = QCursor::pos();
     std::shared_ptr<SelectionReader> reader = services_.selection;
     QThreadPool::globalInstance()->start([this, reader, pointer, quiet, later = later()] {
         SelectionResult result = reader->read();
         later([this, pointer, quiet, result = std::move(result)] {
+            reading_ = false;
             if (const auto* error = std::get_if<ConvertError>(&result)) {
                 say(QString::fromStdString(error->message()));
                 return;

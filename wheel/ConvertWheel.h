@@ -110,6 +110,7 @@ class ConvertWheel : public QObject {
     std::unique_ptr<WheelPanel> panel_;
     std::vector<QMetaObject::Connection> monitors_;
     int runGeneration_ = 0;
+    bool reading_ = false;  // a selection read is in flight
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

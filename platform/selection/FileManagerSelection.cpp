@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
 #include <thread>
 
 #include "platform/PlatformWords.h"
@@ -186,6 +187,9 @@ bool isFileManagerClass(std::string_view windowClass) {
 }
 
 FileSelection fileManagerSelection() {
+    // One copy at a time: an overlapping one would save the other's copy as the user's clipboard.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     const x11::Connection connection = x11::openConnection();
     Display* display = connection.get();
     int event = 0;

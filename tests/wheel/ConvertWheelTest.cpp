@@ -168,6 +168,21 @@ TEST_F(Controller, SummonWhileOpenClosesWithoutAsking) {
     EXPECT_EQ(selection_->reads, 1);
 }
 
+TEST_F(Controller, ASecondSummonDuringTheReadIsIgnored) {
+    selection_->result = std::vector{file("a.png")};
+    selection_->hold = true;
+    wheel_->summon(false);
+    wheel_->summon(false);
+    selection_->hold = false;
+    QThreadPool::globalInstance()->waitForDone();
+    test::settle();
+    EXPECT_EQ(selection_->reads, 1);
+    EXPECT_TRUE(wheel_->panelVisible());
+    wheel_->close();
+    summonWith({file("c.png")}, false);  // the next summon reads again
+    EXPECT_EQ(selection_->reads, 2);
+}
+
 TEST_F(Controller, OneMadeFileIsRevealedAndNamed) {
     openOn({file("a.png")});
     wheel_->pick(option("jpg"));

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <deque>
+#include <thread>
 
 #include "wheel/WheelServices.h"
 
@@ -14,8 +15,13 @@ class FakeSelection : public SelectionReader {
   public:
     SelectionResult result = std::vector<std::filesystem::path>{};
     std::atomic<int> reads = 0;
+    /// While set, a read waits until it is cleared.
+    std::atomic<bool> hold = false;
     SelectionResult read() override {
         ++reads;
+        while (hold) {
+            std::this_thread::yield();
+        }
         return result;
     }
 };
