@@ -206,6 +206,12 @@ void ConvertWheel::closeOnOutsidePress(QPoint globalPosition) {
     close();
 }
 
+void ConvertWheel::userLeft() {
+    if (!busy_) {
+        close();
+    }
+}
+
 void ConvertWheel::removeMonitors() {
     for (const QMetaObject::Connection& monitor : monitors_) {
         disconnect(monitor);

@@ -69,6 +69,10 @@ class ConvertWheel : public QObject {
     /// The view's one write: the option under the pointer.
     void setHovered(std::optional<std::string> id);
 
+    /// The user turned to something else (the panel lost the focus): closes unless a run is in
+    /// progress, like a press outside the wheel.
+    void userLeft();
+
     /// The panel, once shown; for tests and the benchmark.
     WheelPanel* panel() const { return panel_.get(); }
 

@@ -52,6 +52,7 @@ void WheelPanel::updateMask() {
 }
 
 void WheelPanel::present() {
+    wasActive_ = false;
     updateMask();
     show();
     raise();
@@ -64,6 +65,19 @@ bool WheelPanel::receivesPressAt(QPoint globalPosition) const {
         return false;
     }
     return mask().isEmpty() || mask().contains(globalPosition - geometry().topLeft());
+}
+
+void WheelPanel::changeEvent(QEvent* event) {
+    // Another window taking the focus means the user clicked or switched elsewhere: the same
+    // as a press outside, also where no X input watcher reports presses.
+    if (event->type() == QEvent::ActivationChange && isVisible()) {
+        if (isActiveWindow()) {
+            wasActive_ = true;
+        } else if (wasActive_) {
+            wheel_.userLeft();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void WheelPanel::keyPressEvent(QKeyEvent* event) {

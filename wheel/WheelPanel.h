@@ -26,12 +26,14 @@ class WheelPanel : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void updateMask();
 
     ConvertWheel& wheel_;
     WheelView* view_;  // owned by this widget as its child
+    bool wasActive_ = false;
 };
 
 }  // namespace kelvo

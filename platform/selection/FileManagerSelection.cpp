@@ -222,7 +222,10 @@ FileSelection fileManagerSelection() {
                                   ? copyFrom(display, fileManager, fixesEvents)
                                   : couldNotAsk();
     if (moved && previous != None) {
+        // Back to where the user was, and only then return: the wheel that opens next must
+        // not lose the focus to this late change.
         activate(display, previous);
+        waitForFocus(display, previous);
     }
     return selection;
 }

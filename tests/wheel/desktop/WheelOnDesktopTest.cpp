@@ -138,18 +138,42 @@ TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     wheel_->close();
 }
 
-TEST_F(DesktopPanel, AClickOutsideClosesUnlessARunIsInProgress) {
+TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
+    KeyRecorder other;
+    other.setWindowTitle("other");
+    other.setGeometry(20, 20, 200, 150);
+    other.show();
+    serveEvents(300);
+    const QPoint onOther = other.frameGeometry().center();
+
+    openAt(QPoint(640, 400));
+    wheel_->pick(wheel_->formats().front());
+    clickAt(onOther);
+    ASSERT_TRUE(serveUntil([&] { return other.isActiveWindow(); }, 2000));
+    serveEvents(200);
+    EXPECT_TRUE(wheel_->panelVisible());
+    runner_->finish(ConvertError("broken"));
+    serveEvents(100);
+    ASSERT_TRUE(wheel_->failed());
+
+    wheel_->close();
+    openAt(QPoint(640, 400));
+    clickAt(onOther);
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
+}
+
+TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress) {
     if (!InputEvents::shared().granted()) {
         GTEST_SKIP() << "the X input watcher is not listening in this build";
     }
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
-    clickAt(QPoint(30, 30));
+    clickAt(QPoint(1270, 790));  // the bare desktop: no window takes the focus
     serveEvents(300);
     EXPECT_TRUE(wheel_->panelVisible());
     runner_->finish(ConvertError("broken"));
     serveEvents(100);
-    clickAt(QPoint(30, 30));
+    clickAt(QPoint(1270, 790));
     EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
 }
 
