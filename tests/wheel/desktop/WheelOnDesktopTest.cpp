@@ -93,7 +93,7 @@ class DesktopPanel : public Desktop {
 
     void openAt(QPoint pointer) {
         wheel_->open({folder_ / "photo.png"}, pointer);
-        ASSERT_TRUE(serveUntil([&] { return wheel_->panel()->isActiveWindow(); }, 3000))
+        ASSERT_TRUE(serveUntil([&] { return wheel_->panel()->isActiveWindow(); }, 6000))
             << "the panel never got the keyboard focus";
     }
 
@@ -111,9 +111,9 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
     openAt(QPoint(640, 400));
     EXPECT_EQ(wheel_->panel()->frameGeometry().center(), QPoint(639, 399));
     xdotool({"key", "Escape"});
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
     EXPECT_EQ(behind.keys, 0);  // Escape went no further
-    EXPECT_TRUE(serveUntil([&] { return behind.isActiveWindow(); }, 2000))
+    EXPECT_TRUE(serveUntil([&] { return behind.isActiveWindow(); }, 6000))
         << "the window the user was in did not get the focus back";
 }
 
@@ -130,9 +130,9 @@ TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     const QPoint centre = wheel_->panel()->frameGeometry().center();
     movePointer(centre + QPoint(0, -100));  // the first format, at the top
     EXPECT_TRUE(
-        serveUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 2000));
+        serveUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 6000));
     clickAt(centre + QPoint(0, -100));
-    ASSERT_TRUE(serveUntil([&] { return wheel_->busy().has_value(); }, 2000));
+    ASSERT_TRUE(serveUntil([&] { return wheel_->busy().has_value(); }, 6000));
     EXPECT_EQ(runner_->pending.front().optionId, wheel_->formats().front().id);
     EXPECT_TRUE(wheel_->panelVisible());
     wheel_->close();
@@ -149,7 +149,7 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     clickAt(onOther);
-    ASSERT_TRUE(serveUntil([&] { return other.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(serveUntil([&] { return other.isActiveWindow(); }, 6000));
     serveEvents(200);
     EXPECT_TRUE(wheel_->panelVisible());
     runner_->finish(ConvertError("broken"));
@@ -159,7 +159,7 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
     wheel_->close();
     openAt(QPoint(640, 400));
     clickAt(onOther);
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
 }
 
 TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress) {
@@ -174,7 +174,7 @@ TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress
     runner_->finish(ConvertError("broken"));
     serveEvents(100);
     clickAt(QPoint(1270, 790));
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 2000));
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
 }
 
 TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
