@@ -78,10 +78,17 @@ double lerp(double from, double to, double amount) {
     return from + (to - from) * amount;
 }
 
-/// A font sized in pixels (the design's points are the canvas's units).
-QFont fontOfPixels(double pixels, QFont::Weight weight, double spacing = 0) {
+/// Points for one canvas unit on the painter's device: sizes here are canvas units, so that
+/// text keeps its size against the wedges whatever the screen's DPI.
+double pointsPerUnit(const QPainter& painter) {
+    return 72.0 / painter.device()->logicalDpiY();
+}
+
+/// A font `pixels` canvas units high.
+QFont fontOfPixels(const QPainter& painter, double pixels, QFont::Weight weight,
+                   double spacing = 0) {
     QFont font;
-    font.setPointSizeF(pixels * 72.0 / 96.0);
+    font.setPointSizeF(pixels * pointsPerUnit(painter));
     font.setWeight(weight);
     if (spacing > 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -89,9 +96,9 @@ QFont fontOfPixels(double pixels, QFont::Weight weight, double spacing = 0) {
     return font;
 }
 
-QFont symbolFont(double pixels) {
+QFont symbolFont(const QPainter& painter, double pixels) {
     QFont font(symbolFontFamily);
-    font.setPointSizeF(pixels * 72.0 / 96.0);
+    font.setPointSizeF(pixels * pointsPerUnit(painter));
     return font;
 }
 
@@ -216,8 +223,8 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     painter.setPen(ink);
 
     const double width = ring == 0 ? innerStackWidth : outerStackWidth;
-    const QFont font =
-        fontOfPixels(ring == 0 ? innerLabelSize : outerLabelSize, QFont::DemiBold, labelSpacing);
+    const QFont font = fontOfPixels(painter, ring == 0 ? innerLabelSize : outerLabelSize,
+                                    QFont::DemiBold, labelSpacing);
     const QStringList lines =
         wrapped(QString::fromStdString(option.label).toUpper(), font, width, labelLines);
     const QString icon = option.symbol ? materialIconName(*option.symbol) : QString();
@@ -229,7 +236,7 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
         centre + QPointF(std::cos(angle), std::sin(angle)) * layout.labelRadius(ring);
     double top = anchor.y() - height / 2;
     if (!icon.isEmpty()) {
-        drawSymbol(painter, icon, symbolFont(symbolSize), {anchor.x(), top}, symbolSize);
+        drawSymbol(painter, icon, symbolFont(painter, symbolSize), {anchor.x(), top}, symbolSize);
         top += iconHeight;
     }
     drawLines(painter, lines, font, anchor.x(), top, width);
@@ -278,18 +285,18 @@ void paintThumb(QPainter& painter, const QImage& thumb, QPointF middleTop) {
 void paintHub(QPainter& painter, const WheelScene& scene) {
     painter.save();
     if (scene.failed) {
-        const QFont font = fontOfPixels(failedTextSize, QFont::Medium);
+        const QFont font = fontOfPixels(painter, failedTextSize, QFont::Medium);
         const QStringList lines = wrapped(*scene.failed, font, hubWidth, failedLines);
         const double height = warningSize + stackSpacing + heightOf(lines, font);
         double top = centre.y() - height / 2;
         painter.setPen(warningOrange);
         drawSymbol(painter, materialIconName("exclamationmark.triangle.fill"),
-                   symbolFont(warningSize), {centre.x(), top}, warningSize);
+                   symbolFont(painter, warningSize), {centre.x(), top}, warningSize);
         top += warningSize + stackSpacing;
         painter.setPen(Qt::white);
         drawLines(painter, lines, font, centre.x(), top, hubWidth);
     } else if (scene.busy) {
-        const QFont font = fontOfPixels(busyTextSize, QFont::DemiBold, busySpacing);
+        const QFont font = fontOfPixels(painter, busyTextSize, QFont::DemiBold, busySpacing);
         const QFontMetricsF metrics(font);
         const QString label =
             metrics.elidedText(scene.busy->toUpper() + QChar(0x2026), Qt::ElideMiddle, hubWidth);
@@ -305,7 +312,7 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
         painter.setPen(white(busyTextOpacity));
         drawLines(painter, lines, font, centre.x(), top, hubWidth);
     } else {
-        const QFont font = fontOfPixels(nameTextSize, QFont::Medium);
+        const QFont font = fontOfPixels(painter, nameTextSize, QFont::Medium);
         const QFontMetricsF metrics(font);
         const QString text = scene.fileCount < 2
                                  ? metrics.elidedText(scene.firstName, Qt::ElideMiddle, hubWidth)

@@ -86,7 +86,7 @@ TEST(DecodedThumbnail, IsNullForOtherKindsAndDamagedFiles) {
     }
 }
 
-/// A thumbnail cache of its own, as the freedesktop specification lays it out.
+/// A thumbnail cache of its own, laid out as the freedesktop thumbnail standard says.
 class Cache : public ::testing::Test {
   protected:
     void SetUp() override {
