@@ -111,6 +111,23 @@ TEST_F(Selection, AWindowInFrontThatIsNoFileManagerGetsNoKeystroke) {
     EXPECT_TRUE(terminal.isActiveWindow());  // and put back in front
 }
 
+TEST_F(Selection, KeysStillHeldAfterTheHotKeyAreWaitedFor) {
+    FileManagerWindow manager(*session_, folder_->path());
+    if (!manager.unavailable().empty()) {
+        GTEST_SKIP() << manager.unavailable();
+    }
+    manager.selectAll();
+    // As after Ctrl+Alt+C: the user lets go a moment after the wheel was asked for.
+    test::xdotool({"keydown", "ctrl", "alt"});
+    auto pending = std::async(std::launch::async, fileManagerSelection);
+    serveEvents(400);
+    test::xdotool({"keyup", "ctrl", "alt"});
+    while (pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(pathsOf(pending.get()).size(), 4u);
+}
+
 TEST_F(Selection, WithoutAFileManagerNothingIsSelectedAndNoKeyIsSent) {
     KeyRecorder terminal;
     terminal.resize(300, 200);
