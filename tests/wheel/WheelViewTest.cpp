@@ -172,6 +172,21 @@ TEST(WheelPainter, AWideThumbnailIsLetterboxed) {
     EXPECT_NEAR(wideRun, 58, 3);
 }
 
+TEST(WheelPainter, ALongLabelKeepsToTwoLines) {
+    WheelScene scene = twoRings();
+    scene.actions[3].label = "Strip metadata and every trace of where it was taken";
+    const QImage image = render(scene, "long-label");
+    // The fourth action sits at the bottom, its stack centred 189.5 below the centre: two lines
+    // end above 451, a third would reach 456.
+    int inked = 0;
+    for (int x = 200; x < 280; ++x) {
+        for (int y = 452; y < 460; ++y) {
+            inked += brightness(image, QPoint(x, y)) > 150;
+        }
+    }
+    EXPECT_EQ(inked, 0);
+}
+
 TEST(WheelPainter, TheAppearAnimationStartsSmallAndTransparent) {
     WheelScene scene = twoRings();
     scene.appear = 0;
