@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ModifierKeys.h"
+#include "platform/selection/XConnection.h"
 
 // Xlib's macros (None, Bool, Status) clash with Qt's names, so it comes after every Qt header.
 #include <X11/XKBlib.h>
@@ -15,10 +16,8 @@ namespace kelvo {
 
 namespace {
 
-struct CloseDisplay {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayHandle = std::unique_ptr<Display, CloseDisplay>;
+// A connection whose loss (the X server going away) is noted instead of ending the process.
+using DisplayHandle = x11::Connection;
 
 // The data of one generic event, freed when it goes out of scope.
 class EventData {
@@ -57,7 +56,7 @@ constexpr int lastPointingButton = 3;
 // Opens a connection of our own and asks for raw key and button events on the root window.
 // Returns the connection and the extension's opcode, or nothing when the session lacks them.
 DisplayHandle openWatchingConnection(int& opcode) {
-    DisplayHandle display(XOpenDisplay(nullptr));
+    DisplayHandle display = x11::openConnection();
     if (!display) {
         return {};
     }
@@ -135,7 +134,7 @@ bool InputEvents::listen() {
 
 void InputEvents::readEvents() {
     Display* display = connection_->display.get();
-    while (XPending(display) > 0) {
+    while (!x11::connectionLost() && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type != GenericEvent || event.xcookie.extension != connection_->opcode) {
@@ -159,6 +158,14 @@ void InputEvents::readEvents() {
             default:
                 break;
         }
+    }
+    if (x11::connectionLost()) {
+        // The display went away: stop listening rather than spin on a dead socket.
+        // The notifier is in the middle of its own signal: Qt deletes it once that returns.
+        connection_->notifier->setEnabled(false);
+        connection_->notifier.release()->deleteLater();
+        connection_.reset();
+        granted_ = false;
     }
 }
 
