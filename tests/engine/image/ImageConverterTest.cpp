@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ImageFixtures.h"
+#include "engine/ConvertEngine.h"
+#include "tests/support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::TempFolder;
+
+// One real file of each image kind, as the user would have it, with its upright size.
+struct SourceKind {
+    std::string corpus;
+    std::string name;
+    int width;
+    int height;
+};
+const std::vector<SourceKind> sourceKinds = {
+    {"images/libvips_rgba.png", "photo.png", 128, 128},
+    {"images/libvips_sample.jpg", "photo.jpg", 290, 442},
+    {"images/libheif_rainbow-451x461.heic", "photo.heic", 451, 461},
+    {"images/libvips_sample.tif", "photo.tiff", 290, 442},  // 16 bits per channel
+    {"images/libvips_cogs.gif", "photo.gif", 85, 77},       // animated
+    {"images/libvips_small.bmp", "photo.bmp", 16, 12},
+    {"images/libvips_1.webp", "photo.webp", 550, 368},
+};
+
+std::filesystem::path copyOfCorpus(const TempFolder& folder, const std::string& corpus,
+                                   const std::string& name) {
+    const auto file = test::corpusFile(corpus);
+    if (file.empty()) {
+        return {};
+    }
+    std::filesystem::copy_file(file, folder / name);
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return folder / name;
+}
+
+std::vector<std::filesystem::path> made(const ConvertResult& result) {
+    const auto* outcome = std::get_if<ConvertOutcome>(&result);
+    if (outcome == nullptr) {
+        ADD_FAILURE() << "failed: " << std::get<ConvertError>(result).message();
+        return {};
+    }
+    return std::get<MadeFiles>(*outcome).files;
+}
+
+class EveryKindToEveryFormat : public ::testing::TestWithParam<SourceKind> {};
+
+TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSource) {
+    const SourceKind& kind = GetParam();
+    TempFolder folder;
+    const auto source = copyOfCorpus(folder, kind.corpus, kind.name);
+    if (source.empty()) {
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    }
+    const auto before = test::snapshotOf(source);
+    const std::string stem = source.stem().string();
+    struct Target {
+        std::string id;
+        std::string loader;  // what libvips says read the output
+    };
+    for (const Target& target : std::vector<Target>{{"png", "pngload"},
+                                                    {"jpg", "jpegload"},
+                                                    {"heic", "heifload"},
+                                                    {"tiff", "tiffload"},
+                                                    {"gif", "gifload"},
+                                                    {"bmp", "magickload"},
+                                                    {"pdf", "pdfload"}}) {
+        SCOPED_TRACE(kind.name + " to " + target.id);
+        const auto files = made(ConvertEngine::runHere(target.id, source));
+        ASSERT_EQ(files.size(), 1u);
+        const bool ownFormat = source.extension() == "." + target.id;
+        EXPECT_EQ(files[0].filename(), stem + (ownFormat ? " 2." : ".") + target.id);
+        const vips::VImage output = test::decodedOutput(files[0]);
+        EXPECT_EQ(output.get_string("vips-loader"), target.loader);
+        EXPECT_EQ(output.width(), kind.width);
+        EXPECT_EQ(output.height(), kind.height);
+        if (target.id == "gif") {
+            EXPECT_EQ(output.get_int("n-pages"), 1);  // only the first frame
+        }
+    }
+    EXPECT_EQ(test::snapshotOf(source), before);
+    EXPECT_EQ(folder.names().size(), 8u);  // the source and seven outputs, nothing else
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindToEveryFormat, ::testing::ValuesIn(sourceKinds),
+                         [](const auto& info) { return info.param.name.substr(6); });
+
+// The actions: which file each makes, in which format and at what size.
+struct ActionCase {
+    std::string source;  // generated 400 x 300 marked picture, optionally transparent
+    bool transparent;
+    std::string optionId;
+    std::string expectedName;
+    std::string expectedLoader;
+    int width;
+    int height;
+    bool alphaKept;
+};
+
+class ImageAction : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(ImageAction, MakesTheNamedCopy) {
+    const ActionCase& c = GetParam();
+    TempFolder folder;
+    const auto source =
+        test::saveFixture(test::markedPicture(400, 300, c.transparent), folder / c.source);
+    const auto files = made(ConvertEngine::runHere(c.optionId, source));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], folder / c.expectedName);
+    const vips::VImage output = test::decodedOutput(files[0]);
+    EXPECT_EQ(output.get_string("vips-loader"), c.expectedLoader);
+    EXPECT_EQ(output.width(), c.width);
+    EXPECT_EQ(output.height(), c.height);
+    EXPECT_EQ(output.has_alpha(), c.alphaKept);
+    EXPECT_EQ(folder.names().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ImageAction,
+    ::testing::Values(
+        ActionCase{"photo.jpg", false, "half", "photo-half.jpg", "jpegload", 200, 150, false},
+        ActionCase{"photo.png", true, "half", "photo-half.png", "pngload", 200, 150, true},
+        ActionCase{"photo.webp", false, "half", "photo-half.png", "pngload", 200, 150, false},
+        ActionCase{"photo.gif", true, "half", "photo-half.gif", "gifload", 200, 150, true},
+        ActionCase{"photo.png", true, "rotate", "photo-rotated.png", "pngload", 300, 400, true},
+        ActionCase{"photo.jpg", false, "rotate", "photo-rotated.jpg", "jpegload", 300, 400, false},
+        ActionCase{"photo.webp", true, "rotate", "photo-rotated.png", "pngload", 300, 400, true},
+        ActionCase{"photo.tiff", true, "strip", "photo-clean.tiff", "tiffload", 400, 300, true},
+        ActionCase{"photo.webp", false, "strip", "photo-clean.png", "pngload", 400, 300, false},
+        ActionCase{"photo.jpg", false, "compress", "photo-small.jpg", "jpegload", 400, 300, false},
+        ActionCase{"photo.png", false, "compress", "photo-small.jpg", "jpegload", 400, 300, false},
+        ActionCase{"photo.png", true, "compress", "photo-small.heic", "heifload", 400, 300, true},
+        ActionCase{"photo.heic", false, "compress", "photo-small.heic", "heifload", 400, 300,
+                   false},
+        ActionCase{"photo.png", true, "tiff", "photo.tiff", "tiffload", 400, 300, true},
+        ActionCase{"photo.png", true, "heic", "photo.heic", "heifload", 400, 300, true},
+        ActionCase{"photo.png", true, "pdf", "photo.pdf", "pdfload", 400, 300, true}));
+
+TEST(ImageAction, RotateTurnsClockwiseAndKeepsTransparency) {
+    TempFolder folder;
+    const auto source =
+        test::saveFixture(test::markedPicture(400, 300, true), folder / "photo.png");
+    const auto files = made(ConvertEngine::runHere("rotate", source));
+    ASSERT_EQ(files.size(), 1u);
+    const vips::VImage turned = test::decodedOutput(files[0]);
+    // The red top-left quarter is now the top-right one; the transparent right half is at
+    // the bottom.
+    EXPECT_EQ(test::pixelAt(turned, 299, 0), (std::vector<double>{220, 20, 20, 255}));
+    EXPECT_EQ(test::pixelAt(turned, 0, 0), (std::vector<double>{128, 128, 128, 255}));
+    EXPECT_EQ(test::pixelAt(turned, 150, 399)[3], 0);
+}
+
+TEST(ImageAction, TransparentPartsBecomeWhiteInJpegOutputs) {
+    TempFolder folder;
+    const auto source =
+        test::saveFixture(test::markedPicture(400, 300, true), folder / "photo.png");
+    for (const std::string id : {"jpg", "compress"}) {
+        SCOPED_TRACE(id);
+        const auto files = made(ConvertEngine::runHere(id, source));
+        ASSERT_EQ(files.size(), 1u);
+        if (files[0].extension() != ".jpg") {
+            continue;  // compress keeps transparency in HEIC
+        }
+        const auto white = test::pixelAt(test::decodedOutput(files[0]), 350, 150);
+        EXPECT_GT(*std::min_element(white.begin(), white.begin() + 3), 245);
+    }
+}
+
+TEST(ImageAction, HalfOfALargePhotoIsExactlyHalf) {
+    TempFolder folder;
+    const auto source = test::saveFixture(test::markedPicture(4000, 3000), folder / "photo.jpg");
+    const auto files = made(ConvertEngine::runHere("half", source));
+    ASSERT_EQ(files.size(), 1u);
+    const vips::VImage half = test::decodedOutput(files[0]);
+    EXPECT_EQ(half.width(), 2000);
+    EXPECT_EQ(half.height(), 1500);
+}
+
+TEST(ImageAction, PdfPageIsThePixelSizeInPointsAndPngPixelsStayExact) {
+    TempFolder folder;
+    const vips::VImage picture = test::markedPicture(1200, 800);
+    const auto source = test::saveFixture(picture, folder / "photo.png");
+    const auto files = made(ConvertEngine::runHere("pdf", source));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], folder / "photo.pdf");
+    const vips::VImage page = test::decodedOutput(files[0]);
+    EXPECT_EQ(page.width(), 1200);
+    EXPECT_EQ(page.height(), 800);
+    EXPECT_EQ(page.get_int("n-pages"), 1);
+    EXPECT_LT(test::meanDifference(page, picture), 0.5);
+}
+
+}  // namespace
+}  // namespace kelvo
