@@ -28,33 +28,12 @@ const std::vector<SourceKind> sourceKinds = {
     {"images/libvips_1.webp", "photo.webp", 550, 368},
 };
 
-std::filesystem::path copyOfCorpus(const TempFolder& folder, const std::string& corpus,
-                                   const std::string& name) {
-    const auto file = test::corpusFile(corpus);
-    if (file.empty()) {
-        return {};
-    }
-    std::filesystem::copy_file(file, folder / name);
-    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    return folder / name;
-}
-
-std::vector<std::filesystem::path> made(const ConvertResult& result) {
-    const auto* outcome = std::get_if<ConvertOutcome>(&result);
-    if (outcome == nullptr) {
-        ADD_FAILURE() << "failed: " << std::get<ConvertError>(result).message();
-        return {};
-    }
-    return std::get<MadeFiles>(*outcome).files;
-}
-
 class EveryKindToEveryFormat : public ::testing::TestWithParam<SourceKind> {};
 
 TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSource) {
     const SourceKind& kind = GetParam();
     TempFolder folder;
-    const auto source = copyOfCorpus(folder, kind.corpus, kind.name);
+    const auto source = test::copyOfCorpus(kind.corpus, folder / kind.name);
     if (source.empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
     }
@@ -72,11 +51,11 @@ TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSour
                                                     {"bmp", "magickload"},
                                                     {"pdf", "pdfload"}}) {
         SCOPED_TRACE(kind.name + " to " + target.id);
-        const auto files = made(ConvertEngine::runHere(target.id, source));
-        ASSERT_EQ(files.size(), 1u);
+        const auto file = test::madeFile(ConvertEngine::runHere(target.id, source));
+        ASSERT_FALSE(file.empty());
         const bool ownFormat = source.extension() == "." + target.id;
-        EXPECT_EQ(files[0].filename(), stem + (ownFormat ? " 2." : ".") + target.id);
-        const vips::VImage output = test::decodedOutput(files[0]);
+        EXPECT_EQ(file.filename(), stem + (ownFormat ? " 2." : ".") + target.id);
+        const vips::VImage output = test::decodedOutput(file);
         EXPECT_EQ(output.get_string("vips-loader"), target.loader);
         EXPECT_EQ(output.width(), kind.width);
         EXPECT_EQ(output.height(), kind.height);
@@ -110,10 +89,10 @@ TEST_P(ImageAction, MakesTheNamedCopy) {
     TempFolder folder;
     const auto source =
         test::saveFixture(test::markedPicture(400, 300, c.transparent), folder / c.source);
-    const auto files = made(ConvertEngine::runHere(c.optionId, source));
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], folder / c.expectedName);
-    const vips::VImage output = test::decodedOutput(files[0]);
+    const auto file = test::madeFile(ConvertEngine::runHere(c.optionId, source));
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file, folder / c.expectedName);
+    const vips::VImage output = test::decodedOutput(file);
     EXPECT_EQ(output.get_string("vips-loader"), c.expectedLoader);
     EXPECT_EQ(output.width(), c.width);
     EXPECT_EQ(output.height(), c.height);
@@ -146,9 +125,9 @@ TEST(ImageAction, RotateTurnsClockwiseAndKeepsTransparency) {
     TempFolder folder;
     const auto source =
         test::saveFixture(test::markedPicture(400, 300, true), folder / "photo.png");
-    const auto files = made(ConvertEngine::runHere("rotate", source));
-    ASSERT_EQ(files.size(), 1u);
-    const vips::VImage turned = test::decodedOutput(files[0]);
+    const auto file = test::madeFile(ConvertEngine::runHere("rotate", source));
+    ASSERT_FALSE(file.empty());
+    const vips::VImage turned = test::decodedOutput(file);
     // The red top-left quarter is now the top-right one; the transparent right half is at
     // the bottom.
     EXPECT_EQ(test::pixelAt(turned, 299, 0), (std::vector<double>{220, 20, 20, 255}));
@@ -162,12 +141,12 @@ TEST(ImageAction, TransparentPartsBecomeWhiteInJpegOutputs) {
         test::saveFixture(test::markedPicture(400, 300, true), folder / "photo.png");
     for (const std::string id : {"jpg", "compress"}) {
         SCOPED_TRACE(id);
-        const auto files = made(ConvertEngine::runHere(id, source));
-        ASSERT_EQ(files.size(), 1u);
-        if (files[0].extension() != ".jpg") {
+        const auto file = test::madeFile(ConvertEngine::runHere(id, source));
+        ASSERT_FALSE(file.empty());
+        if (file.extension() != ".jpg") {
             continue;  // compress keeps transparency in HEIC
         }
-        const auto white = test::pixelAt(test::decodedOutput(files[0]), 350, 150);
+        const auto white = test::pixelAt(test::decodedOutput(file), 350, 150);
         EXPECT_GT(*std::min_element(white.begin(), white.begin() + 3), 245);
     }
 }
@@ -175,9 +154,8 @@ TEST(ImageAction, TransparentPartsBecomeWhiteInJpegOutputs) {
 TEST(ImageAction, HalfOfALargePhotoIsExactlyHalf) {
     TempFolder folder;
     const auto source = test::saveFixture(test::markedPicture(4000, 3000), folder / "photo.jpg");
-    const auto files = made(ConvertEngine::runHere("half", source));
-    ASSERT_EQ(files.size(), 1u);
-    const vips::VImage half = test::decodedOutput(files[0]);
+    const vips::VImage half =
+        test::decodedOutput(test::madeFile(ConvertEngine::runHere("half", source)));
     EXPECT_EQ(half.width(), 2000);
     EXPECT_EQ(half.height(), 1500);
 }
@@ -186,10 +164,9 @@ TEST(ImageAction, PdfPageIsThePixelSizeInPointsAndPngPixelsStayExact) {
     TempFolder folder;
     const vips::VImage picture = test::markedPicture(1200, 800);
     const auto source = test::saveFixture(picture, folder / "photo.png");
-    const auto files = made(ConvertEngine::runHere("pdf", source));
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], folder / "photo.pdf");
-    const vips::VImage page = test::decodedOutput(files[0]);
+    const auto file = test::madeFile(ConvertEngine::runHere("pdf", source));
+    ASSERT_EQ(file, folder / "photo.pdf");
+    const vips::VImage page = test::decodedOutput(file);
     EXPECT_EQ(page.width(), 1200);
     EXPECT_EQ(page.height(), 800);
     EXPECT_EQ(page.get_int("n-pages"), 1);

@@ -125,9 +125,8 @@ TEST(BadImage, BracketsInTheNameAreNoLoaderOptions) {
     TempFolder folder;
     const auto source = test::saveFixture(test::markedPicture(), folder / "plain.png");
     std::filesystem::rename(source, folder / "photo[shrink=4].png");
-    const ConvertResult result = ConvertEngine::runHere("half", folder / "photo[shrink=4].png");
-    ASSERT_TRUE(std::holds_alternative<ConvertOutcome>(result));
-    const auto file = std::get<MadeFiles>(std::get<ConvertOutcome>(result)).files.at(0);
+    const auto file =
+        test::madeFile(ConvertEngine::runHere("half", folder / "photo[shrink=4].png"));
     EXPECT_EQ(file.filename(), "photo[shrink=4]-half.png");
     EXPECT_EQ(test::decodedOutput(file).width(), 200);
 }

@@ -1,9 +1,12 @@
 #include "ImageFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "engine/image/VipsStartup.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 
 namespace kelvo::test {
 
@@ -42,6 +45,31 @@ vips::VImage markedPicture(int width, int height, bool transparentRight) {
         (vips::VImage::black(width, height) + 255)
             .insert(vips::VImage::black(width - width / 2, height), width / 2, 0);
     return picture.bandjoin(alpha.cast(VIPS_FORMAT_UCHAR));
+}
+
+std::filesystem::path copyOfCorpus(const std::string& relative, const std::filesystem::path& file) {
+    const auto original = corpusFile(relative);
+    if (original.empty()) {
+        return {};
+    }
+    std::filesystem::copy_file(original, file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return file;
+}
+
+std::filesystem::path madeFile(const ConvertResult& result) {
+    const auto* outcome = std::get_if<ConvertOutcome>(&result);
+    if (outcome == nullptr) {
+        ADD_FAILURE() << "the conversion failed: " << std::get<ConvertError>(result).message();
+        return {};
+    }
+    const auto* made = std::get_if<MadeFiles>(outcome);
+    if (made == nullptr || made->files.size() != 1) {
+        ADD_FAILURE() << "the conversion made no single file";
+        return {};
+    }
+    return made->files.front();
 }
 
 std::filesystem::path saveFixture(const vips::VImage& image, const std::filesystem::path& file) {

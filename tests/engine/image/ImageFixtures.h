@@ -6,11 +6,20 @@
 #include <set>
 #include <string>
 
+#include "engine/ConvertEngine.h"
+
 namespace kelvo::test {
 
 /// A 400 x 300 grey picture whose top-left quarter is red, so that any turn or mirror shows;
 /// with `transparentRight` its right half is fully transparent.
 vips::VImage markedPicture(int width = 400, int height = 300, bool transparentRight = false);
+
+/// A writable copy of a file of the shared corpus at `file`; empty when the corpus is not
+/// beside the project.
+std::filesystem::path copyOfCorpus(const std::string& relative, const std::filesystem::path& file);
+
+/// The one file a conversion made; empty, with the test marked failed, when it failed.
+std::filesystem::path madeFile(const ConvertResult& result);
 
 /// Writes `image` to `file` in the format its extension names.
 std::filesystem::path saveFixture(const vips::VImage& image, const std::filesystem::path& file);

@@ -41,10 +41,8 @@ TEST_P(EveryOrientation, ComesOutUprightInEveryOutput) {
     for (const std::string id : {"png", "jpg", "heic", "tiff", "gif", "bmp", "pdf", "half",
                                  "rotate", "strip", "compress"}) {
         SCOPED_TRACE(id);
-        const ConvertResult result = ConvertEngine::runHere(id, source);
-        const auto* outcome = std::get_if<ConvertOutcome>(&result);
-        ASSERT_NE(outcome, nullptr) << std::get<ConvertError>(result).message();
-        const auto file = std::get<MadeFiles>(*outcome).files.at(0);
+        const auto file = test::madeFile(ConvertEngine::runHere(id, source));
+        ASSERT_FALSE(file.empty());
         const vips::VImage output = test::decodedOutput(file);
 
         vips::VImage expected = reference;
@@ -70,16 +68,15 @@ INSTANTIATE_TEST_SUITE_P(Orientations, EveryOrientation, ::testing::Range(1, 9))
 
 TEST(EveryOrientation, HeicRotatedByItsContainerIsNotTurnedTwice) {
     // Coded 4032 x 3024 with a container rotation and an Exif orientation that say the same.
-    const auto stored = test::corpusFile("images/libvips_heic-orientation-6.heic");
-    if (stored.empty()) {
+    TempFolder folder;
+    const auto photo =
+        test::copyOfCorpus("images/libvips_heic-orientation-6.heic", folder / "photo.heic");
+    if (photo.empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
     }
-    TempFolder folder;
-    std::filesystem::copy_file(stored, folder / "photo.heic");
-    const ConvertResult result = ConvertEngine::runHere("half", folder / "photo.heic");
-    ASSERT_TRUE(std::holds_alternative<ConvertOutcome>(result));
-    const vips::VImage half =
-        test::decodedOutput(std::get<MadeFiles>(std::get<ConvertOutcome>(result)).files.at(0));
+    const auto file = test::madeFile(ConvertEngine::runHere("half", photo));
+    ASSERT_FALSE(file.empty());
+    const vips::VImage half = test::decodedOutput(file);
     EXPECT_EQ(half.width(), 1512);
     EXPECT_EQ(half.height(), 2016);
 }

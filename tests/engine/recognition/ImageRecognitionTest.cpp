@@ -2,6 +2,7 @@
 
 #include "RecognitionFixtures.h"
 #include "engine/ConvertEngine.h"
+#include "tests/engine/image/ImageFixtures.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,19 +11,15 @@ namespace {
 
 using test::TempFolder;
 
-std::filesystem::path saved(const vips::VImage& image, const std::filesystem::path& file) {
-    image.write_to_file(file.c_str());
-    return file;
-}
-
 TEST(ImageRecognition, TestModePrintsTheNoteAndTheLines) {
     TempFolder folder;
-    const auto text = saved(
+    const auto text = test::saveFixture(
         test::printedLines({"Invoice number 4711", "Due on Friday", "Thank you for your order"}),
         folder / "scan.png");
-    const auto codes = saved(test::sideBySide({test::qrCode("first payload"),
-                                               test::qrCode("https://example.org/second")}),
-                             folder / "codes.png");
+    const auto codes =
+        test::saveFixture(test::sideBySide({test::qrCode("first payload"),
+                                            test::qrCode("https://example.org/second")}),
+                          folder / "codes.png");
     struct Case {
         std::filesystem::path file;
         std::string optionId;
@@ -42,13 +39,12 @@ TEST(ImageRecognition, TestModePrintsTheNoteAndTheLines) {
 
 TEST(ImageRecognition, TextIsReadFromThePictureTurnedUpright) {
     // A fax stored sideways with orientation 6; only the upright page reads as text.
-    const auto fax = test::corpusFile("images/pillow_g4_orientation_6.tif");
+    TempFolder folder;
+    const auto fax = test::copyOfCorpus("images/pillow_g4_orientation_6.tif", folder / "fax.tif");
     if (fax.empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
     }
-    TempFolder folder;
-    std::filesystem::copy_file(fax, folder / "fax.tif");
-    const ConvertResult result = ConvertEngine::runHere("ocr", folder / "fax.tif");
+    const ConvertResult result = ConvertEngine::runHere("ocr", fax);
     ASSERT_TRUE(std::holds_alternative<ConvertOutcome>(result))
         << std::get<ConvertError>(result).message();
     const auto& copied = std::get<CopiedText>(std::get<ConvertOutcome>(result));
