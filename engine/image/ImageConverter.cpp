@@ -78,10 +78,13 @@ ConvertOutcome readPayloads(const ImageSource& source) {
     return CopiedText{std::move(text), "QR code copied"};
 }
 
-MadeFiles onePagePdf(const ImageSource& source) {
+MadeFiles onePagePdf(const ImageSource& source, const std::string& ownExtension) {
     const vips::VImage image = ConvertEngine::upright(source);
     PendingOutput output(source.file, "pdf");
-    writeImagePdf(image, output.temporaryPath());
+    // Photos that were stored lossily stay JPEG in the PDF; everything else keeps its pixels.
+    const bool photo = ownExtension == "jpg" || ownExtension == "heic";
+    writeImagePdf(image, output.temporaryPath(),
+                  photo ? std::optional<double>(formatQuality) : std::nullopt);
     return MadeFiles{{output.publish()}};
 }
 
@@ -140,7 +143,7 @@ ConvertOutcome perform(const std::string& optionId, const ImageSource& source) {
         return readPayloads(source);
     }
     if (optionId == "pdf") {
-        return onePagePdf(source);
+        return onePagePdf(source, ownExtension);
     }
     if (optionId == halfAction.id) {
         return halfSize(source, sameFormat);

@@ -173,5 +173,30 @@ TEST(ImageAction, PdfPageIsThePixelSizeInPointsAndPngPixelsStayExact) {
     EXPECT_LT(test::meanDifference(page, picture), 0.5);
 }
 
+TEST(ImageAction, PdfKeepsPhotosAsJpegAndEverythingElseLossless) {
+    struct Case {
+        std::string name;
+        bool transparent;
+        bool jpegInside;
+    };
+    for (const Case& c : std::vector<Case>{{"photo.jpg", false, true},
+                                           {"photo.heic", false, true},
+                                           {"photo.heic", true, false},  // JPEG has no alpha
+                                           {"photo.png", false, false},
+                                           {"photo.tiff", false, false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto source =
+            test::saveFixture(test::markedPicture(400, 300, c.transparent), folder / c.name);
+        const auto file = test::madeFile(ConvertEngine::runHere("pdf", source));
+        ASSERT_FALSE(file.empty());
+        const std::string bytes = test::snapshotOf(file).bytes;
+        EXPECT_EQ(bytes.find("/DCTDecode") != std::string::npos, c.jpegInside);
+        const vips::VImage page = test::decodedOutput(file);
+        EXPECT_EQ(page.width(), 400);
+        EXPECT_LT(test::meanDifference(page, test::markedPicture(400, 300, c.transparent)), 3);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
