@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/ScopedHome.h"
 #include "tests/support/TempFolder.h"
 
 namespace kelvo {
@@ -195,6 +198,44 @@ TEST(ImageAction, PdfKeepsPhotosAsJpegAndEverythingElseLossless) {
         const vips::VImage page = test::decodedOutput(file);
         EXPECT_EQ(page.width(), 400);
         EXPECT_LT(test::meanDifference(page, test::markedPicture(400, 300, c.transparent)), 3);
+    }
+}
+
+using ImageDownloads = test::ScopedHome;
+
+TEST_F(ImageDownloads, ReadOnlySourceFolderWritesTheCopyIntoDownloads) {
+    TempFolder seed;
+    test::saveFixture(test::markedPicture(), seed / "photo.jpg");
+    test::ReadOnlyFolder readOnly("photo.jpg", test::snapshotOf(seed / "photo.jpg").bytes);
+    if (!readOnly.usable()) {
+        GTEST_SKIP() << "no folder here is read-only for this user";
+    }
+    const auto file = test::madeFile(ConvertEngine::runHere("rotate", readOnly.file("photo.jpg")));
+    EXPECT_EQ(file, home_ / "Downloads" / "photo-rotated.jpg");
+    EXPECT_EQ(test::decodedOutput(file).width(), 300);
+}
+
+TEST(ImageAction, ConversionsRunSideBySide) {
+    // The wheel converts one file after another, but nothing stops two picks overlapping.
+    TempFolder folder;
+    std::vector<std::filesystem::path> sources;
+    for (int i = 0; i < 4; ++i) {
+        sources.push_back(test::saveFixture(test::markedPicture(),
+                                            folder / ("photo" + std::to_string(i) + ".png")));
+    }
+    std::vector<std::thread> threads;
+    std::vector<ConvertResult> results(sources.size(), ConvertError("not run"));
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        threads.emplace_back(
+            [&, i] { results[i] = ConvertEngine::runHere(i % 2 ? "ocr" : "heic", sources[i]); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::string expected = i % 2 ? "I found no text in this image" : "";
+        const auto* failure = std::get_if<ConvertError>(&results[i]);
+        EXPECT_EQ(failure ? failure->message() : "", expected) << i;
     }
 }
 
