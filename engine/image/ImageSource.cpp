@@ -5,12 +5,14 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "../core/ConvertError.h"
 #include "ImageDecoding.h"
 #include "ImageLimits.h"
+#include "JpegCompleteness.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -62,6 +64,11 @@ std::string firstBytes(const std::filesystem::path& file) {
     return head;
 }
 
+std::string allBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
@@ -84,6 +91,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
         static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
     if (pixels > maxImagePixels()) {
         throw ConvertError("Not enough memory for this image");
+    }
+    if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
+        throw ConvertError("I couldn't read this image");
     }
     return source;
 }
