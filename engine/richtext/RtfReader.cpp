@@ -454,11 +454,13 @@ void Parser::run() {
             const char next = bytes_[at_];
             if (std::isalpha(static_cast<unsigned char>(next))) {
                 const std::size_t start = at_;
-                while (at_ < bytes_.size() && at_ - start < 32 &&
+                while (at_ < bytes_.size() &&
                        std::isalpha(static_cast<unsigned char>(bytes_[at_]))) {
                     ++at_;
                 }
-                const std::string_view word = bytes_.substr(start, at_ - start);
+                // Control words are at most 32 letters; longer ones match nothing.
+                const std::string_view word =
+                    bytes_.substr(start, std::min<std::size_t>(at_ - start, 33));
                 bool negative = false;
                 if (at_ < bytes_.size() && bytes_[at_] == '-') {
                     negative = true;

@@ -135,8 +135,9 @@ void Body::run(const RichRun& run) {
         controls += "\\cf" + std::to_string(tables_.colour(*run.colour));
     }
     if (!run.href.isEmpty()) {
+        // The field quotes its target, so a quote inside is written as the URL escape.
         QString target = run.href;
-        target.remove(u'"');
+        target.replace(u'"', QStringLiteral("%22"));
         out_ += "{\\field{\\*\\fldinst{HYPERLINK \"";
         appendEscaped(out_, target);
         out_ += "\"}}{\\fldrslt{" + controls + ' ';
