@@ -89,6 +89,13 @@ const BadCase badCases[] = {
     {"WebArchiveBrokenPlist", "page.webarchive",
      [] { return std::string("bplist00\xff\xff\xff garbage"); },
      "This web archive is damaged: it isn't a property list"},
+    {"WebArchiveAsXml", "page.webarchive",
+     [] {
+         return std::string(
+             "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+             "\"x\">\n<plist><dict/></plist>");
+     },
+     "This web archive is saved as XML; I read only binary ones"},
     {"UnknownContent", "mystery.rtfd", [] { return std::string("plain words"); },
      "I can't tell what kind of document this is"},
 };
