@@ -315,7 +315,13 @@ class Body {
          QTextDocument& text)
         : styles_(styles), numbering_(numbering), relationships_(relationships), out_(text) {}
 
-    void read(SafeXmlReader& reader);
+    /// Reads the main text, up to the end of the element at `stopBelow` when that is given;
+    /// note references become numbers and are remembered.
+    void read(SafeXmlReader& reader, int stopBelow = 0);
+    /// Reads the notes of a footnotes or endnotes part that the text referred to, each after
+    /// its number, at the end of the text.
+    void readNotes(SafeXmlReader& reader, const QString& kind);
+    bool hasNotes() const { return !noteNumbers_.empty(); }
 
   private:
     struct Field {
@@ -359,7 +365,20 @@ class Body {
     RunLook runLook_;
     std::vector<QString> hyperlinks_;
     std::vector<Field> fields_;
+    std::map<QString, int> noteNumbers_;  // "footnote 2" -> 1
+    int currentNote_ = 0;
+
+    void addNoteNumber(int number);
 };
+
+void Body::addNoteNumber(int number) {
+    if (markerPending_) {
+        paragraphPropertiesDone();
+    }
+    QTextCharFormat format = runLook_.format();
+    format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    out_.add(QString::number(number), format);
+}
 
 void Body::paragraphPropertiesDone() {
     QTextBlockFormat format;
@@ -405,13 +424,16 @@ void Body::addText(const QString& text) {
     out_.add(text, format);
 }
 
-void Body::read(SafeXmlReader& reader) {
+void Body::read(SafeXmlReader& reader, int stopBelow) {
     bool inParagraphProperties = false;
     bool inRun = false;
     bool inText = false;
     bool inInstruction = false;
     std::vector<int> hyperlinkDepths;
     while (reader.next()) {
+        if (reader.isEnd() && reader.depth() < stopBelow) {
+            return;
+        }
         const QStringView name = reader.name();
         if (reader.isText()) {
             if (inText) {
@@ -519,6 +541,17 @@ void Body::read(SafeXmlReader& reader) {
         } else if (name == u"w:fldSimple") {
             hyperlinks_.push_back(FieldInstructions::hyperlinkOf(reader.attribute(u"w:instr")));
             hyperlinkDepths.push_back(reader.depth());
+        } else if (name == u"w:footnoteReference" || name == u"w:endnoteReference") {
+            const QString key = (name.startsWith(u"w:footnote") ? QStringLiteral("footnote ")
+                                                                : QStringLiteral("endnote ")) +
+                                reader.attribute(u"w:id");
+            if (!noteNumbers_.count(key)) {
+                const int number = static_cast<int>(noteNumbers_.size()) + 1;
+                noteNumbers_[key] = number;
+            }
+            addNoteNumber(noteNumbers_[key]);
+        } else if ((name == u"w:footnoteRef" || name == u"w:endnoteRef") && currentNote_ > 0) {
+            addNoteNumber(currentNote_);
         } else if (name == u"w:del" || name == u"w:moveFrom" || name == u"mc:Fallback" ||
                    name == u"w:sectPr") {
             skipElement(reader);  // deleted text, duplicate renderings, page settings
@@ -527,6 +560,23 @@ void Body::read(SafeXmlReader& reader) {
 }
 
 }  // namespace
+
+void Body::readNotes(SafeXmlReader& reader, const QString& kind) {
+    const QString element = QStringLiteral("w:") + kind;
+    while (reader.next()) {
+        if (!reader.isStart() || reader.name() != element) {
+            continue;
+        }
+        const auto number = noteNumbers_.find(kind + u' ' + reader.attribute(u"w:id"));
+        if (number == noteNumbers_.end()) {
+            skipElement(reader);  // separators, and notes nothing refers to
+            continue;
+        }
+        currentNote_ = number->second;
+        read(reader, reader.depth());
+        currentNote_ = 0;
+    }
+}
 
 bool DocxReader::isDocx(const ZipArchive& archive) {
     return archive.has("word/document.xml") || archive.has("[Content_Types].xml");
@@ -548,7 +598,19 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
         partBytes(archive, relatedPart(relationships, document, QStringLiteral("/numbering"),
                                        QStringLiteral("word/numbering.xml"))));
     SafeXmlReader reader(documentXml);
-    Body(styles, numbering, relationships, text).read(reader);
+    Body body(styles, numbering, relationships, text);
+    body.read(reader);
+    if (body.hasNotes()) {
+        for (const char* kind : {"footnote", "endnote"}) {
+            const QString type = QStringLiteral("/%1s").arg(QString::fromLatin1(kind));
+            const QByteArray notes =
+                partBytes(archive, relatedPart(relationships, document, type, QString()));
+            if (!notes.isEmpty()) {
+                SafeXmlReader notesReader(notes);
+                body.readNotes(notesReader, QString::fromLatin1(kind));
+            }
+        }
+    }
 }
 
 }  // namespace kelvo

@@ -213,7 +213,12 @@ ListLevel OdtStyles::listLevel(const QString& name, int level) const {
 class OdtBody {
   public:
     OdtBody(const OdtStyles& styles, QTextDocument& text) : styles_(styles), out_(text) {}
-    void read(SafeXmlReader& reader);
+    /// Reads the running text, leaving notes aside; or, with `stopBelow`, the content of the
+    /// element the reader stands on.
+    void read(SafeXmlReader& reader, int stopBelow = 0);
+    /// Reads the bodies of the notes, each after its citation, at the end of the text.
+    void readNotes(SafeXmlReader& reader);
+    bool hasNotes() const { return hasNotes_; }
 
   private:
     struct List {
@@ -236,6 +241,8 @@ class OdtBody {
     bool itemMarkerPending_ = false;
     bool lastWasSpace_ = true;
     RunLook paragraphLook_;
+    bool hasNotes_ = false;
+    QString pendingCitation_;
 };
 
 QTextCharFormat OdtBody::format() const {
@@ -283,6 +290,13 @@ void OdtBody::startParagraph(const QString& style, int headingLevel) {
         itemMarkerPending_ = false;
         addVerbatim(listMarker());
     }
+    if (!pendingCitation_.isEmpty()) {
+        QTextCharFormat superscript = format();
+        superscript.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        out_.add(pendingCitation_, superscript);
+        addVerbatim(QStringLiteral(" "));
+        pendingCitation_.clear();
+    }
 }
 
 void OdtBody::addVerbatim(const QString& text) {
@@ -318,10 +332,32 @@ void OdtBody::addText(QStringView text) {
     }
 }
 
-void OdtBody::read(SafeXmlReader& reader) {
-    bool inText = false;
+void OdtBody::readNotes(SafeXmlReader& reader) {
+    QString citation;
+    bool inCitation = false;
+    while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isText() && inCitation) {
+            citation += reader.text();
+        } else if (reader.isEnd() && name == u"text:note-citation") {
+            inCitation = false;
+        } else if (reader.isStart() && name == u"text:note-citation") {
+            citation.clear();
+            inCitation = true;
+        } else if (reader.isStart() && name == u"text:note-body") {
+            pendingCitation_ = citation.trimmed();
+            read(reader, reader.depth());
+        }
+    }
+}
+
+void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
+    bool inText = stopBelow > 0;
     int openParagraphs = 0;  // text boxes put paragraphs inside paragraphs
     while (reader.next()) {
+        if (reader.isEnd() && reader.depth() < stopBelow) {
+            return;
+        }
         const QStringView name = reader.name();
         if (!inText) {
             if (reader.isStart() && name == u"office:text") {
@@ -382,10 +418,13 @@ void OdtBody::read(SafeXmlReader& reader) {
             itemMarkerPending_ = true;
         } else if (name == u"text:list-header") {
             itemMarkerPending_ = false;
-        } else if (name == u"text:note-body" || name == u"office:annotation" ||
-                   name == u"text:tracked-changes" || name == u"text:sequence-decls" ||
-                   name == u"svg:desc" || name == u"svg:title" || name == u"office:forms") {
-            skipElement(reader);  // notes, comments and settings are not the running text
+        } else if (name == u"text:note-body") {
+            hasNotes_ = true;
+            skipElement(reader);  // notes follow the text, read by readNotes
+        } else if (name == u"office:annotation" || name == u"text:tracked-changes" ||
+                   name == u"text:sequence-decls" || name == u"svg:desc" || name == u"svg:title" ||
+                   name == u"office:forms") {
+            skipElement(reader);  // comments and settings are not the running text
         }
     }
 }
@@ -410,7 +449,12 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     styles.load(partBytes(archive, "styles.xml"));
     styles.load(content);
     SafeXmlReader reader(content);
-    OdtBody(styles, text).read(reader);
+    OdtBody body(styles, text);
+    body.read(reader);
+    if (body.hasNotes()) {
+        SafeXmlReader notes(content);
+        body.readNotes(notes);
+    }
 }
 
 }  // namespace kelvo
