@@ -123,8 +123,41 @@ QString relatedPart(const Relationships& relationships, const QString& source,
     return fallback;
 }
 
+/// The body and heading fonts of the document's theme, which runs may name instead of a
+/// family ("minorHAnsi").
+struct ThemeFonts {
+    QString minor;
+    QString major;
+
+    void load(const QByteArray& xml) {
+        if (xml.isEmpty()) {
+            return;
+        }
+        SafeXmlReader reader(xml);
+        QString* current = nullptr;
+        while (reader.next()) {
+            if (!reader.isStart()) {
+                continue;
+            }
+            if (reader.name() == u"a:minorFont") {
+                current = &minor;
+            } else if (reader.name() == u"a:majorFont") {
+                current = &major;
+            } else if (reader.name() == u"a:latin" && current && current->isEmpty()) {
+                *current = reader.attribute(u"typeface");
+            }
+        }
+    }
+    QString familyOf(const QString& themeName) const {
+        return themeName.startsWith(u"minor")   ? minor
+               : themeName.startsWith(u"major") ? major
+                                                : QString();
+    }
+};
+
 /// Reads one run-properties element (w:rPr) the reader stands on into `look`.
-void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullptr) {
+void readRunLook(SafeXmlReader& reader, const ThemeFonts& theme, RunLook& look,
+                 QString* runStyle = nullptr) {
     const int depth = reader.depth();
     while (reader.next() && reader.depth() >= depth) {
         if (!reader.isStart()) {
@@ -136,6 +169,9 @@ void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullp
             QString family = reader.attribute(u"w:ascii");
             if (family.isEmpty()) {
                 family = reader.attribute(u"w:hAnsi");
+            }
+            if (family.isEmpty()) {
+                family = theme.familyOf(reader.attribute(u"w:asciiTheme"));
             }
             if (family.isEmpty()) {
                 family = reader.attribute(u"w:eastAsia");
@@ -185,13 +221,16 @@ int headingLevelOfName(const QString& name) {
 
 class Styles {
   public:
+    explicit Styles(ThemeFonts theme) : theme_(std::move(theme)) {}
     void load(const QByteArray& xml);
+    const ThemeFonts& theme() const { return theme_; }
     /// The look of a style with everything it is based on, and its heading level.
     RunLook look(const QString& id) const;
     int headingLevel(const QString& id) const;
     const RunLook& defaults() const { return defaults_; }
 
   private:
+    ThemeFonts theme_;
     std::map<QString, Style> styles_;
     RunLook defaults_;
 };
@@ -230,9 +269,9 @@ void Styles::load(const QByteArray& xml) {
             }
         } else if (name == u"w:rPr") {
             if (inDefaults) {
-                readRunLook(reader, defaults_);
+                readRunLook(reader, theme_, defaults_);
             } else if (!current.isEmpty()) {
-                readRunLook(reader, styles_[current].look);
+                readRunLook(reader, theme_, styles_[current].look);
             }
         }
     }
@@ -496,7 +535,7 @@ void Body::read(SafeXmlReader& reader, int stopBelow) {
         } else if (name == u"w:rPr" && inRun) {
             RunLook direct;
             QString runStyle;
-            readRunLook(reader, direct, &runStyle);
+            readRunLook(reader, styles_.theme(), direct, &runStyle);
             runLook_ = paragraphLook_.overlaidWith(styles_.look(runStyle)).overlaidWith(direct);
         } else if (name == u"w:t") {
             inText = true;
@@ -591,7 +630,10 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
         throw ConvertError("This Word document has no text part");
     }
     const Relationships relationships = relationshipsOf(archive, document);
-    Styles styles;
+    ThemeFonts theme;
+    theme.load(partBytes(archive, relatedPart(relationships, document, QStringLiteral("/theme"),
+                                              QStringLiteral("word/theme/theme1.xml"))));
+    Styles styles(std::move(theme));
     styles.load(partBytes(archive, relatedPart(relationships, document, QStringLiteral("/styles"),
                                                QStringLiteral("word/styles.xml"))));
     Numbering numbering = numberingOf(

@@ -27,7 +27,6 @@ struct CorpusCase {
     const char* file;
     std::vector<const char*> texts;
     std::vector<Attribute> attributes;
-    std::vector<const char*> absent = {};
 };
 
 const CorpusCase corpusCases[] = {
@@ -53,7 +52,7 @@ const CorpusCase corpusCases[] = {
      {"I am a test document\nThis is page 1\nI am Calibri (Body) in font size 11",
       "This is page two\nIt’s Arial Black in 16 point\nIt’s also in blue"},
      {{.needle = "This is page two", .pointSize = 16, .family = "Arial Black"},
-      {.needle = "This is page 1", .pointSize = 11}}},
+      {.needle = "This is page 1", .pointSize = 11, .family = "Calibri"}}},
     {"documents/pandoc_formatting.rtf",
      {"This is a test of formatting.", "This is hidden: .", "bold and italics", "strikeout"},
      {{.needle = "bold", .bold = true},
@@ -95,9 +94,6 @@ TEST_P(RichCorpus, KeepsTextAndAttributes) {
     for (const char* expected : c.texts) {
         EXPECT_NE(plain.find(expected), std::string::npos) << "missing \"" << expected << "\" in:\n"
                                                            << plain;
-    }
-    for (const char* unexpected : c.absent) {
-        EXPECT_EQ(plain.find(unexpected), std::string::npos) << unexpected;
     }
     for (const Attribute& a : c.attributes) {
         SCOPED_TRACE(a.needle);
