@@ -38,6 +38,8 @@ constexpr uint16_t word97Ident = 0xA5EC;
 constexpr uint16_t word6Ident = 0xA5DC;
 constexpr uint16_t firstWord97Fib = 193;
 constexpr std::size_t pageBytes = 512;
+// The size of text whose styles name none (20 half-points).
+constexpr double wordDefaultPointSize = 10;
 
 /// Little-endian reads that refuse to go past the end.
 class Bytes {
@@ -90,8 +92,28 @@ struct CharRun {
     uint32_t end = 0;
     RunLook look;
     std::optional<int> font;
+    std::optional<int> charStyle;
     bool deleted = false;
 };
+
+/// The paragraph style of the text between two file offsets.
+struct ParagraphRun {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    int style = 0;
+};
+
+/// The run of `runs` (sorted by start) that holds file offset `fc`, or null.
+template <class Run>
+const Run* runAt(const std::vector<Run>& runs, uint32_t fc) {
+    auto after = std::upper_bound(runs.begin(), runs.end(), fc,
+                                  [](uint32_t at, const Run& run) { return at < run.start; });
+    if (after == runs.begin()) {
+        return nullptr;
+    }
+    --after;
+    return fc < after->end ? &*after : nullptr;
+}
 
 // The sixteen colours of sprmCIco, index 0 being automatic.
 const QRgb icoColours[] = {0x000000, 0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFF00FF,
@@ -165,6 +187,9 @@ void applySprms(std::string_view grpprl, CharRun& run) {
             case 0x4A4F:
                 run.font = w0;
                 break;
+            case 0x4A30:
+                run.charStyle = w0;
+                break;
             case 0x2A42:
                 if (b0 == 0) {
                     run.look.colour = QColor();
@@ -224,6 +249,151 @@ std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint3
     return runs;
 }
 
+/// The paragraph styles of the document's paragraphs, ordered by their file offset.
+std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
+                                          uint32_t lcbPlc) {
+    std::vector<ParagraphRun> runs;
+    if (lcbPlc < 4) {
+        return runs;
+    }
+    table.need(fcPlc, lcbPlc);
+    const std::size_t count = (lcbPlc - 4) / 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t page =
+            (table.u32(fcPlc + 4 * (count + 1) + 4 * i) & 0x3FFFFF) * pageBytes;
+        if (page + pageBytes > document.size()) {
+            continue;
+        }
+        const std::size_t cpara = document.u8(page + pageBytes - 1);
+        if (4 * (cpara + 1) + 13 * cpara > pageBytes - 1) {
+            continue;
+        }
+        for (std::size_t r = 0; r < cpara; ++r) {
+            ParagraphRun run{document.u32(page + 4 * r), document.u32(page + 4 * (r + 1)), 0};
+            const std::size_t offset = document.u8(page + 4 * (cpara + 1) + 13 * r) * 2u;
+            if (offset != 0 && offset + 2 < pageBytes) {
+                const std::size_t cb = document.u8(page + offset);
+                // A zero size byte is followed by the size in words; any other counts words
+                // less one byte.
+                const std::size_t start = page + offset + (cb == 0 ? 2 : 1);
+                const std::size_t length =
+                    cb == 0 ? 2u * document.u8(page + offset + 1) : 2 * cb - 1;
+                if (length >= 2 && start + 2 <= page + pageBytes) {
+                    run.style = document.u16(start);
+                }
+            }
+            runs.push_back(run);
+        }
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const ParagraphRun& a, const ParagraphRun& b) {
+        return a.start < b.start;
+    });
+    return runs;
+}
+
+/// The style sheet: each style's character properties over those of its base, and the
+/// heading level of the built-in heading styles.
+class WordStyles {
+  public:
+    void load(const Bytes& table, uint32_t fc, uint32_t lcb);
+    /// The look of style `index` with everything it is based on, families resolved.
+    RunLook look(int index, const std::vector<QString>& fonts) const;
+    int headingLevel(int index) const {
+        return index >= 0 && index < static_cast<int>(styles_.size()) ? styles_[index].headingLevel
+                                                                      : 0;
+    }
+
+  private:
+    struct Style {
+        int base = 0xFFF;
+        int headingLevel = 0;
+        CharRun properties;
+    };
+    std::vector<Style> styles_;
+    std::optional<int> defaultFont_;
+};
+
+void WordStyles::load(const Bytes& table, uint32_t fc, uint32_t lcb) {
+    if (lcb < 16) {
+        return;
+    }
+    table.need(fc, lcb);
+    const std::size_t end = fc + lcb;
+    const std::size_t cbStshi = table.u16(fc);
+    const std::size_t stshi = fc + 2;
+    const std::size_t count = table.u16(stshi);
+    const std::size_t cbBase = table.u16(stshi + 2);
+    if (cbStshi >= 14) {
+        defaultFont_ = table.u16(stshi + 12);
+    }
+    std::size_t at = stshi + cbStshi;
+    for (std::size_t i = 0; i < count && at + 2 <= end; ++i) {
+        const std::size_t cbStd = table.u16(at);
+        const std::size_t std = at + 2;
+        at = std + cbStd;
+        Style style;
+        if (cbStd < 6 || at > end) {
+            styles_.push_back(style);
+            continue;
+        }
+        const int sti = table.u16(std) & 0xFFF;
+        const int kind = table.u16(std + 2) & 0xF;  // 1 paragraph, 2 character
+        style.base = table.u16(std + 2) >> 4;
+        const std::size_t cupx = table.u16(std + 4) & 0xF;
+        if (kind == 1 && sti >= 1 && sti <= 9) {
+            style.headingLevel = std::min(sti, 6);
+        }
+        std::size_t p = std + cbBase;
+        if (p + 2 <= at) {
+            p += 2 + 2 * static_cast<std::size_t>(table.u16(p)) + 2;  // the name and its NUL
+            for (std::size_t u = 0; u < cupx; ++u) {
+                if ((p - std) % 2) {
+                    ++p;
+                }
+                if (p + 2 > at) {
+                    break;
+                }
+                const std::size_t cbUpx = table.u16(p);
+                p += 2;
+                if (p + cbUpx > at) {
+                    break;
+                }
+                // Paragraph styles hold paragraph, then character properties; character
+                // styles only the latter.
+                if ((kind == 1 && u == 1) || (kind == 2 && u == 0)) {
+                    applySprms(table.view(p, cbUpx), style.properties);
+                }
+                p += cbUpx;
+            }
+        }
+        styles_.push_back(style);
+    }
+}
+
+RunLook WordStyles::look(int index, const std::vector<QString>& fonts) const {
+    std::vector<const Style*> chain;
+    for (int at = index; at >= 0 && at < static_cast<int>(styles_.size()) &&
+                         static_cast<int>(chain.size()) < RichLimits::maxStyleChain;
+         at = styles_[at].base) {
+        chain.push_back(&styles_[at]);
+    }
+    const auto family = [&](std::optional<int> font) -> std::optional<QString> {
+        if (font && *font >= 0 && *font < static_cast<int>(fonts.size())) {
+            return fonts[*font];
+        }
+        return std::nullopt;
+    };
+    RunLook look;
+    look.family = family(defaultFont_);
+    look.pointSize = wordDefaultPointSize;
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
+        RunLook own = (*style)->properties.look;
+        own.family = family((*style)->properties.font);
+        look = look.overlaidWith(own);
+    }
+    return look;
+}
+
 /// Font names of the font table, by index.
 std::vector<QString> fontsOf(const Bytes& table, uint32_t fc, uint32_t lcb) {
     std::vector<QString> fonts;
@@ -259,8 +429,9 @@ struct Placed {
 class TextWriter {
   public:
     TextWriter(QTextDocument& text, const std::vector<CharRun>& runs,
+               const std::vector<ParagraphRun>& paragraphs, const WordStyles& styles,
                const std::vector<QString>& fonts)
-        : out_(text), runs_(runs), fonts_(fonts) {}
+        : out_(text), runs_(runs), paragraphs_(paragraphs), styles_(styles), fonts_(fonts) {}
 
     void add(const Placed& placed);
     void finish() {
@@ -277,40 +448,37 @@ class TextWriter {
         bool inResult = false;
     };
 
-    const CharRun* runAt(uint32_t fc) const;
     void flush();
 
     StyledTextBuilder out_;
     const std::vector<CharRun>& runs_;
+    const std::vector<ParagraphRun>& paragraphs_;
+    const WordStyles& styles_;
     const std::vector<QString>& fonts_;
     std::vector<Field> fields_;
     QString pending_;
     const CharRun* pendingRun_ = nullptr;
+    const ParagraphRun* pendingParagraph_ = nullptr;
     QString pendingHref_;
 };
-
-const CharRun* TextWriter::runAt(uint32_t fc) const {
-    auto after = std::upper_bound(runs_.begin(), runs_.end(), fc,
-                                  [](uint32_t at, const CharRun& run) { return at < run.start; });
-    if (after == runs_.begin()) {
-        return nullptr;
-    }
-    --after;
-    return fc < after->end ? &*after : nullptr;
-}
 
 void TextWriter::flush() {
     if (pending_.isEmpty()) {
         return;
     }
-    QTextCharFormat format;
+    // The paragraph style's look, then the run's character style, then its own properties.
+    RunLook look = styles_.look(pendingParagraph_ ? pendingParagraph_->style : 0, fonts_);
     if (pendingRun_) {
-        RunLook look = pendingRun_->look;
-        if (pendingRun_->font && *pendingRun_->font < static_cast<int>(fonts_.size())) {
-            look.family = fonts_[*pendingRun_->font];
+        if (pendingRun_->charStyle) {
+            look = look.overlaidWith(styles_.look(*pendingRun_->charStyle, fonts_));
         }
-        format = look.format();
+        RunLook own = pendingRun_->look;
+        if (pendingRun_->font && *pendingRun_->font < static_cast<int>(fonts_.size())) {
+            own.family = fonts_[*pendingRun_->font];
+        }
+        look = look.overlaidWith(own);
     }
+    QTextCharFormat format = look.format();
     if (!pendingHref_.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(pendingHref_);
@@ -344,9 +512,15 @@ void TextWriter::add(const Placed& placed) {
         fields_.back().instruction.append(QChar(code));
         return;
     }
-    const CharRun* run = runAt(placed.fc);
+    const CharRun* run = runAt(runs_, placed.fc);
     if (run && (run->deleted || run->look.hidden.value_or(false))) {
         return;
+    }
+    const ParagraphRun* paragraph = runAt(paragraphs_, placed.fc);
+    if (out_.paragraphEmpty() && pending_.isEmpty()) {
+        QTextBlockFormat block;
+        block.setHeadingLevel(styles_.headingLevel(paragraph ? paragraph->style : 0));
+        out_.setParagraphFormat(block);
     }
     QString href;
     for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
@@ -355,9 +529,10 @@ void TextWriter::add(const Placed& placed) {
             break;
         }
     }
-    if (run != pendingRun_ || href != pendingHref_) {
+    if (run != pendingRun_ || paragraph != pendingParagraph_ || href != pendingHref_) {
         flush();
         pendingRun_ = run;
+        pendingParagraph_ = paragraph;
         pendingHref_ = href;
     }
     switch (code) {
@@ -411,8 +586,12 @@ void readWord97(const Bytes& document, const Bytes& table, QTextDocument& text) 
     const std::size_t pieces = lcb >= 4 ? (lcb - 4) / 12 : 0;
     const std::vector<CharRun> runs =
         charRunsOf(document, table, document.u32(0xFA), document.u32(0xFE));
+    const std::vector<ParagraphRun> paragraphs =
+        paragraphRunsOf(document, table, document.u32(0x102), document.u32(0x106));
     const std::vector<QString> fonts = fontsOf(table, document.u32(0x112), document.u32(0x116));
-    TextWriter writer(text, runs, fonts);
+    WordStyles styles;
+    styles.load(table, document.u32(0xA2), document.u32(0xA6));
+    TextWriter writer(text, runs, paragraphs, styles, fonts);
     for (std::size_t i = 0; i < pieces; ++i) {
         const uint32_t cpStart = table.u32(plc + 4 * i);
         const uint32_t cpEnd = std::min(table.u32(plc + 4 * (i + 1)), ccpText);
@@ -448,8 +627,10 @@ void readWord6(const Bytes& document, QTextDocument& text) {
     const std::string_view bytes = document.view(fcMin, ccpText);
     const QString decoded = CodePages::decode(bytes, 1252);
     const std::vector<CharRun> noRuns;
+    const std::vector<ParagraphRun> noParagraphs;
+    const WordStyles noStyles;
     const std::vector<QString> noFonts;
-    TextWriter writer(text, noRuns, noFonts);
+    TextWriter writer(text, noRuns, noParagraphs, noStyles, noFonts);
     for (qsizetype k = 0; k < decoded.size() && k < static_cast<qsizetype>(bytes.size()); ++k) {
         const uint8_t raw = static_cast<uint8_t>(bytes[k]);
         writer.add({raw < 0x20 ? char16_t(raw) : decoded[k].unicode(), 0});
