@@ -38,6 +38,7 @@ PY
 i=0; for file in "$build"/unzipped/*.docx/word/document.xml; do cp "$file" "$build/seeds/docx/$((i++)).xml"; done
 i=0; for file in "$build"/unzipped/*.odt/content.xml; do cp "$file" "$build/seeds/odt/$((i++)).xml"; done
 
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 status=0
 for target in rtf doc webarchive docx odt zip; do
   findings="$build/findings/$target"
