@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -449,8 +450,17 @@ class TextWriter {
     };
 
     void flush();
+    /// The resolved look of a style, worked out once per document.
+    const RunLook& styleLook(int index) {
+        auto found = styleLooks_.find(index);
+        if (found == styleLooks_.end()) {
+            found = styleLooks_.emplace(index, styles_.look(index, fonts_)).first;
+        }
+        return found->second;
+    }
 
     StyledTextBuilder out_;
+    std::map<int, RunLook> styleLooks_;
     const std::vector<CharRun>& runs_;
     const std::vector<ParagraphRun>& paragraphs_;
     const WordStyles& styles_;
@@ -467,10 +477,10 @@ void TextWriter::flush() {
         return;
     }
     // The paragraph style's look, then the run's character style, then its own properties.
-    RunLook look = styles_.look(pendingParagraph_ ? pendingParagraph_->style : 0, fonts_);
+    RunLook look = styleLook(pendingParagraph_ ? pendingParagraph_->style : 0);
     if (pendingRun_) {
         if (pendingRun_->charStyle) {
-            look = look.overlaidWith(styles_.look(*pendingRun_->charStyle, fonts_));
+            look = look.overlaidWith(styleLook(*pendingRun_->charStyle));
         }
         RunLook own = pendingRun_->look;
         if (pendingRun_->font && *pendingRun_->font < static_cast<int>(fonts_.size())) {
