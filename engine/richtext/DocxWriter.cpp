@@ -1,5 +1,6 @@
 #include "DocxWriter.h"
 
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include "OfficeNames.h"
@@ -129,7 +130,10 @@ void DocumentXml::paragraph(const RichParagraph& paragraph) {
                 if (openLink.startsWith(u'#')) {
                     xml_.writeAttribute(QStringLiteral("w:anchor"), xmlSafe(openLink.mid(1)));
                 } else {
-                    links_.append(xmlSafe(openLink));
+                    // Word refuses a package whose link targets are not valid URIs
+                    // (spaces, quotes), so they are written percent-encoded.
+                    links_.append(QString::fromLatin1(
+                        QUrl(xmlSafe(openLink), QUrl::TolerantMode).toEncoded()));
                     xml_.writeAttribute(QStringLiteral("r:id"),
                                         QStringLiteral("rId%1").arg(links_.size() + 1));
                 }

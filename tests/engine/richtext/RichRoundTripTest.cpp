@@ -162,3 +162,22 @@ TEST(RichRoundTrip, MarkdownKeepsHeadingSizesCodeAndLinks) {
 
 }  // namespace
 }  // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+TEST(RichRoundTrip, DocxLinkTargetsAreWrittenAsValidUris) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://example.org/a b?q=\"x\""));
+    cursor.insertText(QStringLiteral("spaced"), link);
+    TempFolder folder;
+    const auto read = throughFile(original, folder, "links.docx");
+    EXPECT_EQ(formatOf(*read, QStringLiteral("spaced")).anchorHref(),
+              QStringLiteral("https://example.org/a%20b?q=%22x%22"));
+}
+
+}  // namespace
+}  // namespace kelvo::test
