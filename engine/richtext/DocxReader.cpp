@@ -197,6 +197,10 @@ void readRunLook(SafeXmlReader& reader, const ThemeFonts& theme, RunLook& look,
             }
         } else if (name == u"w:color") {
             look.colour = value == u"auto" ? QColor() : QColor(u'#' + value);
+        } else if (name == u"w:vertAlign") {
+            look.verticalAlignment = value == u"superscript" ? QTextCharFormat::AlignSuperScript
+                                     : value == u"subscript" ? QTextCharFormat::AlignSubScript
+                                                             : QTextCharFormat::AlignNormal;
         } else if (name == u"w:rStyle" && runStyle) {
             *runStyle = value;
         }

@@ -176,6 +176,10 @@ void DocumentXml::run(const RichRun& run) {
     if (run.underline) {
         value(QStringLiteral("w:u"), QStringLiteral("single"));
     }
+    if (run.superscript || run.subscript) {
+        value(QStringLiteral("w:vertAlign"),
+              run.superscript ? QStringLiteral("superscript") : QStringLiteral("subscript"));
+    }
     xml_.writeEndElement();  // rPr
     QString pending;
     const auto flush = [&] {

@@ -97,6 +97,16 @@ void OdtStyles::readTextProperties(SafeXmlReader& reader, RunLook& look) {
     if (!family.isEmpty()) {
         look.family = family.section(u',', 0, 0).trimmed();
     }
+    // "super 58%", "sub 58%", or a raised or lowered percentage ("33% 58%", "-33% 58%").
+    const QString position = reader.attribute(u"style:text-position");
+    if (!position.isEmpty()) {
+        const QString rise = position.section(u' ', 0, 0);
+        const double percent = rise.endsWith(u'%') ? rise.chopped(1).toDouble() : 0;
+        look.verticalAlignment = (rise == u"super" || percent > 0)
+                                     ? QTextCharFormat::AlignSuperScript
+                                 : (rise == u"sub" || percent < 0) ? QTextCharFormat::AlignSubScript
+                                                                   : QTextCharFormat::AlignNormal;
+    }
     if (reader.attribute(u"text:display") == u"none") {
         look.hidden = true;
     }
@@ -243,6 +253,7 @@ class OdtBody {
     RunLook paragraphLook_;
     bool hasNotes_ = false;
     QString pendingCitation_;
+    int citationDepth_ = 0;  // inside a note's citation (its number in the text) when set
 };
 
 QTextCharFormat OdtBody::format() const {
@@ -251,6 +262,9 @@ QTextCharFormat OdtBody::format() const {
         look = look.overlaidWith(span);
     }
     QTextCharFormat format = look.format();
+    if (citationDepth_ > 0) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    }
     if (!links_.empty() && !links_.back().second.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(links_.back().second);
@@ -376,6 +390,8 @@ void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
             if (name == u"text:p" || name == u"text:h") {
                 out_.endParagraph();
                 openParagraphs = std::max(0, openParagraphs - 1);
+            } else if (depth == citationDepth_) {
+                citationDepth_ = 0;
             } else if (name == u"text:list" && !lists_.empty()) {
                 lists_.pop_back();
             } else if (!spans_.empty() && spans_.back().first == depth) {
@@ -418,6 +434,8 @@ void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
             itemMarkerPending_ = true;
         } else if (name == u"text:list-header") {
             itemMarkerPending_ = false;
+        } else if (name == u"text:note-citation") {
+            citationDepth_ = reader.depth();
         } else if (name == u"text:note-body") {
             hasNotes_ = true;
             skipElement(reader);  // notes follow the text, read by readNotes

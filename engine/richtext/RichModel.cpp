@@ -50,6 +50,8 @@ RichRun runOf(const QString& text, const QTextCharFormat& format, double basePoi
     if (format.isAnchor()) {
         run.href = format.anchorHref();
     }
+    run.superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    run.subscript = format.verticalAlignment() == QTextCharFormat::AlignSubScript;
     return run;
 }
 

@@ -20,6 +20,8 @@ struct RichRun {
     bool underline = false;
     bool strikeOut = false;
     bool fixedPitch = false;
+    bool superscript = false;
+    bool subscript = false;
     std::optional<QColor> colour;
     QString href;
 };

@@ -131,6 +131,11 @@ void Body::run(const RichRun& run) {
     if (run.strikeOut) {
         controls += "\\strike";
     }
+    if (run.superscript) {
+        controls += "\\super";
+    } else if (run.subscript) {
+        controls += "\\sub";
+    }
     if (run.colour) {
         controls += "\\cf" + std::to_string(tables_.colour(*run.colour));
     }

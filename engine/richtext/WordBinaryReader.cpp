@@ -191,6 +191,11 @@ void applySprms(std::string_view grpprl, CharRun& run) {
             case 0x4A30:
                 run.charStyle = w0;
                 break;
+            case 0x2A48:  // sprmCIss: 1 superscript, 2 subscript
+                run.look.verticalAlignment = b0 == 1   ? QTextCharFormat::AlignSuperScript
+                                             : b0 == 2 ? QTextCharFormat::AlignSubScript
+                                                       : QTextCharFormat::AlignNormal;
+                break;
             case 0x2A42:
                 if (b0 == 0) {
                     run.look.colour = QColor();

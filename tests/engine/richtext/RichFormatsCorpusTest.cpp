@@ -21,6 +21,7 @@ struct Attribute {
     const char* family = nullptr;
     const char* href = nullptr;
     int headingLevel = -1;  // -1: not checked
+    bool superscript = false;
 };
 
 struct CorpusCase {
@@ -58,10 +59,13 @@ const CorpusCase corpusCases[] = {
      {{.needle = "bold", .bold = true},
       {.needle = "italics", .italic = true},
       {.needle = "and italics", .bold = true, .italic = true},
-      {.needle = "underlined", .underline = true}}},
+      {.needle = "underlined", .underline = true},
+      {.needle = "superscript", .superscript = true}}},
     {"documents/pandoc_table_simple.rtf", {"A \tB \tC \tD \nE \tF \tG \tH"}, {}},
     {"documents/pandoc_unicode.rtf", {"“hi”‘hi’\uF0B7αä"}, {}},
-    {"documents/pandoc_footnote.odt", {"Some text1 with a footnote.\n1 Footnote text"}, {}},
+    {"documents/pandoc_footnote.odt",
+     {"Some text1 with a footnote.\n1 Footnote text"},
+     {{.needle = "1 with", .superscript = true}, {.needle = "Some text"}}},
     {"documents/pandoc_table.odt",
      {"Table header\nAnother header\nContent\nMore content"},
      {{.needle = "Table header", .bold = true}}},
@@ -118,6 +122,7 @@ TEST_P(RichCorpus, KeepsTextAndAttributes) {
         if (a.href) {
             EXPECT_EQ(format.anchorHref().toStdString(), a.href);
         }
+        EXPECT_EQ(format.verticalAlignment() == QTextCharFormat::AlignSuperScript, a.superscript);
         if (a.headingLevel >= 0) {
             EXPECT_EQ(headingLevelOf(*text, QString::fromUtf8(a.needle)), a.headingLevel);
         }

@@ -29,6 +29,10 @@ const AttributeCase attributeCases[] = {
     {"StrikeOut", "struck", [](QTextCharFormat& f) { f.setFontStrikeOut(true); }},
     {"Size", "large", [](QTextCharFormat& f) { f.setFontPointSize(21); }},
     {"HalfPointSize", "odd", [](QTextCharFormat& f) { f.setFontPointSize(10.5); }},
+    {"Superscript", "raised",
+     [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
+    {"Subscript", "lowered",
+     [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }},
     {"Family", "serif", [](QTextCharFormat& f) { f.setFontFamilies({"DejaVu Serif"}); }},
     {"Colour", "red", [](QTextCharFormat& f) { f.setForeground(QColor(0xC0, 0x10, 0x20)); }},
     {"Link", "link",
@@ -91,6 +95,7 @@ void expectSameRun(const QTextDocument& read, const AttributeCase& c) {
         EXPECT_EQ(got.foreground().color(), wanted.foreground().color());
     }
     EXPECT_EQ(got.anchorHref(), wanted.anchorHref());
+    EXPECT_EQ(got.verticalAlignment(), wanted.verticalAlignment());
     const QTextCharFormat before = formatOf(read, QStringLiteral("before"));
     EXPECT_FALSE(before.fontItalic() || before.fontUnderline() || before.isAnchor());
     EXPECT_EQ(headingLevelOf(read, QStringLiteral("Second paragraph")), 2);
