@@ -381,6 +381,8 @@ class Body {
         numId_.clear();
         numLevel_ = 0;
         alignment_ = Qt::AlignLeft;
+        spaceBefore_.reset();
+        spaceAfter_.reset();
         markerPending_ = true;
     }
     void paragraphPropertiesDone();
@@ -403,6 +405,8 @@ class Body {
     QString numId_;
     int numLevel_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    std::optional<double> spaceBefore_;  // points
+    std::optional<double> spaceAfter_;
     bool markerPending_ = false;
     RunLook paragraphLook_;
     RunLook runLook_;
@@ -427,6 +431,12 @@ void Body::paragraphPropertiesDone() {
     QTextBlockFormat format;
     format.setHeadingLevel(styles_.headingLevel(paragraphStyle_));
     format.setAlignment(alignment_);
+    if (spaceBefore_) {
+        format.setTopMargin(*spaceBefore_);
+    }
+    if (spaceAfter_) {
+        format.setBottomMargin(*spaceAfter_);
+    }
     out_.setParagraphFormat(format);
     paragraphLook_ = styles_.defaults().overlaidWith(
         styles_.look(paragraphStyle_.isEmpty() ? QStringLiteral("Normal") : paragraphStyle_));
@@ -521,6 +531,16 @@ void Body::read(SafeXmlReader& reader, int stopBelow) {
                 numLevel_ = reader.attribute(u"w:val").toInt();
             } else if (name == u"w:numId") {
                 numId_ = reader.attribute(u"w:val");
+            } else if (name == u"w:spacing") {
+                bool ok = false;
+                const int before = reader.attribute(u"w:before").toInt(&ok);
+                if (ok) {
+                    spaceBefore_ = std::clamp(before, 0, 31680) / 20.0;
+                }
+                const int after = reader.attribute(u"w:after").toInt(&ok);
+                if (ok) {
+                    spaceAfter_ = std::clamp(after, 0, 31680) / 20.0;
+                }
             } else if (name == u"w:jc") {
                 const QString value = reader.attribute(u"w:val");
                 alignment_ = value == u"center"                       ? Qt::AlignHCenter

@@ -107,11 +107,19 @@ std::string DocumentXml::finish(const RichModel& model) {
 void DocumentXml::paragraph(const RichParagraph& paragraph) {
     xml_.writeStartElement(QStringLiteral("w:p"));
     const QString alignment = alignmentOf(paragraph.alignment);
-    if (paragraph.headingLevel > 0 || !alignment.isEmpty()) {
+    const bool spaced = paragraph.spaceBeforeTwips > 0 || paragraph.spaceAfterTwips > 0;
+    if (paragraph.headingLevel > 0 || !alignment.isEmpty() || spaced) {
         xml_.writeStartElement(QStringLiteral("w:pPr"));
         if (paragraph.headingLevel > 0) {
             value(QStringLiteral("w:pStyle"),
                   QStringLiteral("Heading%1").arg(std::min(paragraph.headingLevel, 6)));
+        }
+        if (spaced) {
+            xml_.writeEmptyElement(QStringLiteral("w:spacing"));
+            xml_.writeAttribute(QStringLiteral("w:before"),
+                                QString::number(paragraph.spaceBeforeTwips));
+            xml_.writeAttribute(QStringLiteral("w:after"),
+                                QString::number(paragraph.spaceAfterTwips));
         }
         if (!alignment.isEmpty()) {
             value(QStringLiteral("w:jc"), alignment);

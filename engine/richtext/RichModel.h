@@ -30,6 +30,8 @@ struct RichParagraph {
     std::vector<RichRun> runs;
     int headingLevel = 0;  ///< 1 to 6, 0 for body text
     Qt::Alignment alignment = Qt::AlignLeft;
+    int spaceBeforeTwips = 0;  ///< the paragraph's top and bottom margins, in 1/20 point
+    int spaceAfterTwips = 0;
 };
 
 struct RichTable {

@@ -427,6 +427,13 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
                                 : word == "qr" ? Qt::AlignRight
                                 : word == "qj" ? Qt::AlignJustify
                                                : Qt::AlignLeft);
+    } else if (word == "sb" || word == "sa") {
+        const double points = std::clamp(value, 0L, 31680L) / 20.0;
+        if (word == "sb") {
+            paragraph_.setTopMargin(points);
+        } else {
+            paragraph_.setBottomMargin(points);
+        }
     } else if (word == "outlinelevel") {
         if (value >= 0 && value < 6) {
             paragraph_.setHeadingLevel(static_cast<int>(value) + 1);

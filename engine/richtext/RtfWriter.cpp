@@ -100,6 +100,12 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
     if (paragraph.headingLevel > 0) {
         out_ += "\\outlinelevel" + std::to_string(std::min(paragraph.headingLevel, 6) - 1);
     }
+    if (paragraph.spaceBeforeTwips > 0) {
+        out_ += "\\sb" + std::to_string(paragraph.spaceBeforeTwips);
+    }
+    if (paragraph.spaceAfterTwips > 0) {
+        out_ += "\\sa" + std::to_string(paragraph.spaceAfterTwips);
+    }
     if (paragraph.alignment & Qt::AlignHCenter) {
         out_ += "\\qc";
     } else if (paragraph.alignment & Qt::AlignRight) {
