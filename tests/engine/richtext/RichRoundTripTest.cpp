@@ -63,6 +63,8 @@ std::unique_ptr<QTextDocument> documentWith(const AttributeCase& c) {
     cursor.insertText(QStringLiteral(" after"), QTextCharFormat());
     QTextBlockFormat heading;
     heading.setHeadingLevel(2);
+    heading.setTopMargin(9);
+    heading.setBottomMargin(4.5);
     cursor.insertBlock(heading);
     cursor.insertText(QStringLiteral("Second paragraph"), QTextCharFormat());
     return text;
@@ -99,6 +101,9 @@ void expectSameRun(const QTextDocument& read, const AttributeCase& c) {
     const QTextCharFormat before = formatOf(read, QStringLiteral("before"));
     EXPECT_FALSE(before.fontItalic() || before.fontUnderline() || before.isAnchor());
     EXPECT_EQ(headingLevelOf(read, QStringLiteral("Second paragraph")), 2);
+    const QTextBlockFormat second = read.findBlockByNumber(1).blockFormat();
+    EXPECT_DOUBLE_EQ(second.topMargin(), 9);
+    EXPECT_DOUBLE_EQ(second.bottomMargin(), 4.5);
 }
 
 class RichRoundTrip : public testing::TestWithParam<AttributeCase> {};
