@@ -79,6 +79,15 @@ const BadCase badCases[] = {
      "This OpenDocument text has no content part"},
     {"DeepRtf", "deep.rtf", [] { return "{\\rtf1 " + nested("{", "}", 10000) + "}"; },
      "This document is nested too deeply to read"},
+    {"MillionsOfParagraphs", "marks.rtf",
+     [] {
+         std::string rtf = "{\\rtf1 ";
+         for (int i = 0; i < 1'100'000; ++i) {
+             rtf += "\\par ";
+         }
+         return rtf + "}";
+     },
+     "This document has more paragraphs than I can lay out"},
     {"TruncatedDoc", "short.doc", [] { return corpusPrefix("documents/poi_SampleDoc.doc", 6000); },
      "This Word document is damaged: its container can't be read"},
     {"CompoundFileWithoutWord", "sheet.doc",
