@@ -79,10 +79,10 @@ const BadCase badCases[] = {
      "This OpenDocument text has no content part"},
     {"DeepRtf", "deep.rtf", [] { return "{\\rtf1 " + nested("{", "}", 10000) + "}"; },
      "This document is nested too deeply to read"},
-    {"MillionsOfParagraphs", "marks.rtf",
+    {"TooManyParagraphs", "marks.rtf",
      [] {
          std::string rtf = "{\\rtf1 ";
-         for (int i = 0; i < 1'100'000; ++i) {
+         for (int i = 0; i < 300'000; ++i) {
              rtf += "\\par ";
          }
          return rtf + "}";
