@@ -88,6 +88,15 @@ const BadCase badCases[] = {
          return rtf + "}";
      },
      "This document has more paragraphs than I can lay out"},
+    {"TooManyHtmlParagraphs", "page.doc",
+     [] {
+         std::string html = "<html><body>";
+         for (int i = 0; i < 300'000; ++i) {
+             html += "<P>";
+         }
+         return html;
+     },
+     "This document has more paragraphs than I can lay out"},
     {"TruncatedDoc", "short.doc", [] { return corpusPrefix("documents/poi_SampleDoc.doc", 6000); },
      "This Word document is damaged: its container can't be read"},
     {"CompoundFileWithoutWord", "sheet.doc",
