@@ -1,11 +1,11 @@
 #include "DocxReader.h"
 
-#include <QRegularExpression>
 #include <map>
 #include <vector>
 
 #include "../core/ConvertError.h"
 #include "FieldInstructions.h"
+#include "HeadingNames.h"
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
@@ -213,16 +213,6 @@ void skipElement(SafeXmlReader& reader) {
     }
 }
 
-int headingLevelOfName(const QString& name) {
-    static const QRegularExpression heading(QString::fromUtf8(R"(^heading\s*([1-9])$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = heading.match(name.trimmed());
-    if (match.hasMatch()) {
-        return std::min(match.captured(1).toInt(), 6);
-    }
-    return name.trimmed().compare(u"Title", Qt::CaseInsensitive) == 0 ? 1 : 0;
-}
-
 class Styles {
   public:
     explicit Styles(ThemeFonts theme) : theme_(std::move(theme)) {}
@@ -259,7 +249,7 @@ void Styles::load(const QByteArray& xml) {
         } else if (name == u"w:style") {
             current = reader.attribute(u"w:styleId");
         } else if (name == u"w:name" && !current.isEmpty()) {
-            const int level = headingLevelOfName(reader.attribute(u"w:val"));
+            const int level = HeadingNames::levelOf(reader.attribute(u"w:val"));
             if (level > 0) {
                 styles_[current].headingLevel = level;
             }

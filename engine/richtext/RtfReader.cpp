@@ -8,6 +8,7 @@
 #include "../core/ConvertError.h"
 #include "CodePages.h"
 #include "FieldInstructions.h"
+#include "HeadingNames.h"
 #include "RichLimits.h"
 #include "StyledTextBuilder.h"
 
@@ -15,7 +16,7 @@ namespace kelvo {
 
 namespace {
 
-enum class Destination { text, skip, fontTable, colourTable, fieldInstruction };
+enum class Destination { text, skip, fontTable, colourTable, styleSheet, fieldInstruction };
 
 struct GroupState {
     Destination destination = Destination::text;
@@ -57,12 +58,11 @@ const std::set<std::string_view> skippedDestinations = {"annotation",   "atnauth
                                                         "printim",      "private",
                                                         "revtbl",       "revtim",
                                                         "rsidtbl",      "shp",
-                                                        "shpinst",      "stylesheet",
-                                                        "subject",      "tc",
-                                                        "template",     "themedata",
-                                                        "title",        "txe",
-                                                        "userprops",    "xe",
-                                                        "xmlnstbl"};
+                                                        "shpinst",      "subject",
+                                                        "tc",           "template",
+                                                        "themedata",    "title",
+                                                        "txe",          "userprops",
+                                                        "xe",           "xmlnstbl"};
 
 const std::map<std::string_view, char16_t> symbolWords = {
     {"bullet", u'\u2022'},    {"emdash", u'\u2014'},  {"endash", u'\u2013'},
@@ -92,6 +92,7 @@ class Parser {
     void emitText(const QString& characters);
     void endParagraph();
     void finishFontEntry();
+    void finishStyleEntry();
     void finishFieldInstruction();
     int codePage() const;
     bool consumeFallback();
@@ -109,6 +110,10 @@ class Parser {
     QString fontName_;
     int fontEntryCodePage_ = 0;
     std::vector<std::optional<QColor>> colours_;
+    std::map<int, int> headingOfStyle_;  // paragraph style number -> heading level
+    int styleEntry_ = 0;
+    int styleOutline_ = 0;
+    QString styleName_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colourGiven_ = false;
     QString fieldInstruction_;
@@ -141,6 +146,9 @@ void Parser::flush() {
             break;
         case Destination::fontTable:
             fontName_ += pendingText_;
+            break;
+        case Destination::styleSheet:
+            styleName_ += pendingText_;
             break;
         case Destination::fieldInstruction:
             fieldInstruction_ += pendingText_;
@@ -192,6 +200,8 @@ void Parser::closeGroup() {
     const Destination parent = groups_.back().destination;
     if (closing == Destination::fontTable && parent == Destination::fontTable) {
         finishFontEntry();
+    } else if (closing == Destination::styleSheet && parent == Destination::styleSheet) {
+        finishStyleEntry();
     } else if (closing == Destination::fieldInstruction &&
                parent != Destination::fieldInstruction) {
         finishFieldInstruction();
@@ -208,6 +218,18 @@ void Parser::finishFontEntry() {
     }
     fontName_.clear();
     fontEntryCodePage_ = 0;
+}
+
+void Parser::finishStyleEntry() {
+    if (styleEntry_ >= 0) {
+        const int level = styleOutline_ > 0 ? styleOutline_ : HeadingNames::levelOf(styleName_);
+        if (level > 0) {
+            headingOfStyle_[styleEntry_] = level;
+        }
+    }
+    styleEntry_ = 0;  // an entry without \s is the Normal style, number 0
+    styleOutline_ = 0;
+    styleName_.clear();
 }
 
 void Parser::finishFieldInstruction() {
@@ -246,6 +268,11 @@ void Parser::textByte(char byte) {
     if (destination == Destination::fontTable && byte == ';') {
         flush();
         finishFontEntry();
+        return;
+    }
+    if (destination == Destination::styleSheet && byte == ';') {
+        flush();
+        finishStyleEntry();
         return;
     }
     pendingBytes_ += byte;
@@ -321,6 +348,10 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
         current.destination = Destination::colourTable;
         return;
     }
+    if (word == "stylesheet") {
+        current.destination = Destination::styleSheet;
+        return;
+    }
     if (word == "fldinst") {
         current.destination = Destination::fieldInstruction;
         fieldInstruction_.clear();
@@ -345,6 +376,16 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
             const int level = static_cast<int>(std::clamp(value, 0L, 255L));
             (word == "red" ? red_ : word == "green" ? green_ : blue_) = level;
             colourGiven_ = true;
+        }
+        return;
+    }
+    if (current.destination == Destination::styleSheet) {
+        if (word == "s") {
+            styleEntry_ = static_cast<int>(value);
+        } else if (word == "cs" || word == "ds" || word == "ts") {
+            styleEntry_ = -1;  // character, section and table styles make no headings
+        } else if (word == "outlinelevel" && value >= 0 && value < 6) {
+            styleOutline_ = static_cast<int>(value) + 1;
         }
         return;
     }
@@ -433,6 +474,11 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
             paragraph_.setTopMargin(points);
         } else {
             paragraph_.setBottomMargin(points);
+        }
+    } else if (word == "s") {
+        const auto heading = headingOfStyle_.find(static_cast<int>(value));
+        if (heading != headingOfStyle_.end()) {
+            paragraph_.setHeadingLevel(heading->second);
         }
     } else if (word == "outlinelevel") {
         if (value >= 0 && value < 6) {

@@ -80,10 +80,17 @@ TEST(RtfReader, FontColourSizeAndLinkTables) {
     EXPECT_FALSE(formatOf(text, QStringLiteral(" inside")).isAnchor());
 }
 
-TEST(RtfReader, OutlineLevelMakesHeadings) {
+TEST(RtfReader, OutlineLevelsAndHeadingStylesMakeHeadings) {
     QTextDocument text;
-    RtfReader::read("{\\rtf1 \\pard\\outlinelevel1 Head\\par\\pard Body}", text);
+    RtfReader::read(
+        "{\\rtf1{\\stylesheet{\\ql Normal;}{\\s1\\sbasedon0 heading 1;}{\\s7 Quote;}"
+        "{\\*\\cs10 Default Paragraph Font;}}"
+        "\\pard\\outlinelevel1 Head\\par\\pard\\s1 Styled\\par\\pard\\s7 Quoted\\par\\pard Body}",
+        text);
+    EXPECT_EQ(plainOf(text), "Head\nStyled\nQuoted\nBody");
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Head")), 2);
+    EXPECT_EQ(headingLevelOf(text, QStringLiteral("Styled")), 1);
+    EXPECT_EQ(headingLevelOf(text, QStringLiteral("Quoted")), 0);
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Body")), 0);
 }
 
