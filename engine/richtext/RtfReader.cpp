@@ -25,6 +25,7 @@ struct GroupState {
     int unicodeSkip = 1;   // \ucN: fallback characters after each \u
     bool hidden = false;
     QString href;
+    QTextBlockFormat paragraph;  // paragraph properties are scoped by groups too
 };
 
 struct Font {
@@ -121,7 +122,6 @@ class Parser {
     bool starPending_ = false;
     int fallbackLeft_ = 0;
     bool cellPending_ = false;
-    QTextBlockFormat paragraph_;
 };
 
 int Parser::codePage() const {
@@ -169,14 +169,14 @@ void Parser::emitText(const QString& characters) {
         format.setAnchor(true);
         format.setAnchorHref(state().href);
     }
-    out_.setParagraphFormat(paragraph_);
+    out_.setParagraphFormat(state().paragraph);
     out_.add(characters, format);
 }
 
 void Parser::endParagraph() {
     flush();
     cellPending_ = false;
-    out_.setParagraphFormat(paragraph_);
+    out_.setParagraphFormat(state().paragraph);
     out_.endParagraph();
 }
 
@@ -194,6 +194,9 @@ void Parser::closeGroup() {
     fallbackLeft_ = 0;
     if (groups_.size() <= 1) {
         return;  // a stray closing brace; the document goes on
+    }
+    if (groups_.size() == 2 && !out_.paragraphEmpty()) {
+        endParagraph();  // the document ends: its last paragraph keeps its own properties
     }
     const Destination closing = groups_.back().destination;
     groups_.pop_back();
@@ -462,27 +465,27 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
              word == "nestrow") {
         endParagraph();
     } else if (word == "pard") {
-        paragraph_ = QTextBlockFormat();
+        current.paragraph = QTextBlockFormat();
     } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
-        paragraph_.setAlignment(word == "qc"   ? Qt::AlignHCenter
-                                : word == "qr" ? Qt::AlignRight
-                                : word == "qj" ? Qt::AlignJustify
-                                               : Qt::AlignLeft);
+        current.paragraph.setAlignment(word == "qc"   ? Qt::AlignHCenter
+                                       : word == "qr" ? Qt::AlignRight
+                                       : word == "qj" ? Qt::AlignJustify
+                                                      : Qt::AlignLeft);
     } else if (word == "sb" || word == "sa") {
         const double points = std::clamp(value, 0L, 31680L) / 20.0;
         if (word == "sb") {
-            paragraph_.setTopMargin(points);
+            current.paragraph.setTopMargin(points);
         } else {
-            paragraph_.setBottomMargin(points);
+            current.paragraph.setBottomMargin(points);
         }
     } else if (word == "s") {
         const auto heading = headingOfStyle_.find(static_cast<int>(value));
         if (heading != headingOfStyle_.end()) {
-            paragraph_.setHeadingLevel(heading->second);
+            current.paragraph.setHeadingLevel(heading->second);
         }
     } else if (word == "outlinelevel") {
         if (value >= 0 && value < 6) {
-            paragraph_.setHeadingLevel(static_cast<int>(value) + 1);
+            current.paragraph.setHeadingLevel(static_cast<int>(value) + 1);
         }
     } else if (word == "line") {
         emitText(QString(QChar::LineSeparator));

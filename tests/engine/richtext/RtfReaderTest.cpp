@@ -35,7 +35,7 @@ const RtfCase rtfCases[] = {
     {"TableCellsAsTabs", "{\\rtf1 \\trowd\\cellx100\\cellx200 A\\cell B\\cell\\row after}",
      "A\tB\nafter"},
     {"Unterminated", "{\\rtf1 no closing brace", "no closing brace"},
-    {"StrayClosingBrace", "{\\rtf1 one}} two}", "one two"},
+    {"StrayClosingBrace", "{\\rtf1 one}} two}", "one\n two"},
     {"LongControlWordAndNumber",
      "{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghijkl99999999999999 x\\fs99999999999 y}", "xy"},
     {"MacCodePage", "{\\rtf1\\mac caf\\'8e}", "café"},
@@ -85,9 +85,11 @@ TEST(RtfReader, OutlineLevelsAndHeadingStylesMakeHeadings) {
     RtfReader::read(
         "{\\rtf1{\\stylesheet{\\ql Normal;}{\\s1\\sbasedon0 heading 1;}{\\s7 Quote;}"
         "{\\*\\cs10 Default Paragraph Font;}}"
-        "\\pard\\outlinelevel1 Head\\par\\pard\\s1 Styled\\par\\pard\\s7 Quoted\\par\\pard Body}",
+        "\\pard\\outlinelevel1 Head\\par\\pard\\s1 {\\listtext\\pard\\plain "
+        "1.\\tab}Styled\\par\\pard\\s7 Quoted\\par\\pard Body}",
         text);
-    EXPECT_EQ(plainOf(text), "Head\nStyled\nQuoted\nBody");
+    // A group's \\pard (list numbers carry one) resets only that group's paragraph.
+    EXPECT_EQ(plainOf(text), "Head\n1.\tStyled\nQuoted\nBody");
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Head")), 2);
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Styled")), 1);
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Quoted")), 0);
