@@ -88,7 +88,7 @@ TEST(RtfReader, OutlineLevelsAndHeadingStylesMakeHeadings) {
         "\\pard\\outlinelevel1 Head\\par\\pard\\s1 {\\listtext\\pard\\plain "
         "1.\\tab}Styled\\par\\pard\\s7 Quoted\\par\\pard Body}",
         text);
-    // A group's \\pard (list numbers carry one) resets only that group's paragraph.
+    // A group's \pard (list numbers carry one) resets only that group's paragraph.
     EXPECT_EQ(plainOf(text), "Head\n1.\tStyled\nQuoted\nBody");
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Head")), 2);
     EXPECT_EQ(headingLevelOf(text, QStringLiteral("Styled")), 1);
