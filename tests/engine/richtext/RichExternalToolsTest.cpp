@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <fstream>
@@ -70,6 +72,38 @@ TEST(RichExternalTools, LibreOfficeOpensDocxAndRtf) {
             EXPECT_NE(text.find(word), std::string::npos) << word << " missing in:\n" << text;
         }
     }
+}
+
+TEST(RichExternalTools, LegacyWordWrittenByLibreOfficeKeepsListsHeadingsAndLooks) {
+    const std::filesystem::path soffice = programPath("soffice");
+    if (soffice.empty()) {
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/setup.sh installs it";
+    }
+    TempFolder folder;
+    QTextDocument source;
+    source.setMarkdown(
+        QStringLiteral("# Big title\n\n1. first\n2. second\n\n- bullet\n\n"
+                       "Some **bold** and *italic* text.\n"));
+    folder.write("lists.docx", RichFormats::docxBytes(source));
+    const ProgramRun run =
+        runProgram(soffice, {"-env:UserInstallation=file://" + (folder / "profile").string(),
+                             "--headless", "--convert-to", "doc", "--outdir",
+                             folder.path().string(), (folder / "lists.docx").string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    QTextDocument text;
+    RichFormats::read(folder / "lists.doc", text);
+    QString plain = text.toPlainText();
+    EXPECT_TRUE(plain.contains(QStringLiteral("Big title\n1. first\n2. second\n• bullet")))
+        << plain.toStdString();
+    const QTextCursor title = text.find(QStringLiteral("Big title"));
+    ASSERT_FALSE(title.isNull());
+    EXPECT_EQ(title.block().blockFormat().headingLevel(), 1);
+    QTextCursor bold(&text);
+    bold.setPosition(text.find(QStringLiteral("bold")).selectionStart() + 1);
+    EXPECT_GE(bold.charFormat().fontWeight(), QFont::Bold);
+    QTextCursor italic(&text);
+    italic.setPosition(text.find(QStringLiteral("italic")).selectionStart() + 1);
+    EXPECT_TRUE(italic.charFormat().fontItalic());
 }
 
 TEST(RichExternalTools, PandocReadsDocxWithItsAttributes) {
