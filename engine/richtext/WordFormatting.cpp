@@ -121,24 +121,32 @@ void applyCharSprms(std::string_view grpprl, CharRun& run) {
     });
 }
 
-/// The character runs of the document, ordered by their file offset.
-std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
-                                uint32_t lcbPlc) {
-    std::vector<CharRun> runs;
+/// Calls `each` with the offset of every property page that the bin table at `fcPlc` in the
+/// table stream lists and that lies inside the WordDocument stream, and the page's run count.
+/// A page beyond the stream is left out: its runs keep the plain look.
+void forEachPage(const Bytes& document, const Bytes& table, uint32_t fcPlc, uint32_t lcbPlc,
+                 const std::function<void(std::size_t page, std::size_t runs)>& each) {
     if (lcbPlc < 4) {
-        return runs;
+        return;
     }
     table.need(fcPlc, lcbPlc);
     const std::size_t count = (lcbPlc - 4) / 8;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t page =
             (table.u32(fcPlc + 4 * (count + 1) + 4 * i) & 0x3FFFFF) * pageBytes;
-        if (page + pageBytes > document.size()) {
-            continue;  // a page beyond the stream: its runs keep the plain look
+        if (page + pageBytes <= document.size()) {
+            each(page, document.u8(page + pageBytes - 1));
         }
-        const std::size_t crun = document.u8(page + pageBytes - 1);
+    }
+}
+
+/// The character runs of the document, ordered by their file offset.
+std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
+                                uint32_t lcbPlc) {
+    std::vector<CharRun> runs;
+    forEachPage(document, table, fcPlc, lcbPlc, [&](std::size_t page, std::size_t crun) {
         if (4 * (crun + 1) + crun > pageBytes - 1) {
-            continue;
+            return;
         }
         for (std::size_t r = 0; r < crun; ++r) {
             CharRun run;
@@ -153,7 +161,7 @@ std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint3
             }
             runs.push_back(std::move(run));
         }
-    }
+    });
     std::stable_sort(runs.begin(), runs.end(),
                      [](const CharRun& a, const CharRun& b) { return a.start < b.start; });
     return runs;
@@ -163,20 +171,9 @@ std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint3
 std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
                                           uint32_t lcbPlc) {
     std::vector<ParagraphRun> runs;
-    if (lcbPlc < 4) {
-        return runs;
-    }
-    table.need(fcPlc, lcbPlc);
-    const std::size_t count = (lcbPlc - 4) / 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t page =
-            (table.u32(fcPlc + 4 * (count + 1) + 4 * i) & 0x3FFFFF) * pageBytes;
-        if (page + pageBytes > document.size()) {
-            continue;
-        }
-        const std::size_t cpara = document.u8(page + pageBytes - 1);
+    forEachPage(document, table, fcPlc, lcbPlc, [&](std::size_t page, std::size_t cpara) {
         if (4 * (cpara + 1) + 13 * cpara > pageBytes - 1) {
-            continue;
+            return;
         }
         for (std::size_t r = 0; r < cpara; ++r) {
             ParagraphRun run{document.u32(page + 4 * r), document.u32(page + 4 * (r + 1)), 0};
@@ -205,7 +202,7 @@ std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& ta
             }
             runs.push_back(run);
         }
-    }
+    });
     std::stable_sort(runs.begin(), runs.end(), [](const ParagraphRun& a, const ParagraphRun& b) {
         return a.start < b.start;
     });
