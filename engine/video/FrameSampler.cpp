@@ -12,8 +12,12 @@ namespace {
 
 const char* const unreadableFrames = "I couldn't read the frames of this video";
 
-// Copies a tightly packed RGBA picture turned clockwise by `rotation` degrees, fully opaque.
-UprightPicture turned(const uint8_t* rgba, int width, int height, int rotation) {
+// swscale's vector code may write a little past a row and past the last one, so the scaled
+// picture gets aligned rows and a spare one.
+constexpr int rowAlignment = 64;
+
+// Copies an RGBA picture turned clockwise by `rotation` degrees, fully opaque.
+UprightPicture turned(const uint8_t* rgba, int stride, int width, int height, int rotation) {
     const bool sideways = rotation == 90 || rotation == 270;
     UprightPicture picture;
     picture.width = sideways ? height : width;
@@ -38,7 +42,7 @@ UprightPicture turned(const uint8_t* rgba, int width, int height, int rotation) 
                 default:
                     break;
             }
-            const uint8_t* from = rgba + (static_cast<size_t>(y) * width + x) * 4;
+            const uint8_t* from = rgba + static_cast<size_t>(y) * stride + x * 4;
             uint8_t* to = picture.rgba.data() + (static_cast<size_t>(ty) * picture.width + tx) * 4;
             to[0] = from[0];
             to[1] = from[1];
@@ -111,11 +115,12 @@ UprightPicture FrameSampler::upright(const AVFrame& frame) {
     if (!scaler_) {
         throw ConvertError(unreadableFrames);
     }
-    scaled_.resize(static_cast<size_t>(storedWidth) * storedHeight * 4);
+    const int stride = (storedWidth * 4 + rowAlignment - 1) / rowAlignment * rowAlignment;
+    scaled_.resize(static_cast<size_t>(stride) * (storedHeight + 1) + rowAlignment);
     uint8_t* planes[4] = {scaled_.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {storedWidth * 4, 0, 0, 0};
+    int strides[4] = {stride, 0, 0, 0};
     sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    return turned(scaled_.data(), storedWidth, storedHeight, rotation_);
+    return turned(scaled_.data(), stride, storedWidth, storedHeight, rotation_);
 }
 
 int FrameSampler::sample(std::optional<int> count, int limit,
@@ -165,8 +170,10 @@ int FrameSampler::sample(std::optional<int> count, int limit,
     };
 
     av::PacketHandle packet = av::newPacket();
+    int64_t packetsRead = 0;
     while (taken < wanted && av_read_frame(&movie_, packet.get()) >= 0) {
         if (packet->stream_index == streamIndex_) {
+            ++packetsRead;
             // A damaged packet only costs its own frames; later ones may decode.
             avcodec_send_packet(decoder_.get(), packet.get());
             drain();
@@ -177,7 +184,8 @@ int FrameSampler::sample(std::optional<int> count, int limit,
         avcodec_send_packet(decoder_.get(), nullptr);
         drain();
     }
-    if (!previous) {
+    // Samples past the end of a file that was cut short are left out, not filled.
+    if (!previous || av::cutShort(movie_, *movie_.streams[streamIndex_], packetsRead)) {
         return taken;
     }
     // The last frame stays on screen to the end: it serves the remaining samples, up to the

@@ -31,10 +31,8 @@ int frameCountFor(double seconds) {
 std::filesystem::path GifMaker::make(AVFormatContext& movie, const std::filesystem::path& source,
                                      const VideoProgress& progress) {
     // A movie whose container gives no length is sampled to its end instead.
+    av::refuseEmpty(movie);
     const std::optional<double> seconds = av::durationSeconds(movie);
-    if (seconds && !(*seconds > 0)) {
-        throw ConvertError("This video is empty");
-    }
     const std::optional<int> count =
         seconds ? std::optional<int>(frameCountFor(*seconds)) : std::nullopt;
 

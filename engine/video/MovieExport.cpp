@@ -127,12 +127,18 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     av_dict_set(&rawOptions, "movflags", "+faststart", 0);
     const int headerStatus = avformat_write_header(output.get(), &rawOptions);
     const av::DictionaryHandle unusedOptions(rawOptions);
-    check(headerStatus);
+    // The muxer refuses here what it can't hold after all (AV1 or VP9 in QuickTime).
+    if (headerStatus < 0) {
+        throw ConvertError(cannotExport);
+    }
 
+    std::vector<int64_t> packetsWritten(output->nb_streams);
     const PacketWriter write = [&](AVPacket& packet) {
+        ++packetsWritten[static_cast<size_t>(packet.stream_index)];
         check(av_interleaved_write_frame(output.get(), &packet));
     };
     av::PacketHandle packet = av::newPacket();
+    std::vector<int64_t> packetsRead(movie.nb_streams);
     while (true) {
         const int status = av_read_frame(&movie, packet.get());
         if (status == AVERROR_EOF) {
@@ -140,18 +146,38 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
         }
         // A read error mid-file (a truncated or damaged movie) fails the whole export.
         check(status);
+        // Copied or decoded, encrypted samples would come out as noise.
+        if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
+            throw ConvertError("This video is protected by encryption");
+        }
         if (progress) {
             progress(fractionDone(movie, *packet));
         }
         const auto index = static_cast<size_t>(packet->stream_index);
+        if (index < packetsRead.size()) {
+            ++packetsRead[index];
+        }
         if (StreamRecoder* recoder = index < recoders.size() ? recoders[index].get() : nullptr) {
             recoder->feed(*packet, write);
         }
         av_packet_unref(packet.get());
     }
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        if (recoders[i] && av::cutShort(movie, *movie.streams[i], packetsRead[i])) {
+            throw ConvertError("This video file is incomplete");
+        }
+    }
     for (const auto& recoder : recoders) {
         if (recoder) {
             recoder->finish(write);
+        }
+    }
+    // A stream that yielded nothing (no frame decoded) would silently be missing.
+    for (unsigned i = 0; i < output->nb_streams; ++i) {
+        if (packetsWritten[i] == 0) {
+            throw ConvertError(output->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+                                   ? "I couldn't read the sound of this video"
+                                   : "I couldn't read the frames of this video");
         }
     }
     check(av_interleaved_write_frame(output.get(), nullptr));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <string_view>
 
 extern "C" {
 #include <libavutil/display.h>
@@ -85,6 +86,19 @@ std::optional<double> durationSeconds(const AVFormatContext& movie) {
         return std::nullopt;
     }
     return static_cast<double>(movie.duration) / AV_TIME_BASE;
+}
+
+void refuseEmpty(const AVFormatContext& movie) {
+    const std::optional<double> seconds = durationSeconds(movie);
+    if (seconds && !(*seconds > 0)) {
+        throw ConvertError("This video is empty");
+    }
+}
+
+bool cutShort(const AVFormatContext& movie, const AVStream& stream, int64_t packetsRead) {
+    const bool indexed =
+        std::string_view(movie.iformat->name).find("mp4") != std::string_view::npos;
+    return indexed && movie.pb && avio_feof(movie.pb) && packetsRead < stream.nb_frames;
 }
 
 bool isMovingPicture(const AVStream& stream) {

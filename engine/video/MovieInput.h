@@ -27,6 +27,14 @@ std::string errorSentence(int code);
 /// The movie's length in seconds; none when the container does not say.
 std::optional<double> durationSeconds(const AVFormatContext& movie);
 
+/// Throws ConvertError("This video is empty") when the container gives a length of zero.
+void refuseEmpty(const AVFormatContext& movie);
+
+/// True when reading stopped at the end of the file before all the samples the movie's index
+/// lists for `stream` had come: the file was cut short. Only MP4 and QuickTime files carry
+/// such an index; `packetsRead` counts the packets of that stream that came.
+bool cutShort(const AVFormatContext& movie, const AVStream& stream, int64_t packetsRead);
+
 /// True for streams that hold pictures of the movie (not cover art).
 bool isMovingPicture(const AVStream& stream);
 

@@ -63,6 +63,7 @@ ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::file
         av_find_best_stream(movie.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) < 0) {
         throw ConvertError("This video has no sound");
     }
+    av::refuseEmpty(*movie);
     PendingOutput output(file, target->extension, target->suffix);
     exportMovie(*movie, target->plan, output.temporaryPath(), progress);
     return MadeFiles{{output.publish()}};
