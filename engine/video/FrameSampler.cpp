@@ -124,7 +124,7 @@ UprightPicture FrameSampler::upright(const AVFrame& frame) {
 }
 
 int FrameSampler::sample(std::optional<int> count, int limit,
-                         const std::function<void(const UprightPicture&)>& take) {
+                         const std::function<void(UprightPicture)>& take) {
     const int wanted = count ? std::min(*count, limit) : limit;
     const auto timeOf = [&](int i) { return i / settings_.rate; };
     int taken = 0;

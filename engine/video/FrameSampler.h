@@ -29,7 +29,7 @@ class FrameSampler {
     /// unknown), samples run until the stream ends, at most `limit`. Returns how many were
     /// taken; 0 when no frame could be decoded.
     int sample(std::optional<int> count, int limit,
-               const std::function<void(const UprightPicture&)>& take);
+               const std::function<void(UprightPicture)>& take);
 
   private:
     double secondsOf(const AVFrame& frame) const;

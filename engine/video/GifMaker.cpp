@@ -42,13 +42,13 @@ std::filesystem::path GifMaker::make(AVFormatContext& movie, const std::filesyst
     bool encoded = true;
     const int expected = count.value_or(maximumFrames);
     int written = 0;
-    const int taken = sampler.sample(count, maximumFrames, [&](const UprightPicture& picture) {
+    const int taken = sampler.sample(count, maximumFrames, [&](UprightPicture picture) {
         if (!writer) {
             writer.emplace(
                 output.temporaryPath(),
                 GifWriter::Settings{picture.width, picture.height, frameDelayHundredths});
         }
-        encoded = writer->add(picture) && encoded;
+        encoded = writer->add(std::move(picture)) && encoded;
         ++written;
         if (progress) {
             progress(std::min(1.0, static_cast<double>(written) / expected));
