@@ -81,6 +81,18 @@ FrameSampler::FrameSampler(AVFormatContext& movie, Settings settings)
     }
 }
 
+bool FrameSampler::shownAtASample(const AVPacket& packet, int wanted) const {
+    if (packet.pts == AV_NOPTS_VALUE || packet.duration <= 0) {
+        return true;
+    }
+    const double timeBase = av_q2d(movie_.streams[streamIndex_]->time_base);
+    const double start = static_cast<double>(packet.pts) * timeBase - start_;
+    const double end = start + static_cast<double>(packet.duration) * timeBase;
+    // The first sample at or after the picture's start (a millisecond of slack for rounding).
+    const int sample = static_cast<int>(std::ceil((start - 0.001) * settings_.rate));
+    return sample < wanted && sample / settings_.rate < end + 0.001;
+}
+
 double FrameSampler::secondsOf(const AVFrame& frame) const {
     const AVStream& stream = *movie_.streams[streamIndex_];
     const int64_t stamp =
@@ -174,6 +186,9 @@ int FrameSampler::sample(std::optional<int> count, int limit,
     while (taken < wanted && av_read_frame(&movie_, packet.get()) >= 0) {
         if (packet->stream_index == streamIndex_) {
             ++packetsRead;
+            // A picture that no other depends on is not even decoded unless it is sampled.
+            decoder_->skip_frame =
+                shownAtASample(*packet, wanted) ? AVDISCARD_DEFAULT : AVDISCARD_NONREF;
             // A damaged packet only costs its own frames; later ones may decode.
             avcodec_send_packet(decoder_.get(), packet.get());
             drain();

@@ -33,6 +33,7 @@ class FrameSampler {
 
   private:
     double secondsOf(const AVFrame& frame) const;
+    bool shownAtASample(const AVPacket& packet, int wanted) const;
     UprightPicture upright(const AVFrame& frame);
 
     AVFormatContext& movie_;

@@ -2,6 +2,7 @@
 
 #include <cgif.h>
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <thread>
@@ -26,10 +27,10 @@ struct FreeResult {
 // as transparent, which keeps still parts of a scene small.
 constexpr int paletteColours = 255;
 // libimagequant's speed, from 1 (slowest) to 10.
-constexpr int quantizerSpeed = 5;
+constexpr int quantizerSpeed = 8;
 // libimagequant stops adding colours once a frame reaches this quality (0 to 100): grain and
 // noise then cost fewer colours, which keeps the file small; the difference stays invisible.
-constexpr int quantizerQuality = 82;
+constexpr int quantizerQuality = 84;
 constexpr float ditherLevel = 1.0f;
 
 // Frames whose palettes may be in the works at once: enough to keep the cores busy.
@@ -38,6 +39,9 @@ size_t frameWindow() {
 }
 
 GifWriter::IndexedFrame indexed(const UprightPicture& picture) {
+    // libimagequant would start a team of OpenMP threads for every frame; the frames already
+    // run side by side, and nested teams only spin against each other.
+    omp_set_num_threads(1);
     GifWriter::IndexedFrame frame;
     // Each frame has its own settings object: libimagequant's are not shared across threads.
     std::unique_ptr<liq_attr, FreeAttributes> attributes(liq_attr_create());

@@ -113,9 +113,7 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
         movie.streams[i]->discard = recoders[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
-    if (plan.streams != ExportPlan::Streams::soundOnly) {
-        av_dict_copy(&output->metadata, movie.metadata, 0);
-    }
+    av_dict_copy(&output->metadata, movie.metadata, 0);
 
     const auto check = [](int status) {
         if (status < 0) {
