@@ -137,6 +137,7 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     };
     av::PacketHandle packet = av::newPacket();
     std::vector<int64_t> packetsRead(movie.nb_streams);
+    double reported = 0;
     while (true) {
         const int status = av_read_frame(&movie, packet.get());
         if (status == AVERROR_EOF) {
@@ -148,8 +149,11 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
         if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
             throw ConvertError("This video is protected by encryption");
         }
-        if (progress) {
-            progress(fractionDone(movie, *packet));
+        // Packets of different streams come a little out of time order; progress never goes
+        // back.
+        if (const double done = fractionDone(movie, *packet); progress && done > reported) {
+            reported = done;
+            progress(done);
         }
         const auto index = static_cast<size_t>(packet->stream_index);
         if (index < packetsRead.size()) {
