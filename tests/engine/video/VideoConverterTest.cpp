@@ -227,27 +227,49 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
     EXPECT_EQ(folder.names(), present);
 }
 
-TEST(VideoTestMode, ConvertsFromTheCommandLineQuietly) {
+TEST(VideoTestMode, ConvertsEveryContainerWithEveryChoiceFromTheCommandLineQuietly) {
     KELVO_SKIP_WITHOUT_FFMPEG();
     TempFolder folder;
-    test::makeClip(folder / "clip.mov", {.seconds = 0.3});
     folder.write("notes.mp4", "not a movie");
     struct Case {
-        std::string file;
         std::string optionId;
-        std::string printed;
-        int status;
+        std::string made;  // the output's name, with "clip" for the source's base name
+        std::string codecs;
     };
-    for (const Case& c :
-         {Case{"clip.mov", "mp4", "made: " + (folder / "clip.mp4").string() + "\n", 0},
-          Case{"clip.mov", "gif", "made: " + (folder / "clip.gif").string() + "\n", 0},
-          Case{"notes.mp4", "gif", "FAILED: I couldn't open notes.mp4\n", 1},
-          Case{"notes.mp4", "mp4", "FAILED: I couldn't open notes.mp4\n", 1}}) {
-        const auto run = test::runKelvo({"--convert-test", (folder / c.file).string(), c.optionId});
-        EXPECT_EQ(run.standardOutput, c.printed);
-        EXPECT_EQ(run.exitStatus, c.status);
-        EXPECT_EQ(run.standardError, "");  // FFmpeg's own messages never reach the terminal
+    const std::vector<Case> cases = {
+        {"mp4", ".mp4", "h264,aac"},
+        {"mov", ".mov", "h264,aac"},
+        {"gif", ".gif", "gif"},
+        {"m4a", ".m4a", "aac"},
+        {"compress", "-small.mp4", "h264,aac"},
+    };
+    for (const std::string source : {"clip.mov", "clip.mp4", "clip.m4v"}) {
+        TempFolder clips;
+        test::makeClip(clips / source, {.seconds = 0.3});
+        for (const Case& c : cases) {
+            const auto run =
+                test::runKelvo({"--convert-test", (clips / source).string(), c.optionId});
+            // A source already in the target's container gets the next free number.
+            const bool same = std::filesystem::path(source).extension() == c.made;
+            const auto expected = clips / ("clip" + std::string(same ? " 2" : "") + c.made);
+            EXPECT_EQ(run.standardOutput, "made: " + expected.string() + "\n") << source;
+            EXPECT_EQ(run.exitStatus, 0) << source << " to " << c.optionId;
+            EXPECT_EQ(run.standardError, "");  // FFmpeg's own messages never reach the terminal
+            std::string codecs;
+            for (const std::string line : {"v:0", "a:0"}) {
+                const std::string name = probe(expected, "stream=codec_name", line);
+                if (const auto at = name.find("codec_name="); at != std::string::npos) {
+                    codecs += (codecs.empty() ? "" : ",") +
+                              name.substr(at + 11, name.find_first_of("|\n", at) - at - 11);
+                }
+            }
+            EXPECT_EQ(codecs, c.codecs) << source << " to " << c.optionId;
+        }
     }
+    const auto run = test::runKelvo({"--convert-test", (folder / "notes.mp4").string(), "gif"});
+    EXPECT_EQ(run.standardOutput, "FAILED: I couldn't open notes.mp4\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "");
 }
 
 }  // namespace
