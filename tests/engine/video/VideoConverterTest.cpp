@@ -227,6 +227,22 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
     EXPECT_EQ(folder.names(), present);
 }
 
+TEST(VideoExports, AwkwardNamesAreOnlyEverPaths) {
+    KELVO_SKIP_WITHOUT_FFMPEG();
+    TempFolder folder;
+    test::makeClip(folder / ".seed.mov", {.seconds = 0.3});
+    for (const std::string name : {"-i evil.mov", "concat:a.mov", "it's \"quoted\".mov",
+                                   "Grüße — ünïcödé.mov", "what?#frag.mov", "pipe:1.mov"}) {
+        std::filesystem::copy_file(folder / ".seed.mov", folder / name);
+        const std::string base = std::filesystem::path(name).stem().string();
+        for (const auto& [id, made] : {std::pair{"mp4", ".mp4"}, std::pair{"gif", ".gif"}}) {
+            EXPECT_EQ(filesOf(runAndWait(id, folder / name)), std::vector{folder / (base + made)})
+                << name;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.mov"));
+}
+
 TEST(VideoTestMode, ConvertsEveryContainerWithEveryChoiceFromTheCommandLineQuietly) {
     KELVO_SKIP_WITHOUT_FFMPEG();
     TempFolder folder;
