@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test.
+# Installs, builds and runs every test; then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test once more under them.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+
 "$top/scripts/build.sh"
-cd "$top/build"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$top/build" && ctest --output-on-failure -j "$jobs")
+
+echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON >/dev/null
+cmake --build "$top/build-sanitize"
+logs="$top/build-sanitize/sanitizer-logs"
+rm -rf "$logs" && mkdir -p "$logs"
+# Reports go to files: the test mode's own standard error is silent by design.
+export ASAN_OPTIONS="log_path=$logs/asan:exitcode=86:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1"
+(cd "$top/build-sanitize" && ctest --output-on-failure -j "$jobs")
+if compgen -G "$logs/*" >/dev/null; then
+  echo "Sanitizer reports:"
+  cat "$logs"/*
+  exit 1
+fi

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes a corpus of broken and hostile input files into OUTDIR.
+
+Every file must make the test mode fail with one clear sentence, quickly, without touching
+the source or leaving anything behind. Names say what each file is; the extension decides
+which converter meets it. Files whose name starts with "maybe-" are damaged copies of good
+files that a lenient decoder may still read: those may also succeed, with exactly one output.
+"""
+
+import os
+import random
+import struct
+import subprocess
+import sys
+import zipfile
+import zlib
+
+out = sys.argv[1]
+os.makedirs(out, exist_ok=True)
+rng = random.Random(20261218)
+
+
+def write(name, data):
+    with open(os.path.join(out, name), "wb") as f:
+        f.write(data)
+
+
+def junk(size):
+    return bytes(rng.getrandbits(8) for _ in range(size))
+
+
+def ffmpeg(args):
+    subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", *args], check=True)
+
+
+def bit_flipped(data, flips, start=0):
+    data = bytearray(data)
+    for _ in range(flips):
+        i = rng.randrange(start, len(data))
+        data[i] ^= 1 << rng.randrange(8)
+    return bytes(data)
+
+
+# Every kind: empty, random bytes, plain text under the kind's extension.
+for ext in ["png", "jpg", "heic", "tiff", "gif", "bmp", "webp", "pdf", "docx", "doc", "rtf",
+            "odt", "webarchive", "mov", "mp4", "m4v", "m4a", "mp3", "wav", "aiff", "caf"]:
+    write(f"empty.{ext}", b"")
+    write(f"random.{ext}", junk(4096))
+    write(f"text.{ext}", b"This is a shopping list, not a file of this kind.\n" * 20)
+
+# Sound and video: real files cut short.
+tmp = os.path.join(out, ".seed")
+os.makedirs(tmp, exist_ok=True)
+ffmpeg(["-f", "lavfi", "-i", "sine=duration=1", os.path.join(tmp, "tone.wav")])
+ffmpeg(["-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libmp3lame", os.path.join(tmp, "tone.mp3")])
+ffmpeg(["-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi",
+        "-i", "sine=duration=1", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-c:a", "aac",
+        os.path.join(tmp, "clip.mp4")])
+wav = open(os.path.join(tmp, "tone.wav"), "rb").read()
+write("truncated-header.wav", wav[:30])
+mp4 = open(os.path.join(tmp, "clip.mp4"), "rb").read()
+write("truncated.mp4", mp4[: len(mp4) // 3])
+write("truncated.mov", mp4[:64])
+write("no-moov.m4a", mp4[:32])
+write("maybe-flipped.mp3", bit_flipped(open(os.path.join(tmp, "tone.mp3"), "rb").read(), 40, 200))
+write("maybe-flipped.mp4", bit_flipped(mp4, 40, 100))
+
+# Images: truncated JPEG and PNG, a PNG that claims 60000 x 60000 pixels, a decompression bomb.
+ffmpeg(["-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", os.path.join(tmp, "p.jpg")])
+ffmpeg(["-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", os.path.join(tmp, "p.png")])
+jpg = open(os.path.join(tmp, "p.jpg"), "rb").read()
+png = open(os.path.join(tmp, "p.png"), "rb").read()
+write("truncated.jpg", jpg[: len(jpg) // 2])
+write("truncated.png", png[: len(png) // 2])
+write("maybe-flipped.jpg", bit_flipped(jpg, 30, 600))
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_file(width, height, idat):
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)  # 8-bit grey
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", idat)
+            + png_chunk(b"IEND", b""))
+
+
+write("claims-60000x60000.png", png_file(60000, 60000, zlib.compress(b"\0" * 60001)))
+# 20000 x 20000 grey, all black: 400 MB of pixels in under half a megabyte.
+row = b"\0" * 20001
+bomb = zlib.compressobj(9)
+idat = b"".join(bomb.compress(row) for _ in range(20000)) + bomb.flush()
+write("bomb-20000x20000.png", png_file(20000, 20000, idat))
+
+# PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference.
+def pdf(media_box):
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [" + media_box + b"] >>",
+    ]
+    body = b"%PDF-1.4\n"
+    offsets = []
+    for number, obj in enumerate(objects, 1):
+        offsets.append(len(body))
+        body += b"%d 0 obj\n" % number + obj + b"\nendobj\n"
+    xref = len(body)
+    body += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        body += b"%010d 00000 n \n" % offset
+    body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    return body
+
+
+write("mediabox-zero.pdf", pdf(b"0 0 0 0"))
+write("mediabox-huge.pdf", pdf(b"0 0 100000 100000"))
+write("truncated.pdf", pdf(b"0 0 612 792")[:120])
+write("no-xref.pdf", b"%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n")
+
+# Documents: zip bombs, zips without the document, XML entity tricks, deep nesting.
+def zipped(name, entries, compression=zipfile.ZIP_DEFLATED):
+    path = os.path.join(out, name)
+    with zipfile.ZipFile(path, "w", compression) as z:
+        for entry, data in entries:
+            with z.open(entry, "w", force_zip64=True) as f:
+                for chunk in data if isinstance(data, list) else [data]:
+                    f.write(chunk)
+
+
+def inflating(head, size, tail):
+    """Entry contents that inflate to `size` bytes of blanks, produced piece by piece."""
+    piece = b" " * (1 << 24)
+    return [head] + [piece] * (size // len(piece)) + [tail]
+
+
+content_types = (b'<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/'
+                 b'2006/content-types"/>')
+zipped("bomb.docx", [("[Content_Types].xml", content_types),
+                     ("word/document.xml", inflating(b"<w:document>", 2 << 30, b"</w:document>"))])
+zipped("no-document.docx", [("[Content_Types].xml", content_types), ("readme.txt", b"hi")])
+laughs = (b'<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">'
+          + b"".join(b'<!ENTITY lol%d "%s">' % (i, (b"&lol%d;" % (i - 1) if i else b"&lol;") * 10)
+                     for i in range(1, 10))
+          + b']><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+          b"<w:body><w:p><w:r><w:t>&lol9;</w:t></w:r></w:p></w:body></w:document>")
+zipped("entities.docx", [("[Content_Types].xml", content_types), ("word/document.xml", laughs)])
+zipped("bomb.odt", [("mimetype", b"application/vnd.oasis.opendocument.text"),
+                    ("content.xml", inflating(b"<office:document-content>", 2 << 30, b""))])
+zipped("no-content.odt", [("mimetype", b"application/vnd.oasis.opendocument.text")])
+write("deep.rtf", b"{\\rtf1 " + b"{" * 10000 + b"deep" + b"}" * 10000 + b"}")
+write("unclosed.rtf", b"{\\rtf1 {\\fonttbl{\\f0 Times;}" + b"{\\b " * 5000)
+write("truncated.doc", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + junk(600))
+write("not-a-plist.webarchive", b"<?xml version=\"1.0\"?><html>not a property list</html>")
+write("binary.html", junk(8192))
+# Deep nesting that must convert (or fail cleanly) without overflowing a stack.
+write("maybe-deep-quotes.md", b">" * 100000 + b" deep\n")
+write("maybe-deep-lists.md", b"".join(b"  " * i + b"- item\n" for i in range(3000)))
+write("maybe-deep-emphasis.md", b"*" * 50000 + b"x" + b"*" * 50000 + b"\n")
+write("maybe-script.html", b"<html><body><p>Hello</p><script>while(true){}</script>"
+      b"<img src=\"http://example.invalid/x.png\" onerror=\"alert(1)\"></body></html>")
+write("latin1.md", "# Grüße aus Köln\n\nÄrger über Öl.\n".encode("latin-1"))
+
+for name in os.listdir(tmp):
+    os.remove(os.path.join(tmp, name))
+os.rmdir(tmp)
