@@ -1,7 +1,7 @@
 #pragma once
 
 // Parts of the engine that PDF conversions hand their work to. Until one of them is in place
-// it answers "... not built yet", and the tests that need it skip with that sentence.
+// it answers "... not built yet", and the tests that need it stop with that sentence.
 
 #include <string>
 
@@ -19,6 +19,6 @@ std::string richWriterMissing();
     do {                                       \
         const std::string missing = (check)(); \
         if (!missing.empty()) {                \
-            GTEST_SKIP() << missing;           \
+            GTEST_FAIL() << missing;           \
         }                                      \
     } while (false)
