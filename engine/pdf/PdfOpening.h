@@ -20,6 +20,9 @@ class PageList {
     /// longer yields it.
     PdfPage page(size_t position) const;
 
+    /// The document's own index of the page at `position`.
+    int indexAt(size_t position) const { return indices_.at(position); }
+
   private:
     PopplerDocument& document_;
     std::vector<int> indices_;

@@ -6,6 +6,7 @@
 #include "../core/PendingOutput.h"
 #include "../recognition/Recognition.h"
 #include "PageImage.h"
+#include "ParallelPages.h"
 #include "PdfMessages.h"
 #include "PdfTargets.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::string_view pageSeparator = "\n";
 constexpr std::string_view recognisedPageSeparator = "\n\n";
+// Threads reading the text layer: cheap pages, so several pay off even on short documents.
+constexpr unsigned textLayerWorkers = 8;
+// Threads recognising text: each holds one page image and a recogniser of its own.
+constexpr unsigned recognitionWorkers = 4;
 
 bool isBlank(gunichar character) {
     return g_unichar_isspace(character) || character == 0x200B || character == 0xFEFF;
@@ -37,46 +42,60 @@ std::string trimmed(std::string_view text) {
     return std::string(begin, end);
 }
 
-std::string textLayerOf(const PageList& pages) {
+std::string textLayerOf(const std::filesystem::path& file, const PageList& pages) {
+    const auto texts =
+        onEveryPage<std::string>(file, pages, textLayerWorkers, [](PopplerPage& page) {
+            const GText text(poppler_page_get_text(&page));
+            return text ? std::optional<std::string>(text.get()) : std::nullopt;
+        });
     std::string layer;
-    for (size_t position = 0; position < pages.count(); ++position) {
+    for (size_t position = 0; position < texts.size(); ++position) {
         if (position > 0) {
             layer += pageSeparator;
         }
-        const PdfPage page = pages.page(position);
-        const GText text(page ? poppler_page_get_text(page.get()) : nullptr);
-        if (text) {
-            layer += text.get();
-        }
+        layer += texts[position].value_or("");
     }
     return layer;
 }
 
-// Pages are drawn and read one after another, so a long scan needs one page image at a time.
-std::string recognisedTextOf(const PageList& pages) {
+// What one page contributes to a scan's text: the recognised text, or the reason it failed.
+struct Recognised {
+    std::optional<std::string> text;
+    std::optional<ConvertError> failure;
+};
+
+// Pages are drawn and read a few at a time, so a long scan never holds more than a few page
+// images.
+std::string recognisedTextOf(const std::filesystem::path& file, const PageList& pages) {
+    const auto pageResults =
+        onEveryPage<Recognised>(file, pages, recognitionWorkers, [](PopplerPage& page) {
+            const std::optional<vips::VImage> image =
+                ConvertEngine::pageImage(page, pageImageScale);
+            if (!image) {
+                return std::optional<Recognised>();
+            }
+            try {
+                return std::optional<Recognised>({ConvertEngine::recognizeText(*image), {}});
+            } catch (const ConvertError& failure) {
+                return std::optional<Recognised>({{}, failure});
+            }
+        });
     std::string joined;
     bool anyPageRead = false;
     std::optional<ConvertError> firstFailure;
-    for (size_t position = 0; position < pages.count(); ++position) {
-        std::optional<vips::VImage> image;
-        if (const PdfPage page = pages.page(position)) {
-            image = ConvertEngine::pageImage(*page, pageImageScale);
-        }
-        if (!image) {
+    for (const auto& result : pageResults) {
+        if (!result) {
             continue;
         }
-        try {
-            std::string text = ConvertEngine::recognizeText(*image);
+        if (result->text) {
             if (anyPageRead) {
                 joined += recognisedPageSeparator;
             }
-            joined += text;
+            joined += *result->text;
             anyPageRead = true;
-        } catch (const ConvertError& failure) {
+        } else if (!firstFailure) {
             // A page that cannot be read adds nothing; the others still count.
-            if (!firstFailure) {
-                firstFailure = failure;
-            }
+            firstFailure = result->failure;
         }
     }
     // When no page could be read at all, the recogniser's own reason says more than "no text".
@@ -89,9 +108,9 @@ std::string recognisedTextOf(const PageList& pages) {
 }  // namespace
 
 ConvertOutcome pdfToText(const std::filesystem::path& file, const PageList& pages) {
-    std::string text = trimmed(textLayerOf(pages));
+    std::string text = trimmed(textLayerOf(file, pages));
     if (text.empty()) {
-        text = recognisedTextOf(pages);
+        text = recognisedTextOf(file, pages);
     }
     // Line feeds between empty pages are not text worth a file.
     if (trimmed(text).empty()) {
