@@ -1,19 +1,12 @@
 #include "PageImage.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include "PopplerHandles.h"
 
 namespace kelvo {
 
 namespace {
-
-struct Free {
-    void operator()(unsigned char* memory) const { std::free(memory); }
-};
 
 // Truncated toward zero; anything that is not a finite, positive size gives 0.
 int pixelsFor(double points, double scale) {
@@ -25,32 +18,29 @@ int pixelsFor(double points, double scale) {
 }
 
 // Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes.
+// The image is a plain memory image of libvips's own, made without any operation, so no
+// operation cache keeps a page's pixels alive after the page is written.
 std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int height) {
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
-    std::unique_ptr<unsigned char, Free> rgb(static_cast<unsigned char*>(std::malloc(size)));
-    if (!rgb) {
+    vips::VImage image(vips_image_new_memory());
+    vips_image_init_fields(image.get_image(), width, height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+                           VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
+    if (vips_image_write_prepare(image.get_image()) != 0) {
+        vips_error_clear();
         return std::nullopt;
     }
-    unsigned char* out = rgb.get();
+    const unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        unsigned char* out = VIPS_IMAGE_ADDR(image.get_image(), 0, y);
         for (int x = 0; x < width; ++x) {
-            const uint32_t pixel = row[x];
+            const uint32_t pixel = in[x];
             *out++ = static_cast<unsigned char>(pixel >> 16);
             *out++ = static_cast<unsigned char>(pixel >> 8);
             *out++ = static_cast<unsigned char>(pixel);
         }
     }
-    try {
-        vips::VImage image = vips::VImage::new_from_memory_steal(rgb.get(), size, width, height, 3,
-                                                                 VIPS_FORMAT_UCHAR);
-        rgb.release();  // the image frees it now
-        return image.copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
-    } catch (const vips::VError&) {
-        return std::nullopt;
-    }
+    return image;
 }
 
 }  // namespace
@@ -87,6 +77,13 @@ std::optional<vips::VImage> ConvertEngine::pageImage(PopplerPage& page, double s
     }
     cairo_surface_flush(surface.get());
     return rgbImageOf(surface.get(), width, height);
+}
+
+void forgetPageImages() {
+    // Lowering the limit evicts every entry at once; then the usual limit applies again.
+    const int limit = vips_cache_get_max();
+    vips_cache_set_max(0);
+    vips_cache_set_max(limit);
 }
 
 }  // namespace kelvo

@@ -73,6 +73,8 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
             throw;
         }
         ++written;
+        image.reset();
+        forgetPageImages();
     }
     if (written == 0) {
         throw ConvertError(pdfCouldNotDrawAnyPage);
