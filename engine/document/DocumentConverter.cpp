@@ -1,11 +1,64 @@
 #include "DocumentConverter.h"
 
+#include <QTextDocument>
+
 #include "../core/ConvertError.h"
+#include "../core/PendingOutput.h"
+#include "DocumentMessages.h"
+#include "DocumentReaders.h"
+#include "DocumentWriters.h"
 
 namespace kelvo {
 
-ConvertOutcome ConvertEngine::document(const std::string&, const std::filesystem::path&) {
-    throw ConvertError("The document converter is not built yet");
+namespace {
+
+enum class Writer { plainText, rich, pdf };
+
+struct Target {
+    const char* id;
+    Writer writer;
+};
+
+const Target targets[] = {
+    {"txt", Writer::plainText}, {"docx", Writer::rich}, {"rtf", Writer::rich},
+    {"html", Writer::rich},     {"pdf", Writer::pdf},
+};
+
+const Target* targetOf(const std::string& optionId) {
+    for (const Target& target : targets) {
+        if (optionId == target.id) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ConvertOutcome ConvertEngine::document(const std::string& optionId,
+                                       const std::filesystem::path& file) {
+    QTextDocument text;
+    readStyledText(file, text);
+    if (text.isEmpty()) {
+        throw ConvertError(DocumentMessages::empty);
+    }
+    const Target* target = targetOf(optionId);
+    if (!target) {
+        throw ConvertError(DocumentMessages::cannotTurnInto(optionId));
+    }
+    PendingOutput output(file, optionId);
+    switch (target->writer) {
+        case Writer::plainText:
+            output.write(plainTextOf(text));
+            break;
+        case Writer::rich:
+            writeRich(text, output.temporaryPath(), optionId);
+            break;
+        case Writer::pdf:
+            printPDF(text, output.temporaryPath());
+            break;
+    }
+    return MadeFiles{{output.publish()}};
 }
 
 }  // namespace kelvo

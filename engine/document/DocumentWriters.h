@@ -12,4 +12,13 @@ namespace kelvo::ConvertEngine {
 void writeRich(const QTextDocument& text, const std::filesystem::path& file,
                const std::string& optionId);
 
+/// Lays styled text out on A4 pages (56-point margins, a 483-point column) and saves them to
+/// `file` as PDF, dark text on no background whatever the desktop's colours. Main thread.
+/// Throws ConvertError "I couldn't make the PDF".
+void printPDF(const QTextDocument& text, const std::filesystem::path& file);
+
+/// The characters of styled text without attributes, as UTF-8: one line per paragraph, list
+/// items with their bullet or number.
+std::string plainTextOf(const QTextDocument& text);
+
 }  // namespace kelvo::ConvertEngine

@@ -1,9 +1,98 @@
 #include "ImageWriter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include "../core/ConvertError.h"
+#include "ImagePixels.h"
+#include "VipsStartup.h"
+
 namespace kelvo {
 
-void ConvertEngine::write(const vips::VImage&, const std::filesystem::path&, ImageType, double) {
-    throw ConvertError("The image writer is not built yet");
+namespace {
+
+struct FreeStrings {
+    void operator()(char** strings) const { g_strfreev(strings); }
+};
+
+// Quality 0..1 on the 1..100 scale of the JPEG and HEIF savers.
+int saverQuality(double quality) {
+    return std::clamp(static_cast<int>(std::lround(quality * 100.0)), 1, 100);
+}
+
+bool keptForPhotos(std::string_view field) {
+    return field.rfind("exif-", 0) == 0 || field == "iptc-data";
+}
+
+// A copy that carries only the Exif and IPTC data, upright, for savers that write what the
+// image holds.
+vips::VImage withPhotoMetadataOnly(const vips::VImage& image) {
+    vips::VImage out = image.copy();
+    const std::unique_ptr<char*, FreeStrings> fields(vips_image_get_fields(out.get_image()));
+    for (char** field = fields.get(); *field != nullptr; ++field) {
+        if (!keptForPhotos(*field)) {
+            vips_image_remove(out.get_image(), *field);
+        }
+    }
+    out.set(VIPS_META_ORIENTATION, 1);
+    return out;
+}
+
+void save(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
+          double quality, bool strip) {
+    const char* path = file.c_str();
+    auto options = [&] { return vips::VImage::option()->set("strip", strip); };
+    switch (type) {
+        case ImageType::png:
+            image.pngsave(path, options());
+            return;
+        case ImageType::jpeg:
+            // JPEG has no alpha: transparent parts go onto white rather than black.
+            ontoWhite(image).jpegsave(path, options()->set("Q", saverQuality(quality)));
+            return;
+        case ImageType::heic:
+            image.heifsave(path, options()
+                                     ->set("Q", saverQuality(quality))
+                                     ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)
+                                     // 4:2:0, the Main profile that every HEIC decoder reads
+                                     ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON));
+            return;
+        case ImageType::tiff:
+            image.tiffsave(path, options()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW));
+            return;
+        case ImageType::gif:
+            image.gifsave(path, options());
+            return;
+        case ImageType::bmp:
+            image.magicksave(path, options()->set("format", "bmp"));
+            return;
+    }
+}
+
+}  // namespace
+
+void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path& file,
+                          ImageType type, double quality) {
+    write(image, file, type, quality, KeptMetadata::none, file.filename().string());
+}
+
+void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path& file,
+                          ImageType type, double quality, KeptMetadata metadata,
+                          const std::string& shownName) {
+    startVips();
+    try {
+        const vips::VImage pixels = srgb8(image);
+        if (metadata == KeptMetadata::photo) {
+            save(withPhotoMetadataOnly(pixels), file, type, quality, false);
+        } else {
+            save(pixels, file, type, quality, true);
+        }
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError("I couldn't write " + shownName);
+    }
 }
 
 }  // namespace kelvo

@@ -3,14 +3,26 @@
 #include <vips/vips8>
 
 #include <filesystem>
+#include <string>
 
 #include "../ConvertEngine.h"
 
 namespace kelvo::ConvertEngine {
 
+/// Which of the source's metadata an output carries.
+enum class KeptMetadata {
+    none,   ///< nothing at all: no Exif, XMP, IPTC, ICC profile or comment
+    photo,  ///< the Exif (with GPS and the TIFF fields) and IPTC data, orientation set to 1
+};
+
 /// Encodes `image` into `file` as `type`; quality 0..1 maps onto the saver's own scale.
 /// Writes no metadata. Throws ConvertError.
 void write(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
            double quality);
+
+/// The same, keeping `metadata` of the image, with failures naming `shownName` (the output's
+/// final name rather than the temporary file's).
+void write(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
+           double quality, KeptMetadata metadata, const std::string& shownName);
 
 }  // namespace kelvo::ConvertEngine

@@ -1,15 +1,113 @@
 #include "Recognition.h"
 
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <exception>
+#include <memory>
+
 #include "../core/ConvertError.h"
+#include "../image/VipsStartup.h"
+#include "RecognitionImage.h"
+#include "TextLanguages.h"
 
 namespace kelvo {
 
-std::string ConvertEngine::recognizeText(const vips::VImage&) {
-    throw ConvertError("Text recognition is not built yet");
+namespace {
+
+// Below this many pixels a side there is no line of text for Tesseract to find; it would
+// only complain.
+constexpr int minTextSide = 8;
+
+vips::VImage prepared(const vips::VImage& image) {
+    ConvertEngine::startVips();
+    try {
+        return preparedForRecognition(image);
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError("I couldn't read this image");
+    }
 }
 
-std::vector<std::string> ConvertEngine::readCodes(const vips::VImage&) {
-    throw ConvertError("Code reading is not built yet");
+// A text line as Tesseract gives it, without the line break and blanks that end it.
+std::string withoutTrailingSpace(std::string line) {
+    const auto end = line.find_last_not_of(" \t\r\n");
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    return line;
+}
+
+// The text payloads ZXing finds in a grey image, in its order.
+std::vector<std::string> payloadsIn(const vips::VImage& grey) {
+    std::vector<std::string> payloads;
+    try {
+        const ZXing::ImageView view(static_cast<const std::uint8_t*>(grey.data()), grey.width(),
+                                    grey.height(), ZXing::ImageFormat::Lum);
+        const auto hints = ZXing::DecodeHints()
+                               .setFormats(ZXing::BarcodeFormat::Any)
+                               .setTryHarder(true)
+                               .setTryRotate(true);
+        for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+            // Raw binary payloads are no text for the clipboard.
+            if (result.isValid() && result.contentType() != ZXing::ContentType::Binary) {
+                payloads.push_back(result.text());
+            }
+        }
+    } catch (const std::exception&) {
+        throw ConvertError("I couldn't look for codes in this image");
+    }
+    return payloads;
+}
+
+}  // namespace
+
+std::string ConvertEngine::recognizeText(const vips::VImage& image) {
+    const vips::VImage pixels = prepared(image);
+    if (pixels.width() < minTextSide || pixels.height() < minTextSide) {
+        return {};
+    }
+    // The library's own object ends the engine when it goes away.
+    tesseract::TessBaseAPI api;
+    api.SetVariable("debug_file", "/dev/null");  // no warnings on our standard error
+    if (api.Init(nullptr, recognitionLanguages().c_str(), tesseract::OEM_DEFAULT) != 0) {
+        throw ConvertError("I couldn't start text recognition");
+    }
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    api.SetImage(static_cast<const unsigned char*>(pixels.data()), pixels.width(), pixels.height(),
+                 pixels.bands(), pixels.width() * pixels.bands());
+    if (api.Recognize(nullptr) != 0) {
+        throw ConvertError("I couldn't recognise the text in this image");
+    }
+    std::string text;
+    const std::unique_ptr<tesseract::ResultIterator> line(api.GetIterator());
+    if (line == nullptr || line->Empty(tesseract::RIL_TEXTLINE)) {
+        return text;
+    }
+    do {
+        const std::unique_ptr<char[]> found(line->GetUTF8Text(tesseract::RIL_TEXTLINE));
+        const std::string content = found ? withoutTrailingSpace(found.get()) : std::string();
+        if (content.empty()) {
+            continue;
+        }
+        text += (text.empty() ? "" : "\n") + content;
+    } while (line->Next(tesseract::RIL_TEXTLINE));
+    return text;
+}
+
+std::vector<std::string> ConvertEngine::readCodes(const vips::VImage& image) {
+    vips::VImage grey;
+    vips::VImage inverted;
+    try {
+        grey = prepared(image).colourspace(VIPS_INTERPRETATION_B_W).copy_memory();
+        inverted = grey.invert().cast(VIPS_FORMAT_UCHAR).copy_memory();
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError("I couldn't read this image");
+    }
+    // Light codes on a dark ground (phone screens) are found only in the inverted image.
+    std::vector<std::string> payloads = payloadsIn(grey);
+    return payloads.empty() ? payloadsIn(inverted) : payloads;
 }
 
 }  // namespace kelvo

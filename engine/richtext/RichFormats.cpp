@@ -1,19 +1,151 @@
 #include "RichFormats.h"
 
+#include <QStringDecoder>
+#include <fstream>
+
 #include "../core/ConvertError.h"
+#include "DocxReader.h"
+#include "DocxWriter.h"
+#include "OdtReader.h"
+#include "RichLimits.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "WebArchiveReader.h"
+#include "WordBinaryReader.h"
+#include "ZipArchive.h"
 
 namespace kelvo {
 
-void RichFormats::read(const std::filesystem::path&, QTextDocument&) {
-    throw ConvertError("The Word and RTF reader is not built yet");
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileBytes(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) {
+        throw ConvertError::fromSystem(error);
+    }
+    if (size > RichLimits::maxPartBytes) {
+        throw ConvertError("This document is too large to open: it holds more than 64 MB");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ConvertError("I couldn't open " + file.filename().string());
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
-std::string RichFormats::docxBytes(const QTextDocument&) {
-    throw ConvertError("The Word writer is not built yet");
+bool startsWith(std::string_view bytes, std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
 }
 
-std::string RichFormats::rtfBytes(const QTextDocument&) {
-    throw ConvertError("The RTF writer is not built yet");
+bool looksLikeHtml(std::string_view bytes) {
+    std::string_view rest = bytes;
+    if (startsWith(rest, "\xEF\xBB\xBF")) {
+        rest.remove_prefix(3);
+    }
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) {
+        rest.remove_prefix(1);
+    }
+    return !rest.empty() && rest.front() == '<';
+}
+
+void readHtml(std::string_view bytes, QTextDocument& text) {
+    const QByteArray html(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
+    text.setHtml(decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html));
+}
+
+void readZip(std::string bytes, const std::string& extension, QTextDocument& text) {
+    const std::optional<ZipArchive> archive = ZipArchive::open(std::move(bytes));
+    if (!archive) {
+        throw ConvertError("This document is damaged: its zip container can't be read");
+    }
+    if (OdtReader::isOdt(*archive)) {
+        OdtReader::read(*archive, text);
+    } else if (DocxReader::isDocx(*archive) || extension == ".docx") {
+        DocxReader::read(*archive, text);
+    } else {
+        throw ConvertError("This zip archive holds no Word or OpenDocument text");
+    }
+}
+
+/// The sentence for content that no reader recognises, in the words of the file's type.
+std::string unknownContent(const std::string& extension) {
+    if (extension == ".docx") {
+        return "This Word document is damaged: it isn't a zip archive";
+    }
+    if (extension == ".odt") {
+        return "This OpenDocument text is damaged: it isn't a zip archive";
+    }
+    if (extension == ".doc") {
+        return "This Word document is damaged: I can't find its text";
+    }
+    if (extension == ".rtf") {
+        return "This RTF document is damaged: it doesn't begin like one";
+    }
+    if (extension == ".webarchive") {
+        return "This web archive is damaged: it isn't a property list";
+    }
+    return "I can't tell what kind of document this is";
+}
+
+std::string lowerExtension(const fs::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension;
+}
+
+}  // namespace
+
+void RichFormats::read(const fs::path& file, QTextDocument& text) {
+    const std::string extension = lowerExtension(file);
+    std::error_code error;
+    if (fs::is_directory(file, error)) {
+        // An RTFD bundle: its text is TXT.rtf; attachments are left aside.
+        const fs::path inner = file / "TXT.rtf";
+        if (!fs::is_regular_file(inner, error)) {
+            throw ConvertError("This RTFD bundle holds no TXT.rtf");
+        }
+        RtfReader::read(fileBytes(inner), text);
+        return;
+    }
+    std::string bytes = fileBytes(file);
+    if (bytes.empty()) {
+        text.clear();
+        return;
+    }
+    if (startsWith(bytes, "PK\x03\x04")) {
+        readZip(std::move(bytes), extension, text);
+    } else if (WordBinaryReader::looksLikeCompoundFile(bytes)) {
+        WordBinaryReader::read(bytes, text);
+    } else if (RtfReader::looksLikeRtf(bytes)) {
+        RtfReader::read(bytes, text);
+    } else if (WebArchiveReader::looksLikePropertyList(bytes)) {
+        WebArchiveReader::read(bytes, text);
+    } else if (looksLikeHtml(bytes)) {
+        readHtml(bytes, text);
+    } else {
+        throw ConvertError(unknownContent(extension));
+    }
+}
+
+void RichFormats::readHtmlBytes(std::string_view bytes, QTextDocument& text) {
+    readHtml(bytes, text);
+}
+
+std::string RichFormats::docxBytes(const QTextDocument& text) {
+    return DocxWriter::bytes(text);
+}
+
+std::string RichFormats::rtfBytes(const QTextDocument& text) {
+    return RtfWriter::bytes(text);
 }
 
 }  // namespace kelvo

@@ -90,7 +90,7 @@ write("claims-60000x60000.png", png_file(60000, 60000, zlib.compress(b"\0" * 600
 row = b"\0" * 20001
 bomb = zlib.compressobj(9)
 idat = b"".join(bomb.compress(row) for _ in range(20000)) + bomb.flush()
-write("bomb-20000x20000.png", png_file(20000, 20000, idat))
+write("maybe-bomb-20000x20000.png", png_file(20000, 20000, idat))
 
 # PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference.
 def pdf(media_box):

@@ -1,0 +1,81 @@
+#include "DocumentReaders.h"
+
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QUrl>
+
+#include "../ConvertEngine.h"
+#include "../core/ConvertError.h"
+#include "../core/FileKind.h"
+#include "../markdown/MarkdownRenderer.h"
+#include "../markdown/TextFaces.h"
+#include "../richtext/RichFormats.h"
+#include "DocumentMessages.h"
+#include "FileBytes.h"
+#include "TextDecoding.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr double plainTextSize = 11;
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+
+void readMarkdown(const std::filesystem::path& file, QTextDocument& text) {
+    const std::string bytes = readFileBytes(file);
+    if (!TextDecoding::utf8(bytes)) {
+        throw ConvertError(DocumentMessages::notUtf8(file.filename().string()));
+    }
+    std::string_view source = bytes;
+    if (source.starts_with(utf8Mark)) {
+        source.remove_prefix(utf8Mark.size());
+    }
+    ConvertEngine::markdown(source, text);
+}
+
+// The whole text is one run in the monospaced face.
+void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
+    const QString characters = TextDecoding::anyText(readFileBytes(file));
+    text.clear();
+    text.setUndoRedoEnabled(false);
+    QTextCharFormat format;
+    format.setFont(TextFaces::monospaced(plainTextSize, false));
+    QTextCursor(&text).insertText(characters, format);
+}
+
+// The charset a page declares (or its byte-order mark) decides; an undeclared page that is
+// not UTF-8 is read as ISO Latin 1. Qt's reader runs no scripts and fetches nothing from the
+// network; relative images are looked up beside the page.
+void readHtml(const std::filesystem::path& file, QTextDocument& text) {
+    const std::string bytes = readFileBytes(file);
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(view);
+    QString page;
+    if (decoder.isValid()) {
+        page = decoder(view);
+    }
+    if (!decoder.isValid() || decoder.hasError()) {
+        page = TextDecoding::anyText(bytes);
+    }
+    text.clear();
+    text.setUndoRedoEnabled(false);
+    text.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string()) + "/"));
+    text.setHtml(page);
+}
+
+}  // namespace
+
+void readStyledText(const std::filesystem::path& file, QTextDocument& text) {
+    const std::string extension = ConvertEngine::normalized(lowerExtension(file));
+    if (extension == "md") {
+        readMarkdown(file, text);
+    } else if (extension == "txt") {
+        readPlainText(file, text);
+    } else if (extension == "html") {
+        readHtml(file, text);
+    } else {
+        RichFormats::read(file, text);
+    }
+}
+
+}  // namespace kelvo

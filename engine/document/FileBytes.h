@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+/// The whole content of a file. Throws ConvertError with the system's sentence.
+std::string readFileBytes(const std::filesystem::path& file);
+
+/// Replaces the content of `file` with `bytes` (a plain write, not atomic). Throws ConvertError.
+void writeFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace kelvo

@@ -1,0 +1,109 @@
+// printPDF: styled text laid out in a 483-point column on A4 pages and saved as PDF.
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <memory>
+
+#include "../core/ConvertError.h"
+#include "DocumentMessages.h"
+#include "DocumentWriters.h"
+#include "PageSetup.h"
+
+namespace kelvo {
+
+namespace {
+
+// Text in the default colours prints dark whatever the desktop's theme; links show as links.
+QPalette printPalette() {
+    QPalette palette;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+        palette.setColor(role, Qt::black);
+    }
+    palette.setColor(QPalette::Link, QColor(0x00, 0x00, 0xEE));
+    return palette;
+}
+
+// Links without a colour of their own are drawn in the link colour and underlined.
+void markLinks(QTextDocument& text, const QPalette& palette) {
+    QTextCursor cursor(&text);
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty() ||
+                format.foreground().style() != Qt::NoBrush) {
+                continue;
+            }
+            QTextCharFormat look;
+            look.setForeground(palette.link());
+            look.setFontUnderline(true);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(look);
+        }
+    }
+}
+
+}  // namespace
+
+void ConvertEngine::printPDF(const QTextDocument& text, const std::filesystem::path& file) {
+    const std::unique_ptr<QTextDocument> laid(text.clone());
+    laid->setUndoRedoEnabled(false);
+    const QPalette palette = printPalette();
+    markLinks(*laid, palette);
+
+    QPdfWriter writer(QString::fromStdString(file.string()));
+    writer.setCreator(QStringLiteral("Kelvo Convert"));
+    writer.setTitle(text.metaInformation(QTextDocument::DocumentTitle));
+    const QPageLayout layout(
+        QPageSize(QSizeF(PageSetup::paperWidth, PageSetup::paperHeight), QPageSize::Point),
+        QPageLayout::Portrait,
+        QMarginsF(PageSetup::margin, PageSetup::margin, PageSetup::margin, PageSetup::margin),
+        QPageLayout::Point);
+    if (!writer.setPageLayout(layout)) {
+        throw ConvertError(DocumentMessages::noPdf);
+    }
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        throw ConvertError(DocumentMessages::noPdf);
+    }
+
+    // Lay out at the writer's resolution, in a column exactly as wide as the space between
+    // the margins; the text breaks anywhere when a word is wider than the column.
+    laid->documentLayout()->setPaintDevice(&writer);
+    laid->setDocumentMargin(0);
+    QTextOption option = laid->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    laid->setDefaultTextOption(option);
+    const QRect column = writer.pageLayout().paintRectPixels(writer.resolution());
+    const QSizeF page(column.width(), column.height());
+    laid->setPageSize(page);
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette;
+    const int pages = laid->pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !writer.newPage()) {
+            throw ConvertError(DocumentMessages::noPdf);
+        }
+        painter.save();
+        const QRectF slice(0, index * page.height(), page.width(), page.height());
+        painter.translate(0, -slice.top());
+        painter.setClipRect(slice);
+        context.clip = slice;
+        laid->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        throw ConvertError(DocumentMessages::noPdf);
+    }
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 || error) {
+        throw ConvertError(DocumentMessages::noPdf);
+    }
+}
+
+}  // namespace kelvo

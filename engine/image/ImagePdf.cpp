@@ -1,0 +1,98 @@
+#include "ImagePdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "../core/ConvertError.h"
+#include "ImagePixels.h"
+
+namespace kelvo {
+
+namespace {
+
+struct DestroySurface {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct DestroyCairo {
+    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
+using Cairo = std::unique_ptr<cairo_t, DestroyCairo>;
+
+// Cairo's largest image side.
+constexpr int maxCairoSide = 32767;
+
+// The pixels as a cairo image: premultiplied native-endian ARGB when the image has alpha (the
+// PDF gets a soft mask), plain RGB otherwise.
+Surface cairoImageOf(const vips::VImage& image) {
+    vips::VImage rgb = srgb8(image);
+    if (rgb.bands() < 3) {
+        rgb = rgb.colourspace(VIPS_INTERPRETATION_sRGB);
+    }
+    const bool alpha = rgb.has_alpha();
+    if (alpha) {
+        rgb = rgb.premultiply().cast(VIPS_FORMAT_UCHAR);
+    }
+    rgb = rgb.copy_memory();
+    const int width = rgb.width();
+    const int height = rgb.height();
+    Surface surface(cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+                                               width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        throw ConvertError("I couldn't create the PDF");
+    }
+    cairo_surface_flush(surface.get());
+    const auto* pixels = static_cast<const std::uint8_t*>(rgb.data());
+    const int bands = rgb.bands();
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::uint8_t* rows = cairo_image_surface_get_data(surface.get());
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = pixels + static_cast<std::size_t>(y) * width * bands;
+        auto* to = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width; ++x, from += bands) {
+            const std::uint32_t a = alpha ? from[3] : 0xFF;
+            to[x] = (a << 24) | (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) |
+                    from[2];
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+}  // namespace
+
+void writeImagePdf(const vips::VImage& image, const std::filesystem::path& file) {
+    const ConvertError failed("I couldn't create the PDF");
+    if (image.width() > maxCairoSide || image.height() > maxCairoSide) {
+        throw failed;
+    }
+    Surface picture;
+    try {
+        picture = cairoImageOf(image);
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw failed;
+    }
+    Surface pdf(cairo_pdf_surface_create(file.c_str(), image.width(), image.height()));
+    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
+        throw failed;
+    }
+    {
+        Cairo cairo(cairo_create(pdf.get()));
+        cairo_set_source_surface(cairo.get(), picture.get(), 0, 0);
+        cairo_paint(cairo.get());
+        if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) {
+            throw failed;
+        }
+    }
+    cairo_surface_finish(pdf.get());
+    if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
+        throw failed;
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,91 @@
+#include "ImageSource.h"
+
+#include <vips/vips8>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "../core/ConvertError.h"
+#include "ImageDecoding.h"
+#include "ImageLimits.h"
+#include "VipsStartup.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::size_t sniffLength = 16;
+
+// Brands of the ISO base media file type box that name a still HEIF (or AVIF) image.
+constexpr std::array<std::string_view, 10> heifBrands = {"heic", "heix", "hevc", "hevx", "heim",
+                                                         "heis", "mif1", "msf1", "avif", "avis"};
+
+std::optional<SourceFormat> sniff(std::string_view head) {
+    auto startsWith = [&](std::string_view magic) { return head.substr(0, magic.size()) == magic; };
+    if (startsWith("\xFF\xD8\xFF")) {
+        return SourceFormat::jpeg;
+    }
+    if (startsWith("\x89PNG\r\n\x1A\n")) {
+        return SourceFormat::png;
+    }
+    if (startsWith("GIF87a") || startsWith("GIF89a")) {
+        return SourceFormat::gif;
+    }
+    if (startsWith(std::string_view("II*\0", 4)) || startsWith(std::string_view("MM\0*", 4)) ||
+        startsWith(std::string_view("II+\0", 4)) || startsWith(std::string_view("MM\0+", 4))) {
+        return SourceFormat::tiff;
+    }
+    if (startsWith("RIFF") && head.size() >= 12 && head.substr(8, 4) == "WEBP") {
+        return SourceFormat::webp;
+    }
+    if (head.size() >= 12 && head.substr(4, 4) == "ftyp") {
+        for (std::string_view brand : heifBrands) {
+            if (head.substr(8, 4) == brand) {
+                return SourceFormat::heif;
+            }
+        }
+    }
+    if (startsWith("BM")) {
+        return SourceFormat::bmp;
+    }
+    return std::nullopt;
+}
+
+std::string firstBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(sniffLength, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+}  // namespace
+
+ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
+    startVips();
+    const ConvertError unopenable("I couldn't open " + file.filename().string());
+    const std::optional<SourceFormat> format = sniff(firstBytes(file));
+    if (!format) {
+        throw unopenable;
+    }
+    ImageSource source{file, *format};
+    try {
+        const vips::VImage header = openHeader(source);
+        source.width = header.width();
+        source.height = header.height();
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw unopenable;
+    }
+    const auto pixels =
+        static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
+    if (pixels > maxImagePixels()) {
+        throw ConvertError("Not enough memory for this image");
+    }
+    return source;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kelvo {
+
+/// The container formats this converter decodes, told apart by their first bytes.
+enum class SourceFormat { jpeg, png, gif, tiff, webp, heif, bmp };
+
+/// An image file whose first bytes name one of our formats and whose header decoded.
+/// Only the first image of the file is ever used.
+struct ImageSource {
+    std::filesystem::path file;
+    SourceFormat format;
+    int width = 0;
+    int height = 0;
+};
+
+namespace ConvertEngine {
+
+/// Opens `file` as an image source and reads its header. Refuses content that is none of
+/// our formats, whatever its name says, so that no other decoder ever sees it. Throws
+/// ConvertError "I couldn't open " + name, or "Not enough memory for this image" when the
+/// header claims more pixels than this machine can hold.
+ImageSource openImageSource(const std::filesystem::path& file);
+
+}  // namespace ConvertEngine
+
+}  // namespace kelvo

@@ -1,0 +1,259 @@
+#include "MarkdownWalker.h"
+
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm-extension_api.h>
+#include <cmark-gfm.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/ConvertError.h"
+
+namespace kelvo {
+
+namespace {
+
+struct FreeParser {
+    void operator()(cmark_parser* parser) const { cmark_parser_free(parser); }
+};
+struct FreeNode {
+    void operator()(cmark_node* node) const { cmark_node_free(node); }
+};
+struct FreeIterator {
+    void operator()(cmark_iter* iterator) const { cmark_iter_free(iterator); }
+};
+using Parser = std::unique_ptr<cmark_parser, FreeParser>;
+using Node = std::unique_ptr<cmark_node, FreeNode>;
+using Iterator = std::unique_ptr<cmark_iter, FreeIterator>;
+
+const char* const extensionNames[] = {"table", "strikethrough", "autolink"};
+
+// A soft break reads as a blank; a hard break stays a line break inside its paragraph.
+constexpr std::string_view softBreak = " ";
+constexpr std::string_view hardBreak = "\u2028";
+
+Node parse(std::string_view source) {
+    cmark_gfm_core_extensions_ensure_registered();
+    Parser parser(cmark_parser_new(CMARK_OPT_DEFAULT));
+    if (!parser) {
+        throw ConvertError("I couldn't read this Markdown");
+    }
+    for (const char* name : extensionNames) {
+        if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name)) {
+            cmark_parser_attach_syntax_extension(parser.get(), extension);
+        }
+    }
+    cmark_parser_feed(parser.get(), source.data(), source.size());
+    Node root(cmark_parser_finish(parser.get()));
+    if (!root) {
+        throw ConvertError("I couldn't read this Markdown");
+    }
+    return root;
+}
+
+std::string_view textOf(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
+
+// The closing line feed of a code or HTML block ends the block; it is not part of its text.
+std::string_view withoutFinalLineFeed(std::string_view text) {
+    while (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The block kind of a node, or false for nodes that are not blocks of a run (the document).
+bool blockKindOf(cmark_node* node, BlockKind& kind) {
+    switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_PARAGRAPH:
+            kind = BlockKind::paragraph;
+            return true;
+        case CMARK_NODE_HEADING:
+            kind = BlockKind::header;
+            return true;
+        case CMARK_NODE_LIST:
+            kind = cmark_node_get_list_type(node) == CMARK_ORDERED_LIST ? BlockKind::orderedList
+                                                                        : BlockKind::unorderedList;
+            return true;
+        case CMARK_NODE_ITEM:
+            kind = BlockKind::listItem;
+            return true;
+        case CMARK_NODE_CODE_BLOCK:
+            kind = BlockKind::codeBlock;
+            return true;
+        case CMARK_NODE_BLOCK_QUOTE:
+            kind = BlockKind::blockQuote;
+            return true;
+        case CMARK_NODE_THEMATIC_BREAK:
+            kind = BlockKind::thematicBreak;
+            return true;
+        case CMARK_NODE_HTML_BLOCK:
+            kind = BlockKind::htmlBlock;
+            return true;
+        default:
+            break;
+    }
+    const std::string_view type = textOf(cmark_node_get_type_string(node));
+    if (type == "table") {
+        kind = BlockKind::table;
+        return true;
+    }
+    if (type == "table_header") {
+        kind = BlockKind::tableHeaderRow;
+        return true;
+    }
+    if (type == "table_row") {
+        kind = BlockKind::tableRow;
+        return true;
+    }
+    if (type == "table_cell") {
+        kind = BlockKind::tableCell;
+        return true;
+    }
+    if (cmark_node_get_type(node) == CMARK_NODE_CUSTOM_BLOCK ||
+        cmark_node_get_type(node) == CMARK_NODE_FOOTNOTE_DEFINITION) {
+        kind = BlockKind::paragraph;
+        return true;
+    }
+    return false;
+}
+
+bool isLeafBlock(cmark_node* node) {
+    const cmark_node_type type = cmark_node_get_type(node);
+    return type == CMARK_NODE_CODE_BLOCK || type == CMARK_NODE_HTML_BLOCK ||
+           type == CMARK_NODE_THEMATIC_BREAK;
+}
+
+// The walk's state: the open blocks outermost first, the open inline spans, and the scratch
+// list that hands the blocks to the visitor innermost first.
+class Walk {
+  public:
+    explicit Walk(const std::function<void(const MarkdownRun&)>& visit) : visit_(visit) {}
+
+    void enterBlock(cmark_node* node, BlockKind kind) {
+        int value = 0;
+        if (kind == BlockKind::header) {
+            value = cmark_node_get_heading_level(node);
+        } else if (kind == BlockKind::listItem && !open_.empty()) {
+            Open& list = open_.back();
+            value =
+                list.itemsSeen + (list.component.kind == BlockKind::orderedList ? list.start : 1);
+            ++list.itemsSeen;
+        }
+        Open opened{{kind, nextIdentity_++, value}, 0, 0};
+        if (kind == BlockKind::orderedList) {
+            opened.start = cmark_node_get_list_start(node);
+        }
+        open_.push_back(opened);
+    }
+
+    void exitBlock() { open_.pop_back(); }
+
+    void emit(std::string_view characters, unsigned inlineIntent) {
+        if (characters.empty()) {
+            return;
+        }
+        innermostFirst_.clear();
+        for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+            innermostFirst_.push_back(it->component);
+        }
+        const std::string_view link = links_.empty() ? std::string_view() : links_.back();
+        visit_(MarkdownRun{characters, innermostFirst_, inlineIntent, link});
+    }
+
+    std::vector<std::string>& links() { return links_; }
+
+  private:
+    struct Open {
+        BlockComponent component;
+        int start;      // first ordinal of an ordered list
+        int itemsSeen;  // items of a list so far
+    };
+
+    const std::function<void(const MarkdownRun&)>& visit_;
+    std::vector<Open> open_;
+    std::vector<BlockComponent> innermostFirst_;
+    std::vector<std::string> links_;
+    long nextIdentity_ = 1;
+};
+
+}  // namespace
+
+void walkMarkdown(std::string_view source, const std::function<void(const MarkdownRun&)>& visit) {
+    const Node root = parse(source);
+    const Iterator iterator(cmark_iter_new(root.get()));
+    if (!iterator) {
+        throw ConvertError("I couldn't read this Markdown");
+    }
+    Walk walk(visit);
+    int emphasis = 0;
+    int strong = 0;
+    int code = 0;
+    int strikethrough = 0;
+    const auto intent = [&] {
+        return (emphasis > 0 ? InlineIntent::emphasized : 0u) |
+               (strong > 0 ? InlineIntent::stronglyEmphasized : 0u) |
+               (code > 0 ? InlineIntent::code : 0u) |
+               (strikethrough > 0 ? InlineIntent::strikethrough : 0u);
+    };
+
+    cmark_event_type event;
+    while ((event = cmark_iter_next(iterator.get())) != CMARK_EVENT_DONE) {
+        cmark_node* node = cmark_iter_get_node(iterator.get());
+        const bool entering = event == CMARK_EVENT_ENTER;
+        const int step = entering ? 1 : -1;
+        BlockKind kind;
+        if (blockKindOf(node, kind)) {
+            if (!entering) {
+                walk.exitBlock();
+                continue;
+            }
+            walk.enterBlock(node, kind);
+            if (isLeafBlock(node)) {
+                walk.emit(withoutFinalLineFeed(textOf(cmark_node_get_literal(node))), intent());
+                walk.exitBlock();
+            }
+            continue;
+        }
+        switch (cmark_node_get_type(node)) {
+            case CMARK_NODE_TEXT:
+            case CMARK_NODE_HTML_INLINE:
+                walk.emit(textOf(cmark_node_get_literal(node)), intent());
+                break;
+            case CMARK_NODE_CODE:
+                ++code;
+                walk.emit(textOf(cmark_node_get_literal(node)), intent());
+                --code;
+                break;
+            case CMARK_NODE_SOFTBREAK:
+                walk.emit(softBreak, intent());
+                break;
+            case CMARK_NODE_LINEBREAK:
+                walk.emit(hardBreak, intent());
+                break;
+            case CMARK_NODE_EMPH:
+                emphasis += step;
+                break;
+            case CMARK_NODE_STRONG:
+                strong += step;
+                break;
+            case CMARK_NODE_LINK:
+                if (entering) {
+                    walk.links().emplace_back(textOf(cmark_node_get_url(node)));
+                } else {
+                    walk.links().pop_back();
+                }
+                break;
+            default:
+                if (textOf(cmark_node_get_type_string(node)) == "strikethrough") {
+                    strikethrough += step;
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace kelvo

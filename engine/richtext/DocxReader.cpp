@@ -1,0 +1,554 @@
+#include "DocxReader.h"
+
+#include <QRegularExpression>
+#include <map>
+#include <vector>
+
+#include "../core/ConvertError.h"
+#include "FieldInstructions.h"
+#include "ListMarkers.h"
+#include "RichLimits.h"
+#include "RunLook.h"
+#include "SafeXmlReader.h"
+#include "StyledTextBuilder.h"
+
+namespace kelvo {
+
+namespace {
+
+const QString mainDocumentType = QStringLiteral("/officeDocument");
+
+struct Relationship {
+    QString target;
+    QString type;
+};
+using Relationships = std::map<QString, Relationship>;
+
+struct Style {
+    QString basedOn;
+    RunLook look;
+    int headingLevel = 0;
+};
+
+struct NumberingLevel {
+    QString format;  // "bullet", "decimal", "lowerLetter", ...
+    QString text;    // "%1.", "•"
+    int start = 1;
+};
+
+/// Numbering definitions and the running counters of each list.
+struct Numbering {
+    std::map<QString, std::map<int, NumberingLevel>> abstractLevels;
+    std::map<QString, QString> abstractOfNum;
+    std::map<QString, std::vector<int>> counters;
+
+    QString marker(const QString& numId, int level);
+};
+
+QString Numbering::marker(const QString& numId, int level) {
+    const auto abstract = abstractOfNum.find(numId);
+    if (abstract == abstractOfNum.end() || level < 0 || level > 8) {
+        return {};
+    }
+    const auto& levels = abstractLevels[abstract->second];
+    std::vector<int>& count = counters[numId];
+    count.resize(9, 0);
+    ++count[level];
+    for (int deeper = level + 1; deeper < 9; ++deeper) {
+        count[deeper] = 0;
+    }
+    const auto own = levels.find(level);
+    if (own == levels.end() || own->second.format == u"none") {
+        return {};
+    }
+    if (own->second.format == u"bullet") {
+        return QStringLiteral("• ");
+    }
+    QString text = own->second.text;
+    for (int shown = 0; shown <= level; ++shown) {
+        const auto of = levels.find(shown);
+        const NumberingLevel defaults;
+        const NumberingLevel& definition = of == levels.end() ? defaults : of->second;
+        const int number = definition.start - 1 + std::max(count[shown], 1);
+        text.replace(QStringLiteral("%%1").arg(shown + 1),
+                     ListMarkers::numberText(number, definition.format));
+    }
+    return text + u' ';
+}
+
+QString partPath(const QString& base, QString target) {
+    if (target.startsWith(u'/')) {
+        return target.mid(1);
+    }
+    QString folder = base.left(base.lastIndexOf(u'/') + 1);
+    while (target.startsWith(QStringLiteral("../"))) {
+        target = target.mid(3);
+        folder.chop(1);
+        folder = folder.left(folder.lastIndexOf(u'/') + 1);
+    }
+    return folder + target;
+}
+
+QByteArray partBytes(const ZipArchive& archive, const QString& name) {
+    const std::optional<std::string> bytes = archive.read(name.toStdString());
+    return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+}
+
+Relationships relationshipsOf(const ZipArchive& archive, const QString& part) {
+    const int slash = static_cast<int>(part.lastIndexOf(u'/'));
+    const QString relsName = part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) +
+                             QStringLiteral(".rels");
+    Relationships result;
+    const QByteArray xml = partBytes(archive, relsName);
+    if (xml.isEmpty()) {
+        return result;
+    }
+    SafeXmlReader reader(xml);
+    while (reader.next()) {
+        if (reader.isStart() && reader.name() == u"Relationship") {
+            result[reader.attribute(u"Id")] = {reader.attribute(u"Target"),
+                                               reader.attribute(u"Type")};
+        }
+    }
+    return result;
+}
+
+QString relatedPart(const Relationships& relationships, const QString& source,
+                    const QString& typeEnding, const QString& fallback) {
+    for (const auto& [id, relationship] : relationships) {
+        if (relationship.type.endsWith(typeEnding)) {
+            return partPath(source, relationship.target);
+        }
+    }
+    return fallback;
+}
+
+/// Reads one run-properties element (w:rPr) the reader stands on into `look`.
+void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullptr) {
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        const QString value = reader.attribute(u"w:val");
+        if (name == u"w:rFonts") {
+            QString family = reader.attribute(u"w:ascii");
+            if (family.isEmpty()) {
+                family = reader.attribute(u"w:hAnsi");
+            }
+            if (family.isEmpty()) {
+                family = reader.attribute(u"w:eastAsia");
+            }
+            if (!family.isEmpty()) {
+                look.family = family;
+            }
+        } else if (name == u"w:b") {
+            look.bold = switchedOn(value);
+        } else if (name == u"w:i") {
+            look.italic = switchedOn(value);
+        } else if (name == u"w:u") {
+            look.underline = switchedOn(value);
+        } else if (name == u"w:strike") {
+            look.strikeOut = switchedOn(value);
+        } else if (name == u"w:vanish") {
+            look.hidden = switchedOn(value);
+        } else if (name == u"w:sz") {
+            bool ok = false;
+            const int halfPoints = value.toInt(&ok);
+            if (ok && halfPoints > 0 && halfPoints <= 3276) {
+                look.pointSize = halfPoints / 2.0;
+            }
+        } else if (name == u"w:color") {
+            look.colour = value == u"auto" ? QColor() : QColor(u'#' + value);
+        } else if (name == u"w:rStyle" && runStyle) {
+            *runStyle = value;
+        }
+    }
+}
+
+void skipElement(SafeXmlReader& reader) {
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+    }
+}
+
+int headingLevelOfName(const QString& name) {
+    static const QRegularExpression heading(QString::fromUtf8(R"(^heading\s*([1-9])$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = heading.match(name.trimmed());
+    if (match.hasMatch()) {
+        return std::min(match.captured(1).toInt(), 6);
+    }
+    return name.trimmed().compare(u"Title", Qt::CaseInsensitive) == 0 ? 1 : 0;
+}
+
+class Styles {
+  public:
+    void load(const QByteArray& xml);
+    /// The look of a style with everything it is based on, and its heading level.
+    RunLook look(const QString& id) const;
+    int headingLevel(const QString& id) const;
+    const RunLook& defaults() const { return defaults_; }
+
+  private:
+    std::map<QString, Style> styles_;
+    RunLook defaults_;
+};
+
+void Styles::load(const QByteArray& xml) {
+    if (xml.isEmpty()) {
+        return;
+    }
+    SafeXmlReader reader(xml);
+    QString current;
+    bool inDefaults = false;
+    while (reader.next()) {
+        if (reader.isEnd() && reader.name() == u"w:rPrDefault") {
+            inDefaults = false;
+        }
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        if (name == u"w:rPrDefault") {
+            inDefaults = true;
+        } else if (name == u"w:style") {
+            current = reader.attribute(u"w:styleId");
+        } else if (name == u"w:name" && !current.isEmpty()) {
+            const int level = headingLevelOfName(reader.attribute(u"w:val"));
+            if (level > 0) {
+                styles_[current].headingLevel = level;
+            }
+        } else if (name == u"w:basedOn" && !current.isEmpty()) {
+            styles_[current].basedOn = reader.attribute(u"w:val");
+        } else if (name == u"w:outlineLvl" && !current.isEmpty()) {
+            bool ok = false;
+            const int level = reader.attribute(u"w:val").toInt(&ok);
+            if (ok && level >= 0 && level < 6) {
+                styles_[current].headingLevel = level + 1;
+            }
+        } else if (name == u"w:rPr") {
+            if (inDefaults) {
+                readRunLook(reader, defaults_);
+            } else if (!current.isEmpty()) {
+                readRunLook(reader, styles_[current].look);
+            }
+        }
+    }
+}
+
+RunLook Styles::look(const QString& id) const {
+    std::vector<const Style*> chain;
+    QString at = id;
+    while (!at.isEmpty() && static_cast<int>(chain.size()) < RichLimits::maxStyleChain) {
+        const auto found = styles_.find(at);
+        if (found == styles_.end()) {
+            break;
+        }
+        chain.push_back(&found->second);
+        at = found->second.basedOn;
+    }
+    RunLook look;
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
+        look = look.overlaidWith((*style)->look);
+    }
+    return look;
+}
+
+int Styles::headingLevel(const QString& id) const {
+    QString at = id;
+    for (int step = 0; step < RichLimits::maxStyleChain && !at.isEmpty(); ++step) {
+        const auto found = styles_.find(at);
+        if (found == styles_.end()) {
+            return 0;
+        }
+        if (found->second.headingLevel > 0) {
+            return found->second.headingLevel;
+        }
+        at = found->second.basedOn;
+    }
+    return 0;
+}
+
+Numbering numberingOf(const QByteArray& xml) {
+    Numbering numbering;
+    if (xml.isEmpty()) {
+        return numbering;
+    }
+    SafeXmlReader reader(xml);
+    QString abstract, num;
+    int level = -1;
+    while (reader.next()) {
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        const QString value = reader.attribute(u"w:val");
+        if (name == u"w:abstractNum") {
+            abstract = reader.attribute(u"w:abstractNumId");
+            num.clear();
+        } else if (name == u"w:num") {
+            num = reader.attribute(u"w:numId");
+            abstract.clear();
+        } else if (name == u"w:abstractNumId" && !num.isEmpty()) {
+            numbering.abstractOfNum[num] = value;
+        } else if (name == u"w:lvl" && !abstract.isEmpty()) {
+            level = reader.attribute(u"w:ilvl").toInt();
+        } else if (!abstract.isEmpty() && level >= 0 && level < 9) {
+            NumberingLevel& definition = numbering.abstractLevels[abstract][level];
+            if (name == u"w:numFmt") {
+                definition.format = value;
+            } else if (name == u"w:lvlText") {
+                definition.text = value;
+            } else if (name == u"w:start") {
+                definition.start = std::clamp(value.toInt(), 0, 100000);
+            }
+        }
+    }
+    return numbering;
+}
+
+class Body {
+  public:
+    Body(const Styles& styles, Numbering& numbering, const Relationships& relationships,
+         QTextDocument& text)
+        : styles_(styles), numbering_(numbering), relationships_(relationships), out_(text) {}
+
+    void read(SafeXmlReader& reader);
+
+  private:
+    struct Field {
+        QString instruction;
+        QString href;
+        bool inResult = false;
+    };
+
+    void startParagraph() {
+        if (!out_.paragraphEmpty()) {
+            out_.endParagraph();
+        }
+        paragraphStyle_.clear();
+        numId_.clear();
+        numLevel_ = 0;
+        alignment_ = Qt::AlignLeft;
+        markerPending_ = true;
+    }
+    void paragraphPropertiesDone();
+    void addText(const QString& text);
+    QString currentHref() const;
+    bool inFieldInstruction() const {
+        for (const Field& field : fields_) {
+            if (!field.inResult) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Styles& styles_;
+    Numbering& numbering_;
+    const Relationships& relationships_;
+    StyledTextBuilder out_;
+    QString paragraphStyle_;
+    QString numId_;
+    int numLevel_ = 0;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool markerPending_ = false;
+    RunLook paragraphLook_;
+    RunLook runLook_;
+    std::vector<QString> hyperlinks_;
+    std::vector<Field> fields_;
+};
+
+void Body::paragraphPropertiesDone() {
+    QTextBlockFormat format;
+    format.setHeadingLevel(styles_.headingLevel(paragraphStyle_));
+    format.setAlignment(alignment_);
+    out_.setParagraphFormat(format);
+    paragraphLook_ = styles_.defaults().overlaidWith(
+        styles_.look(paragraphStyle_.isEmpty() ? QStringLiteral("Normal") : paragraphStyle_));
+    runLook_ = paragraphLook_;
+    if (markerPending_) {
+        markerPending_ = false;
+        if (!numId_.isEmpty()) {
+            const QString marker = numbering_.marker(numId_, numLevel_);
+            if (!marker.isEmpty()) {
+                out_.add(marker, paragraphLook_.format());
+            }
+        }
+    }
+}
+
+QString Body::currentHref() const {
+    for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
+        if (!field->href.isEmpty()) {
+            return field->href;
+        }
+    }
+    return hyperlinks_.empty() ? QString() : hyperlinks_.back();
+}
+
+void Body::addText(const QString& text) {
+    if (text.isEmpty() || inFieldInstruction() || runLook_.hidden.value_or(false)) {
+        return;
+    }
+    if (markerPending_) {
+        paragraphPropertiesDone();
+    }
+    QTextCharFormat format = runLook_.format();
+    const QString href = currentHref();
+    if (!href.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(href);
+    }
+    out_.add(text, format);
+}
+
+void Body::read(SafeXmlReader& reader) {
+    bool inParagraphProperties = false;
+    bool inRun = false;
+    bool inText = false;
+    bool inInstruction = false;
+    std::vector<int> hyperlinkDepths;
+    while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isText()) {
+            if (inText) {
+                addText(reader.text().toString());
+            } else if (inInstruction && !fields_.empty()) {
+                fields_.back().instruction += reader.text();
+            }
+            continue;
+        }
+        if (reader.isEnd()) {
+            if (name == u"w:t") {
+                inText = false;
+            } else if (name == u"w:instrText") {
+                inInstruction = false;
+            } else if (name == u"w:pPr") {
+                inParagraphProperties = false;
+                paragraphPropertiesDone();
+            } else if (name == u"w:r") {
+                inRun = false;
+                runLook_ = paragraphLook_;
+            } else if (name == u"w:p") {
+                if (markerPending_) {
+                    paragraphPropertiesDone();
+                }
+                out_.endParagraph();
+            } else if ((name == u"w:hyperlink" || name == u"w:fldSimple") &&
+                       !hyperlinkDepths.empty() && hyperlinkDepths.back() == reader.depth() + 1) {
+                hyperlinkDepths.pop_back();
+                hyperlinks_.pop_back();
+            }
+            continue;
+        }
+        // Start elements
+        if (name == u"w:p") {
+            startParagraph();
+        } else if (name == u"w:pPr") {
+            inParagraphProperties = true;
+        } else if (inParagraphProperties) {
+            if (name == u"w:pStyle") {
+                paragraphStyle_ = reader.attribute(u"w:val");
+            } else if (name == u"w:ilvl") {
+                numLevel_ = reader.attribute(u"w:val").toInt();
+            } else if (name == u"w:numId") {
+                numId_ = reader.attribute(u"w:val");
+            } else if (name == u"w:jc") {
+                const QString value = reader.attribute(u"w:val");
+                alignment_ = value == u"center"                       ? Qt::AlignHCenter
+                             : (value == u"right" || value == u"end") ? Qt::AlignRight
+                             : value == u"both"                       ? Qt::AlignJustify
+                                                                      : Qt::AlignLeft;
+            } else if (name == u"w:rPr" || name == u"w:sectPr") {
+                skipElement(reader);  // the paragraph mark's own look, section settings
+            }
+        } else if (name == u"w:r") {
+            inRun = true;
+            if (markerPending_) {
+                paragraphPropertiesDone();
+            }
+            runLook_ = paragraphLook_;
+        } else if (name == u"w:rPr" && inRun) {
+            RunLook direct;
+            QString runStyle;
+            readRunLook(reader, direct, &runStyle);
+            runLook_ = paragraphLook_.overlaidWith(styles_.look(runStyle)).overlaidWith(direct);
+        } else if (name == u"w:t") {
+            inText = true;
+        } else if (name == u"w:tab" && inRun) {
+            addText(QStringLiteral("\t"));
+        } else if ((name == u"w:br" || name == u"w:cr") && inRun) {
+            addText(QString(QChar::LineSeparator));
+        } else if (name == u"w:noBreakHyphen") {
+            addText(QString(QChar(0x2011)));
+        } else if (name == u"w:sym") {
+            bool ok = false;
+            const uint code = reader.attribute(u"w:char").toUInt(&ok, 16);
+            if (ok && code > 0x1F && code < 0xD800) {
+                addText(QString(QChar(static_cast<char16_t>(code))));
+            }
+        } else if (name == u"w:instrText") {
+            inInstruction = true;
+        } else if (name == u"w:fldChar") {
+            const QString type = reader.attribute(u"w:fldCharType");
+            if (type == u"begin") {
+                if (fields_.size() < 64) {
+                    fields_.push_back({});
+                }
+            } else if (type == u"separate" && !fields_.empty()) {
+                fields_.back().inResult = true;
+                fields_.back().href = FieldInstructions::hyperlinkOf(fields_.back().instruction);
+            } else if (type == u"end" && !fields_.empty()) {
+                fields_.pop_back();
+            }
+        } else if (name == u"w:hyperlink") {
+            QString href;
+            const auto target = relationships_.find(reader.attribute(u"r:id"));
+            if (target != relationships_.end()) {
+                href = target->second.target;
+            }
+            const QString anchor = reader.attribute(u"w:anchor");
+            if (href.isEmpty() && !anchor.isEmpty()) {
+                href = u'#' + anchor;
+            }
+            hyperlinks_.push_back(href);
+            hyperlinkDepths.push_back(reader.depth());
+        } else if (name == u"w:fldSimple") {
+            hyperlinks_.push_back(FieldInstructions::hyperlinkOf(reader.attribute(u"w:instr")));
+            hyperlinkDepths.push_back(reader.depth());
+        } else if (name == u"w:del" || name == u"w:moveFrom" || name == u"mc:Fallback" ||
+                   name == u"w:sectPr") {
+            skipElement(reader);  // deleted text, duplicate renderings, page settings
+        }
+    }
+}
+
+}  // namespace
+
+bool DocxReader::isDocx(const ZipArchive& archive) {
+    return archive.has("word/document.xml") || archive.has("[Content_Types].xml");
+}
+
+void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
+    const Relationships packageRelationships = relationshipsOf(archive, QStringLiteral(""));
+    const QString document = relatedPart(packageRelationships, QString(), mainDocumentType,
+                                         QStringLiteral("word/document.xml"));
+    const QByteArray documentXml = partBytes(archive, document);
+    if (documentXml.isEmpty()) {
+        throw ConvertError("This Word document has no text part");
+    }
+    const Relationships relationships = relationshipsOf(archive, document);
+    Styles styles;
+    styles.load(partBytes(archive, relatedPart(relationships, document, QStringLiteral("/styles"),
+                                               QStringLiteral("word/styles.xml"))));
+    Numbering numbering = numberingOf(
+        partBytes(archive, relatedPart(relationships, document, QStringLiteral("/numbering"),
+                                       QStringLiteral("word/numbering.xml"))));
+    SafeXmlReader reader(documentXml);
+    Body(styles, numbering, relationships, text).read(reader);
+}
+
+}  // namespace kelvo

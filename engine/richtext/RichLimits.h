@@ -1,0 +1,16 @@
+#pragma once
+
+// Bounds every reader keeps, so that a hostile file costs bounded time and memory.
+
+#include <cstddef>
+
+namespace kelvo::RichLimits {
+
+/// The most a document file, or one part unpacked from its container, may hold.
+inline constexpr std::size_t maxPartBytes = 64u * 1024u * 1024u;
+/// How deep XML elements or RTF groups may nest.
+inline constexpr int maxNesting = 512;
+/// How many styles a chain of "based on" links may climb before it counts as a loop.
+inline constexpr int maxStyleChain = 32;
+
+}  // namespace kelvo::RichLimits

@@ -1,0 +1,529 @@
+#include "RtfReader.h"
+
+#include <QColor>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "../core/ConvertError.h"
+#include "CodePages.h"
+#include "FieldInstructions.h"
+#include "RichLimits.h"
+#include "StyledTextBuilder.h"
+
+namespace kelvo {
+
+namespace {
+
+enum class Destination { text, skip, fontTable, colourTable, fieldInstruction };
+
+struct GroupState {
+    Destination destination = Destination::text;
+    QTextCharFormat format;
+    int fontCodePage = 0;  // 0: the document's code page
+    int unicodeSkip = 1;   // \ucN: fallback characters after each \u
+    bool hidden = false;
+    QString href;
+};
+
+struct Font {
+    QString name;
+    int codePage = 0;
+};
+
+// Destinations whose content is not part of the visible text.
+const std::set<std::string_view> skippedDestinations = {"annotation",   "atnauthor",
+                                                        "atndate",      "atnid",
+                                                        "author",       "background",
+                                                        "bkmkend",      "bkmkstart",
+                                                        "buptim",       "colorschememapping",
+                                                        "comment",      "company",
+                                                        "creatim",      "datastore",
+                                                        "docvar",       "doccomm",
+                                                        "filetbl",      "footer",
+                                                        "footerf",      "footerl",
+                                                        "footerr",      "footnote",
+                                                        "ftncn",        "ftnsep",
+                                                        "ftnsepc",      "generator",
+                                                        "header",       "headerf",
+                                                        "headerl",      "headerr",
+                                                        "info",         "keywords",
+                                                        "latentstyles", "listoverridetable",
+                                                        "listtable",    "manager",
+                                                        "mmathPr",      "nonshppict",
+                                                        "object",       "objdata",
+                                                        "operator",     "pgdsctbl",
+                                                        "pict",         "pn",
+                                                        "printim",      "private",
+                                                        "revtbl",       "revtim",
+                                                        "rsidtbl",      "shp",
+                                                        "shpinst",      "stylesheet",
+                                                        "subject",      "tc",
+                                                        "template",     "themedata",
+                                                        "title",        "txe",
+                                                        "userprops",    "xe",
+                                                        "xmlnstbl"};
+
+const std::map<std::string_view, char16_t> symbolWords = {
+    {"bullet", u'\u2022'},    {"emdash", u'\u2014'},  {"endash", u'\u2013'},
+    {"lquote", u'\u2018'},    {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'},
+    {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'},
+    {"qmspace", u'\u2005'},   {"zwj", u'\u200D'},     {"zwnj", u'\u200C'},
+    {"tab", u'\t'},
+};
+
+class Parser {
+  public:
+    Parser(std::string_view bytes, QTextDocument& text) : bytes_(bytes), out_(text) {
+        groups_.emplace_back();
+    }
+
+    void run();
+
+  private:
+    GroupState& state() { return groups_.back(); }
+    void openGroup();
+    void closeGroup();
+    void controlWord(std::string_view word, bool hasValue, long value);
+    void controlSymbol(char symbol);
+    void textByte(char byte);
+    void unicode(char16_t code);
+    void flush();
+    void emitText(const QString& characters);
+    void endParagraph();
+    void finishFontEntry();
+    void finishFieldInstruction();
+    int codePage() const;
+    bool consumeFallback();
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    StyledTextBuilder out_;
+    std::vector<GroupState> groups_;
+    std::string pendingBytes_;
+    QString pendingText_;
+    int documentCodePage_ = 1252;
+    int defaultFont_ = -1;
+    std::map<int, Font> fonts_;
+    int fontEntry_ = 0;
+    QString fontName_;
+    int fontEntryCodePage_ = 0;
+    std::vector<std::optional<QColor>> colours_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colourGiven_ = false;
+    QString fieldInstruction_;
+    QString fieldHref_;
+    bool starPending_ = false;
+    int fallbackLeft_ = 0;
+    bool cellPending_ = false;
+    QTextBlockFormat paragraph_;
+};
+
+int Parser::codePage() const {
+    const int page = groups_.back().fontCodePage;
+    return page != 0 ? page : documentCodePage_;
+}
+
+void Parser::flush() {
+    if (!pendingBytes_.empty()) {
+        pendingText_ += CodePages::decode(pendingBytes_, codePage());
+        pendingBytes_.clear();
+    }
+    if (pendingText_.isEmpty()) {
+        return;
+    }
+    const GroupState& current = groups_.back();
+    switch (current.destination) {
+        case Destination::text:
+            if (!current.hidden) {
+                emitText(pendingText_);
+            }
+            break;
+        case Destination::fontTable:
+            fontName_ += pendingText_;
+            break;
+        case Destination::fieldInstruction:
+            fieldInstruction_ += pendingText_;
+            break;
+        default:
+            break;
+    }
+    pendingText_.clear();
+}
+
+void Parser::emitText(const QString& characters) {
+    if (cellPending_) {
+        cellPending_ = false;
+        out_.add(QStringLiteral("\t"), state().format);
+    }
+    QTextCharFormat format = state().format;
+    if (!state().href.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(state().href);
+    }
+    out_.setParagraphFormat(paragraph_);
+    out_.add(characters, format);
+}
+
+void Parser::endParagraph() {
+    flush();
+    cellPending_ = false;
+    out_.setParagraphFormat(paragraph_);
+    out_.endParagraph();
+}
+
+void Parser::openGroup() {
+    flush();
+    if (static_cast<int>(groups_.size()) > RichLimits::maxNesting) {
+        throw ConvertError("This document is nested too deeply to read");
+    }
+    groups_.push_back(groups_.back());
+    fallbackLeft_ = 0;
+}
+
+void Parser::closeGroup() {
+    flush();
+    fallbackLeft_ = 0;
+    if (groups_.size() <= 1) {
+        return;  // a stray closing brace; the document goes on
+    }
+    const Destination closing = groups_.back().destination;
+    groups_.pop_back();
+    const Destination parent = groups_.back().destination;
+    if (closing == Destination::fontTable && parent == Destination::fontTable) {
+        finishFontEntry();
+    } else if (closing == Destination::fieldInstruction &&
+               parent != Destination::fieldInstruction) {
+        finishFieldInstruction();
+    }
+}
+
+void Parser::finishFontEntry() {
+    QString name = fontName_.trimmed();
+    if (name.endsWith(u';')) {
+        name.chop(1);
+    }
+    if (!name.isEmpty() && !fonts_.count(fontEntry_)) {
+        fonts_[fontEntry_] = {name, fontEntryCodePage_};
+    }
+    fontName_.clear();
+    fontEntryCodePage_ = 0;
+}
+
+void Parser::finishFieldInstruction() {
+    fieldHref_ = FieldInstructions::hyperlinkOf(fieldInstruction_);
+    fieldInstruction_.clear();
+}
+
+bool Parser::consumeFallback() {
+    if (fallbackLeft_ > 0) {
+        --fallbackLeft_;
+        return true;
+    }
+    return false;
+}
+
+void Parser::textByte(char byte) {
+    if (consumeFallback()) {
+        return;
+    }
+    const Destination destination = state().destination;
+    if (destination == Destination::skip) {
+        return;
+    }
+    if (destination == Destination::colourTable) {
+        if (byte == ';') {
+            if (colourGiven_) {
+                colours_.push_back(QColor(red_, green_, blue_));
+            } else {
+                colours_.push_back(std::nullopt);
+            }
+            red_ = green_ = blue_ = 0;
+            colourGiven_ = false;
+        }
+        return;
+    }
+    if (destination == Destination::fontTable && byte == ';') {
+        flush();
+        finishFontEntry();
+        return;
+    }
+    pendingBytes_ += byte;
+}
+
+void Parser::unicode(char16_t code) {
+    if (!pendingBytes_.empty()) {
+        pendingText_ += CodePages::decode(pendingBytes_, codePage());
+        pendingBytes_.clear();
+    }
+    pendingText_ += QChar(code);
+    fallbackLeft_ = state().unicodeSkip;
+}
+
+void Parser::controlSymbol(char symbol) {
+    switch (symbol) {
+        case '\\':
+        case '{':
+        case '}':
+            textByte(symbol);
+            return;
+        case '~':
+            if (!consumeFallback()) {
+                flush();
+                pendingText_ += QChar::Nbsp;
+            }
+            return;
+        case '_':
+            if (!consumeFallback()) {
+                flush();
+                pendingText_ += QChar(0x2011);
+            }
+            return;
+        case '*':
+            starPending_ = true;
+            return;
+        case '\n':
+        case '\r':
+            if (state().destination == Destination::text) {
+                endParagraph();
+            }
+            return;
+        default:
+            consumeFallback();  // \- optional hyphen, \: and \| are dropped
+            return;
+    }
+}
+
+void Parser::controlWord(std::string_view word, bool hasValue, long value) {
+    const bool star = std::exchange(starPending_, false);
+    GroupState& current = state();
+    if (word == "u" && hasValue) {
+        unicode(static_cast<char16_t>(value < 0 ? value + 65536 : value));
+        return;
+    }
+    if (word == "bin") {
+        // Binary data follows; skip it without reading it as text.
+        const std::size_t length = hasValue && value > 0 ? static_cast<std::size_t>(value) : 0;
+        at_ = std::min(bytes_.size(), at_ + length);
+        return;
+    }
+    if (consumeFallback()) {
+        return;
+    }
+    flush();
+    const bool on = !hasValue || value != 0;
+    // Destinations
+    if (word == "fonttbl") {
+        current.destination = Destination::fontTable;
+        return;
+    }
+    if (word == "colortbl") {
+        current.destination = Destination::colourTable;
+        return;
+    }
+    if (word == "fldinst") {
+        current.destination = Destination::fieldInstruction;
+        fieldInstruction_.clear();
+        return;
+    }
+    if (word == "fldrslt") {
+        if (current.destination != Destination::skip) {
+            current.href = fieldHref_;
+        }
+        return;
+    }
+    if (word == "field") {
+        fieldHref_.clear();
+        return;
+    }
+    if (star || skippedDestinations.count(word)) {
+        current.destination = Destination::skip;
+        return;
+    }
+    if (current.destination == Destination::colourTable) {
+        if (word == "red" || word == "green" || word == "blue") {
+            const int level = static_cast<int>(std::clamp(value, 0L, 255L));
+            (word == "red" ? red_ : word == "green" ? green_ : blue_) = level;
+            colourGiven_ = true;
+        }
+        return;
+    }
+    if (current.destination == Destination::fontTable) {
+        if (word == "f") {
+            fontEntry_ = static_cast<int>(value);
+        } else if (word == "fcharset") {
+            fontEntryCodePage_ = CodePages::ofCharset(static_cast<int>(value));
+        } else if (word == "cpg") {
+            fontEntryCodePage_ = static_cast<int>(value);
+        }
+        return;
+    }
+    if (current.destination != Destination::text) {
+        return;
+    }
+    // Document settings
+    if (word == "ansicpg") {
+        documentCodePage_ = static_cast<int>(value);
+    } else if (word == "mac") {
+        documentCodePage_ = 10000;
+    } else if (word == "pc") {
+        documentCodePage_ = 437;
+    } else if (word == "pca") {
+        documentCodePage_ = 850;
+    } else if (word == "deff") {
+        defaultFont_ = static_cast<int>(value);
+    } else if (word == "uc") {
+        current.unicodeSkip = static_cast<int>(std::clamp(value, 0L, 16L));
+    }
+    // Character formatting
+    else if (word == "plain") {
+        current.format = QTextCharFormat();
+        current.hidden = false;
+        current.fontCodePage = 0;
+        if (const auto font = fonts_.find(defaultFont_); font != fonts_.end()) {
+            current.format.setFontFamilies({font->second.name});
+            current.fontCodePage = font->second.codePage;
+        }
+    } else if (word == "b") {
+        current.format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    } else if (word == "i") {
+        current.format.setFontItalic(on);
+    } else if (word == "strike" || word == "striked") {
+        current.format.setFontStrikeOut(on);
+    } else if (word == "ulnone") {
+        current.format.setFontUnderline(false);
+    } else if (word.substr(0, 2) == "ul" && word != "ulc") {
+        current.format.setFontUnderline(on);
+    } else if (word == "v") {
+        current.hidden = on;
+    } else if (word == "f") {
+        if (const auto font = fonts_.find(static_cast<int>(value)); font != fonts_.end()) {
+            current.format.setFontFamilies({font->second.name});
+            current.fontCodePage = font->second.codePage;
+        }
+    } else if (word == "fs") {
+        if (value > 0 && value <= 3276) {
+            current.format.setFontPointSize(value / 2.0);
+        }
+    } else if (word == "cf") {
+        if (value > 0 && static_cast<std::size_t>(value) < colours_.size() && colours_[value]) {
+            current.format.setForeground(*colours_[value]);
+        } else {
+            current.format.clearForeground();
+        }
+    } else if (word == "super" || word == "sub" || word == "nosupersub") {
+        current.format.setVerticalAlignment(word == "super" ? QTextCharFormat::AlignSuperScript
+                                            : word == "sub" ? QTextCharFormat::AlignSubScript
+                                                            : QTextCharFormat::AlignNormal);
+    }
+    // Paragraphs and breaks
+    else if (word == "par" || word == "sect" || word == "page" || word == "row" ||
+             word == "nestrow") {
+        endParagraph();
+    } else if (word == "pard") {
+        paragraph_ = QTextBlockFormat();
+    } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
+        paragraph_.setAlignment(word == "qc"   ? Qt::AlignHCenter
+                                : word == "qr" ? Qt::AlignRight
+                                : word == "qj" ? Qt::AlignJustify
+                                               : Qt::AlignLeft);
+    } else if (word == "outlinelevel") {
+        if (value >= 0 && value < 6) {
+            paragraph_.setHeadingLevel(static_cast<int>(value) + 1);
+        }
+    } else if (word == "line") {
+        emitText(QString(QChar::LineSeparator));
+    } else if (word == "cell" || word == "nestcell") {
+        cellPending_ = true;
+    } else if (const auto symbol = symbolWords.find(word); symbol != symbolWords.end()) {
+        emitText(QString(QChar(symbol->second)));
+    }
+}
+
+void Parser::run() {
+    while (at_ < bytes_.size()) {
+        const char c = bytes_[at_++];
+        if (c == '{') {
+            openGroup();
+        } else if (c == '}') {
+            closeGroup();
+        } else if (c == '\\') {
+            if (at_ >= bytes_.size()) {
+                break;
+            }
+            const char next = bytes_[at_];
+            if (std::isalpha(static_cast<unsigned char>(next))) {
+                const std::size_t start = at_;
+                while (at_ < bytes_.size() && at_ - start < 32 &&
+                       std::isalpha(static_cast<unsigned char>(bytes_[at_]))) {
+                    ++at_;
+                }
+                const std::string_view word = bytes_.substr(start, at_ - start);
+                bool negative = false;
+                if (at_ < bytes_.size() && bytes_[at_] == '-') {
+                    negative = true;
+                    ++at_;
+                }
+                long value = 0;
+                int digits = 0;
+                while (at_ < bytes_.size() &&
+                       std::isdigit(static_cast<unsigned char>(bytes_[at_]))) {
+                    if (digits++ < 10) {
+                        value = value * 10 + (bytes_[at_] - '0');
+                    }
+                    ++at_;
+                }
+                if (at_ < bytes_.size() && bytes_[at_] == ' ') {
+                    ++at_;  // the delimiting space belongs to the control word
+                }
+                controlWord(word, digits > 0, negative ? -value : value);
+            } else if (next == '\'') {
+                at_ += 1;
+                const auto hex = [&](std::size_t index) -> int {
+                    if (index >= bytes_.size()) {
+                        return -1;
+                    }
+                    const char h = bytes_[index];
+                    if (h >= '0' && h <= '9')
+                        return h - '0';
+                    if (h >= 'a' && h <= 'f')
+                        return h - 'a' + 10;
+                    if (h >= 'A' && h <= 'F')
+                        return h - 'A' + 10;
+                    return -1;
+                };
+                const int high = hex(at_), low = hex(at_ + 1);
+                if (high >= 0 && low >= 0) {
+                    at_ += 2;
+                    textByte(static_cast<char>(high * 16 + low));
+                }
+            } else {
+                ++at_;
+                controlSymbol(next);
+            }
+        } else if (c == '\r' || c == '\n') {
+            continue;
+        } else {
+            textByte(c);
+        }
+    }
+    flush();
+    if (!out_.paragraphEmpty()) {
+        endParagraph();
+    }
+}
+
+}  // namespace
+
+bool RtfReader::looksLikeRtf(std::string_view bytes) {
+    return bytes.substr(0, 5) == "{\\rtf";
+}
+
+void RtfReader::read(std::string_view bytes, QTextDocument& text) {
+    if (!looksLikeRtf(bytes)) {
+        throw ConvertError("This isn't an RTF document");
+    }
+    Parser(bytes, text).run();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,89 @@
+#include "WebArchiveReader.h"
+
+#include <plist/plist.h>
+
+#include <QStringDecoder>
+#include <memory>
+
+#include "../core/ConvertError.h"
+#include "RichFormats.h"
+
+namespace kelvo {
+
+namespace {
+
+struct FreePlist {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using Plist = std::unique_ptr<void, FreePlist>;
+
+const char* const notAnArchive = "This web archive is damaged: it isn't a property list";
+
+/// The string value of `key` in `dictionary`, empty when missing or not a string.
+std::string stringOf(plist_t dictionary, const char* key) {
+    plist_t node = plist_dict_get_item(dictionary, key);
+    if (!node || plist_get_node_type(node) != PLIST_STRING) {
+        return {};
+    }
+    uint64_t length = 0;
+    const char* value = plist_get_string_ptr(node, &length);
+    return value ? std::string(value, length) : std::string();
+}
+
+}  // namespace
+
+bool WebArchiveReader::looksLikePropertyList(std::string_view bytes) {
+    if (bytes.substr(0, 8) == "bplist00") {
+        return true;
+    }
+    const std::string_view head = bytes.substr(0, 512);
+    return head.find("<?xml") != std::string_view::npos &&
+           head.find("<!DOCTYPE plist") != std::string_view::npos;
+}
+
+void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
+    plist_t root = nullptr;
+    // XML property lists are refused: their parser expands entities, and web archives are
+    // binary property lists.
+    if (bytes.substr(0, 8) != "bplist00" || bytes.size() > UINT32_MAX) {
+        throw ConvertError(notAnArchive);
+    }
+    plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    const Plist owner(root);
+    if (!root || plist_get_node_type(root) != PLIST_DICT) {
+        throw ConvertError(notAnArchive);
+    }
+    plist_t main = plist_dict_get_item(root, "WebMainResource");
+    if (!main || plist_get_node_type(main) != PLIST_DICT) {
+        throw ConvertError("This web archive has no main page");
+    }
+    plist_t data = plist_dict_get_item(main, "WebResourceData");
+    if (!data || plist_get_node_type(data) != PLIST_DATA) {
+        throw ConvertError("This web archive has no main page");
+    }
+    uint64_t length = 0;
+    const char* content = plist_get_data_ptr(data, &length);
+    const std::string_view page(content ? content : "", content ? length : 0);
+    const std::string encoding = stringOf(main, "WebResourceTextEncodingName");
+    const std::string type = stringOf(main, "WebResourceMIMEType");
+    const QByteArray raw(page.data(), static_cast<qsizetype>(page.size()));
+    if (!encoding.empty()) {
+        QStringDecoder decoder(encoding.c_str());
+        if (decoder.isValid()) {
+            const QString decoded = decoder.decode(raw);
+            if (type.rfind("text/plain", 0) == 0) {
+                text.setPlainText(decoded);
+            } else {
+                text.setHtml(decoded);
+            }
+            return;
+        }
+    }
+    if (type.rfind("text/plain", 0) == 0) {
+        text.setPlainText(QString::fromUtf8(raw));
+        return;
+    }
+    RichFormats::readHtmlBytes(page, text);
+}
+
+}  // namespace kelvo

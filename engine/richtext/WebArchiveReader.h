@@ -1,0 +1,17 @@
+#pragma once
+
+// Web archives (.webarchive, a property list of web resources) read into styled text.
+
+#include <QTextDocument>
+#include <string_view>
+
+namespace kelvo::WebArchiveReader {
+
+/// Whether `bytes` begin like a binary or XML property list.
+bool looksLikePropertyList(std::string_view bytes);
+
+/// Reads the archive's main resource, HTML in its own text encoding, into `text`.
+/// Throws ConvertError.
+void read(std::string_view bytes, QTextDocument& text);
+
+}  // namespace kelvo::WebArchiveReader
