@@ -9,7 +9,10 @@ namespace kelvo {
 namespace {
 
 constexpr std::array boldWords = {"bold", "black", "heavy", "demi", "semibold"};
-constexpr std::array italicWords = {"italic", "oblique", "slanted"};
+constexpr std::array italicWords = {"ital", "oblique", "slant"};
+// URW's fonts call their bold weight "Medi" ("NimbusRomNo9L-Medi", "-MediItal").
+constexpr std::string_view urwBoldStyle = "medi";
+constexpr std::string_view mediumStyle = "medium";
 // TeX's Computer Modern and Latin Modern faces say their traits in short codes.
 constexpr std::array texBoldPrefixes = {"cmbx", "cmb", "lmbx", "sfbx"};
 constexpr std::array texItalicPrefixes = {"cmti", "cmsl", "cmmi", "lmti"};
@@ -55,9 +58,13 @@ PdfFontLook fontLookOf(std::string_view pdfFontName) {
     const std::string_view name = withoutSubsetTag(pdfFontName);
     const std::string lower = lowerCased(std::string(name));
     PdfFontLook look;
-    look.bold = containsAny(lower, boldWords) || startsWithAny(lower, texBoldPrefixes);
+    const size_t styleStart = name.find_first_of("-,");
+    const std::string style =
+        styleStart == std::string_view::npos ? "" : lower.substr(styleStart + 1);
+    const bool urwBold = style.starts_with(urwBoldStyle) && !style.starts_with(mediumStyle);
+    look.bold = containsAny(lower, boldWords) || startsWithAny(lower, texBoldPrefixes) || urwBold;
     look.italic = containsAny(lower, italicWords) || startsWithAny(lower, texItalicPrefixes);
-    std::string family(name.substr(0, name.find_first_of("-,")));
+    std::string family(name.substr(0, styleStart));
     for (const char* ending : familyEndings) {
         const std::string_view tail(ending);
         if (family.size() > tail.size() && family.ends_with(tail)) {

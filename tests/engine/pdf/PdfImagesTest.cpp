@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <vips/vips8>
 
 #include <fstream>
@@ -59,7 +60,18 @@ struct FolderCase {
     std::set<std::string> expected;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PageFolder : public ::testing::TestWithParam<FolderCase> {};
+
+// What anything new in a folder gets: everything but the bits the user's mask takes away.
+std::filesystem::perms usualFolderPermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return std::filesystem::perms(0777 & ~mask);
+}
 
 TEST_P(PageFolder, HoldsOneNumberedImagePerDrawablePage) {
     KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
@@ -72,6 +84,7 @@ TEST_P(PageFolder, HoldsOneNumberedImagePerDrawablePage) {
 
     ASSERT_EQ(made, std::vector{folder / "report pages"});
     EXPECT_EQ(namesIn(made[0]), c.expected);
+    EXPECT_EQ(std::filesystem::status(made[0]).permissions(), usualFolderPermissions());
     EXPECT_EQ(folder.names(), (std::set<std::string>{"report.pdf", "report pages"}));
     EXPECT_EQ(test::snapshotOf(source), before);
 }

@@ -44,6 +44,10 @@ TEST(PdfFontName, GivesFamilyAndTraits) {
         {"XYZABC+CMBX12", {"CMBX12", true, false}},
         {"CMTI10", {"CMTI10", false, true}},
         {"CMR10", {"CMR10", false, false}},
+        {"NimbusRomNo9L-Medi", {"NimbusRomNo9L", true, false}},
+        {"NimbusRomNo9L-MediItal", {"NimbusRomNo9L", true, true}},
+        {"NimbusRomNo9L-Regu-Slant_167", {"NimbusRomNo9L", false, true}},
+        {"Roboto-Medium", {"Roboto", false, false}},
         {"abcdef+Lower", {"abcdef+Lower", false, false}},  // not a subset tag
         {"", {"", false, false}},
     };
