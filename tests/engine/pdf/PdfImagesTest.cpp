@@ -6,7 +6,6 @@
 #include <fstream>
 #include <random>
 
-#include "Dependencies.h"
 #include "PdfFixtures.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunSync.h"
@@ -74,7 +73,6 @@ std::filesystem::perms usualFolderPermissions() {
 }
 
 TEST_P(PageFolder, HoldsOneNumberedImagePerDrawablePage) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     const FolderCase& c = GetParam();
     TempFolder folder;
     const auto source = folder.write("report.pdf", test::pdfBytes(c.pages));
@@ -109,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PageImages, AOnePagePdfGivesOneImageOfThePageAtTwiceItsSize) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     struct Case {
         FixturePage page;
         std::string optionId;
@@ -137,7 +134,6 @@ TEST(PageImages, AOnePagePdfGivesOneImageOfThePageAtTwiceItsSize) {
 }
 
 TEST(PageImages, NeverReplaceEarlierOutputs) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     TempFolder folder;
     const auto onePage = folder.write("memo.pdf", test::pdfBytes(test::numberedPages(1)));
     const auto twoPages = folder.write("report.pdf", test::pdfBytes(test::numberedPages(2)));
@@ -154,7 +150,6 @@ TEST(PageImages, NeverReplaceEarlierOutputs) {
 }
 
 TEST(PageImages, RealPagesComeOutUprightAtTwiceTheirSize) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     const auto file = test::corpusFile("pdf/pdfjs_rotation.pdf");
     if (file.empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
@@ -189,7 +184,6 @@ TEST(PageImages, AnUndrawableDocumentLeavesNothing) {
 class PageImagesElsewhere : public test::ScopedHome {};
 
 TEST_F(PageImagesElsewhere, GoToDownloadsWhenTheSourceFolderIsReadOnly) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     test::ReadOnlyFolder source("report.pdf", test::pdfBytes(test::numberedPages(3)));
     if (!source.usable()) {
         GTEST_SKIP() << "no read-only folder can be made here";
@@ -235,7 +229,6 @@ FixturePage noisePage(unsigned seed) {
 }
 
 TEST(PageImages, PagesWrittenBeforeTheDiskFillsUpStay) {
-    KELVO_SKIP_WHILE_MISSING(test::imageWriterMissing);
     std::vector<FixturePage> pages;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         pages.push_back(noisePage(seed));

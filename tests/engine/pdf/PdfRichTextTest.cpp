@@ -8,7 +8,6 @@
 #include <QTextDocument>
 #include <fstream>
 
-#include "Dependencies.h"
 #include "PdfFixtures.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
@@ -89,7 +88,6 @@ TEST(PdfRichText, RefusesScansAndPointsToText) {
 // LibreOffice is the reader most users open these files with; its plain-text export shows
 // that every page's text arrived, in order.
 TEST(PdfRichText, WritesWordAndRtfThatLibreOfficeReadsInFull) {
-    KELVO_SKIP_WHILE_MISSING(test::richWriterMissing);
     const std::filesystem::path office = "/usr/bin/soffice";
     if (!std::filesystem::exists(office)) {
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "Dependencies.h"
 #include "PdfFixtures.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
@@ -100,7 +99,6 @@ TEST(PdfText, ReadsTheTextOfRealFiles) {
 }
 
 TEST(PdfText, ReadsScansPageByPageWithABlankLineBetween) {
-    KELVO_SKIP_WHILE_MISSING(test::recognitionMissing);
     TempFolder folder;
     const auto source =
         folder.write("scan.pdf", test::pdfBytes({scanPage("First page"), scanPage("Second page")}));
@@ -117,7 +115,6 @@ TEST(PdfText, ReadsScansPageByPageWithABlankLineBetween) {
 }
 
 TEST(PdfText, ReadsARealScan) {
-    KELVO_SKIP_WHILE_MISSING(test::recognitionMissing);
     const auto file = test::corpusFile("pdf/pdfjs_images_1bit_grayscale.pdf");
     if (file.empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
@@ -130,7 +127,6 @@ TEST(PdfText, ReadsARealScan) {
 }
 
 TEST(PdfText, SaysSoWhenNeitherLayerNorScanHoldsText) {
-    KELVO_SKIP_WHILE_MISSING(test::recognitionMissing);
     const std::vector<std::pair<std::string, std::vector<FixturePage>>> cases = {
         {"blank page", {FixturePage{}}},
         {"two blank pages", {FixturePage{}, FixturePage{}}},
