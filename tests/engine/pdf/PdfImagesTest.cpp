@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    pageRange("report", 99, 2, "png")},
         FolderCase{"HundredPages", test::numberedPages(100, 20, 10), "png",
                    pageRange("report", 100, 3, "png")},
+        FolderCase{"TwoThousandPages", test::numberedPages(2000, 10, 5), "png",
+                   pageRange("report", 2000, 4, "png")},
         FolderCase{"SecondPageEmpty",
                    {test::numberedPages(1)[0], emptyPage(), test::numberedPages(1)[0]},
                    "png",
@@ -164,6 +166,22 @@ TEST(PageImages, RealPagesComeOutUprightAtTwiceTheirSize) {
     const auto second = vips::VImage::new_from_file((made[0] / "rotation-02.png").c_str());
     EXPECT_EQ(std::pair(first.width(), first.height()), std::pair(1224, 1584));
     EXPECT_EQ(std::pair(second.width(), second.height()), std::pair(1584, 1224));
+}
+
+// Encrypted with an empty user password: it opens without one, as in any viewer.
+TEST(PageImages, AnEmptyPasswordIsNoLock) {
+    const auto file = test::corpusFile("pdf/pdfjs_empty_protected.pdf");
+    if (file.empty()) {
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    }
+    TempFolder folder;
+    std::filesystem::copy_file(file, folder / "form.pdf");
+
+    const auto made = test::filesOf(test::runAndWait("png", folder / "form.pdf"));
+
+    ASSERT_EQ(made, std::vector{folder / "form.png"});
+    const vips::VImage image = vips::VImage::new_from_file(made[0].c_str());
+    EXPECT_EQ(std::pair(image.width(), image.height()), std::pair(1224, 1584));
 }
 
 TEST(PageImages, AnUndrawableDocumentLeavesNothing) {
