@@ -27,23 +27,28 @@ std::vector<std::optional<Result>> onEveryPage(
         unsigned(std::min<size_t>({maxWorkers, std::thread::hardware_concurrency(), count}));
     if (workers > 1) {
         std::atomic<size_t> next{0};
-        std::vector<std::jthread> threads;
-        for (unsigned w = 0; w < workers; ++w) {
-            threads.emplace_back([&] {
-                try {
-                    const PdfDocument document = openPdf(file);
-                    for (size_t position = next++; position < count; position = next++) {
-                        const PdfPage page(
-                            poppler_document_get_page(document.get(), pages.indexAt(position)));
-                        if (page) {
-                            results[position] = work(*page);
-                        }
-                        done[position] = 1;
+        const auto readPages = [&] {
+            try {
+                const PdfDocument document = openPdf(file);
+                for (size_t position = next++; position < count; position = next++) {
+                    const PdfPage page(
+                        poppler_document_get_page(document.get(), pages.indexAt(position)));
+                    if (page) {
+                        results[position] = work(*page);
                     }
-                } catch (...) {
-                    // Whatever this thread left undone is done again below.
+                    done[position] = 1;
                 }
-            });
+            } catch (...) {
+                // Whatever this thread left undone is done again below.
+            }
+        };
+        std::vector<std::jthread> threads;
+        try {
+            for (unsigned w = 0; w < workers; ++w) {
+                threads.emplace_back(readPages);
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads than wished: those that started share the pages, the rest is below.
         }
     }
     for (size_t position = 0; position < count; ++position) {
