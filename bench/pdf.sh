@@ -45,7 +45,11 @@ compare "pdf 100 pages to txt" "$clean" \
   "'$kelvo' --convert-test '$work/text100.pdf' txt" \
   "pdftotext '$work/text100.pdf' '$work/peer/text.txt'"
 
-BENCH_RUNS="${BENCH_RUNS_SCAN:-3}" compare "pdf 10-page scan to txt" "$clean" \
+# Tesseract's OpenMP threads spin at every barrier; on a machine busy with other work that
+# makes each page take minutes, in our process and in the peer alike. One thread each (set
+# before the programs start, as libgomp reads it only then) measures the work itself.
+OMP_THREAD_LIMIT="${OMP_THREAD_LIMIT:-1}" BENCH_RUNS="${BENCH_RUNS_SCAN:-3}" \
+  compare "pdf 10-page scan to txt" "$clean" \
   "'$kelvo' --convert-test '$work/scan.pdf' txt" \
   "bash -c 'pdftoppm -r 144 -png \"$work/scan.pdf\" \"$work/peer/p\" && for f in \"$work\"/peer/p-*.png; do tesseract \"\$f\" \"\${f%.png}\" >/dev/null 2>&1; done'"
 
