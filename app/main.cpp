@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ConvertApp.h"
 #include "TestMode.h"
+#include "platform/PlatformWords.h"
+#include "platform/input/XDisplay.h"
 
 namespace {
 
@@ -18,6 +23,24 @@ void silenceStandardError() {
         ::dup2(null, STDERR_FILENO);
         ::close(null);
     }
+}
+
+// The tray application: X11 only (Wayland sessions run it through XWayland).
+int runTrayApplication(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!kelvo::xDisplayReachable()) {
+        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kelvo-convert");
+    QApplication::setApplicationDisplayName("Kelvo Convert");
+    QGuiApplication::setDesktopFileName("kelvo-convert");
+    QApplication::setQuitOnLastWindowClosed(false);
+    kelvo::ConvertApp convertApp;
+    convertApp.launch();
+    QApplication::exec();
+    return 0;
 }
 
 }  // namespace
@@ -33,6 +56,5 @@ int main(int argc, char* argv[]) {
         QGuiApplication application(argc, argv);
         kelvo::runTestMode(*request);
     }
-    // The interactive application arrives with the tray; until then there is nothing to show.
-    return 0;
+    return runTrayApplication(argc, argv);
 }

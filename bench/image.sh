@@ -36,7 +36,9 @@ if [ ! -f "$page" ]; then
   rm -f "$work"/*.v
 fi
 
-clean="rm -f '$work'/photo?*.* '$work'/photo-* '$work'/peer.* '$work'/page?*.*"
+# Everything the runs make: our outputs (photo.png, "photo 2.png", photo-half.jpg ...) and
+# the peers'; the two sources stay.
+clean="find '$work' -maxdepth 1 -type f ! -name photo.jpg ! -name page.png -delete"
 
 declare -A peer_target=(
   [png]="peer.png"

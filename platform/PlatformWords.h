@@ -20,6 +20,9 @@ inline constexpr const char* rightCommandLabel = "Right Ctrl";
 inline constexpr const char* leftCommandLabel = "Left Ctrl";
 inline constexpr const char* rightOptionLabel = "Right Alt";
 inline constexpr const char* hotKeyLabel = "Ctrl+Alt+C";
+inline constexpr const char* noDoubleTapKeyLabel = "None (Ctrl+Alt+C only)";
+/// The quit shortcut shown in the tray menu (Ctrl stands where the Command key would).
+inline constexpr const char* quitShortcut = "Ctrl+Q";
 
 inline constexpr const char* setUpDoubleTapMenuLine = "⚠︎ Set up the double-tap…";
 inline constexpr const char* setUpDoubleTapButton = "Set up the double-tap…";
@@ -27,6 +30,21 @@ inline constexpr const char* inTheTray = "Kelvo Convert is in your system tray";
 inline constexpr const char* convertedHere =
     "The new file lands beside the original, which is never changed. Everything is converted "
     "on this computer; nothing is uploaded.";
+inline constexpr const char* welcomeSelectStep =
+    "1. Select a file in the file manager: an image, a PDF, a document, a video or a sound.";
+inline constexpr const char* welcomeDoubleTapStep =
+    "2. Double-tap the Left Ctrl key (or press Ctrl+Alt+C).";
+/// What the double-tap set-up dialog says: what the session needs for it.
+inline constexpr const char* doubleTapNeeds =
+    "The double-tap needs an X11 session (or XWayland) that offers the XInput 2 extension, and "
+    "this session does not. Ctrl+Alt+C and the tray menu work all the same.";
+/// Shown as a toast when the session has no system tray to hold the icon.
+inline constexpr const char* noSystemTray =
+    "I can't find a system tray in this session; Ctrl+Alt+C still opens the wheel";
+/// Said on standard error when the tray application is started without an X display.
+inline constexpr const char* noDisplay =
+    "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "
+    "reached";
 inline constexpr const char* howSelectionIsRead =
     "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts your "
     "clipboard back as it was.";

@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QImage>
+#include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RunProgress.h"
+#include "WheelServices.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 
-/// The one wheel controller of the process, on the main thread.
+class WheelPanel;
+
+/// The one wheel controller of the process, on the main thread. It decides which files and
+/// choices to offer, shows the wheel around the pointer, runs the picked choice over every file
+/// and says what happened. Every assignment to its observable state emits `changed`.
 class ConvertWheel : public QObject {
     Q_OBJECT
-public:
+  public:
     static ConvertWheel& shared();
+
+    /// A controller with its own collaborators; tests hand in fakes.
+    explicit ConvertWheel(WheelServices services);
+    ~ConvertWheel() override;
 
     /// Reads the file-manager selection and opens the wheel around the pointer. A quiet summon
     /// says nothing when there is nothing to convert.
@@ -21,9 +41,81 @@ public:
 
     /// Where the wheel's messages go (the toast).
     std::function<void(const QString&)> onSay;
+    /// Usage events ("convert.open", "convert.run"); nothing connects it.
+    std::function<void(const QString&)> onUse;
 
-private:
-    ConvertWheel() = default;
+    /// Decides what to offer for these paths and shows the wheel centred on `at` (global Qt
+    /// coordinates).
+    void open(const std::vector<std::filesystem::path>& paths, QPoint at);
+    /// Hides the wheel at once; a run in progress goes on but reports nothing.
+    void close();
+    /// Runs one choice over every file, one after another.
+    void pick(const ConvertOption& option);
+
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+    const std::vector<ConvertOption>& options() const { return options_; }
+    const std::optional<std::string>& hovered() const { return hovered_; }
+    const std::optional<QString>& busy() const { return busy_; }
+    const std::optional<QString>& failed() const { return failed_; }
+    const QImage& thumb() const { return thumb_; }
+    bool shown() const { return shown_; }
+    /// Where a run over several files has come; total is 0 outside a run.
+    const RunProgress& progress() const { return progress_; }
+
+    /// The inner ring (formats) and the outer ring (actions), in option order.
+    std::vector<ConvertOption> formats() const;
+    std::vector<ConvertOption> actions() const;
+
+    /// The view's one write: the option under the pointer.
+    void setHovered(std::optional<std::string> id);
+
+    /// The user turned to something else (the panel lost the focus): closes unless a run is in
+    /// progress, like a press outside the wheel.
+    void userLeft();
+
+    /// The panel, once shown; for tests and the benchmark.
+    WheelPanel* panel() const { return panel_.get(); }
+
+  signals:
+    /// Any observable property was assigned.
+    void changed();
+
+  private:
+    struct Run;
+
+    void say(const QString& text) const;
+    void use(const QString& event) const;
+    void show(QPoint at);
+    void removeMonitors();
+    void loadThumbnail(const std::filesystem::path& file);
+    void runNext(std::shared_ptr<Run> run);
+    void finish(const Run& run);
+    void closeOnOutsidePress(QPoint globalPosition);
+    /// Queues work on the main thread from any thread; it runs only while this controller
+    /// still exists.
+    using Later = std::function<void(std::function<void()>)>;
+    Later later() const;
+
+    template <typename T, typename V = T>
+    void assign(T& field, V&& value) {
+        field = std::forward<V>(value);
+        emit changed();
+    }
+
+    WheelServices services_;
+    std::vector<std::filesystem::path> files_;
+    std::vector<ConvertOption> options_;
+    std::optional<std::string> hovered_;
+    std::optional<QString> busy_;
+    std::optional<QString> failed_;
+    QImage thumb_;
+    bool shown_ = false;
+    RunProgress progress_;
+    std::unique_ptr<WheelPanel> panel_;
+    std::vector<QMetaObject::Connection> monitors_;
+    int runGeneration_ = 0;
+    bool reading_ = false;  // a selection read is in flight
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace kelvo

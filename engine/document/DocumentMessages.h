@@ -23,4 +23,8 @@ inline std::string notUtf8(const std::string& fileName) {
     return "I couldn't read " + fileName + " because it isn't UTF-8 text";
 }
 
+inline std::string notText(const std::string& fileName) {
+    return "I couldn't read " + fileName + " because it isn't text";
+}
+
 }  // namespace kelvo::DocumentMessages

@@ -8,6 +8,7 @@
 #include "../core/ConvertError.h"
 #include "../core/FileKind.h"
 #include "../markdown/MarkdownRenderer.h"
+#include "../markdown/MarkdownStyle.h"
 #include "../markdown/TextFaces.h"
 #include "../richtext/RichFormats.h"
 #include "DocumentMessages.h"
@@ -36,6 +37,9 @@ void readMarkdown(const std::filesystem::path& file, QTextDocument& text) {
 // The whole text is one run in the monospaced face.
 void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
     const QString characters = TextDecoding::anyText(readFileBytes(file));
+    if (TextDecoding::looksBinary(characters)) {
+        throw ConvertError(DocumentMessages::notText(file.filename().string()));
+    }
     text.clear();
     text.setUndoRedoEnabled(false);
     QTextCharFormat format;
@@ -54,11 +58,18 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
     if (decoder.isValid()) {
         page = decoder(view);
     }
-    if (!decoder.isValid() || decoder.hasError()) {
+    // Zero characters in "valid" UTF-8 mean UTF-16 without a mark, or no text at all.
+    if (!decoder.isValid() || decoder.hasError() || page.contains(QChar(0))) {
         page = TextDecoding::anyText(bytes);
+    }
+    if (TextDecoding::looksBinary(page)) {
+        throw ConvertError(DocumentMessages::notText(file.filename().string()));
     }
     text.clear();
     text.setUndoRedoEnabled(false);
+    // Text without a size of its own is set like body text elsewhere, not in the desktop's
+    // small interface font.
+    text.setDefaultFont(TextFaces::proportional(MarkdownStyle::bodySize, false));
     text.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string()) + "/"));
     text.setHtml(page);
 }

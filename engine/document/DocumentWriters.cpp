@@ -32,12 +32,15 @@ QString listMarker(const QTextBlock& block) {
     if (!list) {
         return {};
     }
-    const QString number = list->itemText(block);
-    if (number.isEmpty()) {
-        return QString::fromUtf16(MarkdownStyle::bullet.data(),
-                                  static_cast<qsizetype>(MarkdownStyle::bullet.size()));
+    switch (list->format().style()) {
+        case QTextListFormat::ListDisc:
+        case QTextListFormat::ListCircle:
+        case QTextListFormat::ListSquare:
+            return QString::fromUtf16(MarkdownStyle::bullet.data(),
+                                      static_cast<qsizetype>(MarkdownStyle::bullet.size()));
+        default:
+            return list->itemText(block) + u' ';
     }
-    return number + u' ';
 }
 
 }  // namespace

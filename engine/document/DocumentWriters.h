@@ -13,9 +13,10 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
                const std::string& optionId);
 
 /// Lays styled text out on A4 pages (56-point margins, a 483-point column) and saves them to
-/// `file` as PDF, dark text on no background whatever the desktop's colours. Main thread.
-/// Throws ConvertError "I couldn't make the PDF".
-void printPDF(const QTextDocument& text, const std::filesystem::path& file);
+/// `file` as PDF, dark text on no background whatever the desktop's colours. `text` is laid
+/// out in place (page size, links drawn as links), which spares copying a long document.
+/// Main thread. Throws ConvertError "I couldn't make the PDF".
+void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
 /// The characters of styled text without attributes, as UTF-8: one line per paragraph, list
 /// items with their bullet or number.

@@ -9,12 +9,16 @@ namespace kelvo {
 
 namespace {
 
+// Line feeds go before elements, never after the last one: Qt's reader would take a
+// trailing one for a blank at the end of the text.
 // Paragraphs sit flush, as in the styled text; blanks and line breaks inside them are kept.
 constexpr const char16_t* pageHead =
     u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
     u"<style>\np, li { margin: 0; white-space: pre-wrap; }\n"
     u"table { border-collapse: collapse; }\ntd, th { border: 1px solid #999; padding: 2px 4px; "
     u"vertical-align: top; }\n</style>\n";
+
+const QString emptyMarker = u"-qt-paragraph-type: empty"_qs;
 
 QString escaped(const QString& text) {
     QString out;
@@ -143,10 +147,10 @@ class Writer {
         if (!title.isEmpty()) {
             out_ += u"<title>"_qs + escaped(title) + u"</title>\n"_qs;
         }
-        out_ += u"</head>\n<body>\n"_qs;
+        out_ += u"</head>\n<body>"_qs;
         contents(text.rootFrame()->begin());
         closeList();
-        out_ += u"</body>\n</html>\n"_qs;
+        out_ += u"</body></html>"_qs;
         return std::move(out_);
     }
 
@@ -168,9 +172,9 @@ class Writer {
     }
 
     void table(const QTextTable& table) {
-        out_ += u"<table>\n"_qs;
+        out_ += u"\n<table>"_qs;
         for (int row = 0; row < table.rows(); ++row) {
-            out_ += u"<tr>"_qs;
+            out_ += u"\n<tr>"_qs;
             for (int column = 0; column < table.columns(); ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
                 if (cell.row() != row || cell.column() != column) {
@@ -188,9 +192,9 @@ class Writer {
                 closeList();
                 out_ += u"</td>"_qs;
             }
-            out_ += u"</tr>\n"_qs;
+            out_ += u"</tr>"_qs;
         }
-        out_ += u"</table>\n"_qs;
+        out_ += u"\n</table>"_qs;
     }
 
     void block(const QTextBlock& block) {
@@ -199,19 +203,26 @@ class Writer {
             closeList();
             if (list) {
                 listTag_ = isOrdered(*list) ? u"ol"_qs : u"ul"_qs;
-                out_ += u'<' + listTag_ + u">\n"_qs;
+                out_ += u"\n<"_qs + listTag_ + u'>';
                 list_ = list;
             }
         }
         const QString tag = list ? u"li"_qs : u"p"_qs;
-        out_ += u'<' + tag + attribute(u"style"_qs, blockStyle(block.blockFormat())) + u'>';
-        if (block.length() <= 1) {
+        // An empty line needs a <br> to take up height in a browser; Qt's own marker tells its
+        // reader that the <br> is no line of its own.
+        const bool empty = block.length() <= 1;
+        QString style = blockStyle(block.blockFormat());
+        if (empty) {
+            style = style.isEmpty() ? emptyMarker : style + u"; "_qs + emptyMarker;
+        }
+        out_ += u"\n<"_qs + tag + attribute(u"style"_qs, style) + u'>';
+        if (empty) {
             out_ += u"<br>"_qs;
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             fragment(it.fragment());
         }
-        out_ += u"</"_qs + tag + u">\n"_qs;
+        out_ += u"</"_qs + tag + u'>';
     }
 
     void fragment(const QTextFragment& fragment) {
@@ -238,7 +249,7 @@ class Writer {
 
     void closeList() {
         if (list_) {
-            out_ += u"</"_qs + listTag_ + u">\n"_qs;
+            out_ += u"\n</"_qs + listTag_ + u'>';
             list_ = nullptr;
         }
     }

@@ -5,7 +5,8 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "../core/ConvertError.h"
 #include "DocumentMessages.h"
@@ -15,6 +16,8 @@
 namespace kelvo {
 
 namespace {
+
+constexpr int cachedLayoutLimit = 4'000'000;  // characters
 
 // Text in the default colours prints dark whatever the desktop's theme; links show as links.
 QPalette printPalette() {
@@ -28,32 +31,35 @@ QPalette printPalette() {
 
 // Links without a colour of their own are drawn in the link colour and underlined.
 void markLinks(QTextDocument& text, const QPalette& palette) {
-    QTextCursor cursor(&text);
+    // Ranges first: changing formats while walking the fragments would move them underfoot.
+    std::vector<std::pair<int, int>> links;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty() ||
-                format.foreground().style() != Qt::NoBrush) {
-                continue;
+            if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                format.foreground().style() == Qt::NoBrush) {
+                links.emplace_back(fragment.position(), fragment.position() + fragment.length());
             }
-            QTextCharFormat look;
-            look.setForeground(palette.link());
-            look.setFontUnderline(true);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(look);
         }
+    }
+    QTextCharFormat look;
+    look.setForeground(palette.link());
+    look.setFontUnderline(true);
+    QTextCursor cursor(&text);
+    for (const auto& [start, end] : links) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(look);
     }
 }
 
 }  // namespace
 
-void ConvertEngine::printPDF(const QTextDocument& text, const std::filesystem::path& file) {
-    const std::unique_ptr<QTextDocument> laid(text.clone());
-    laid->setUndoRedoEnabled(false);
+void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& file) {
+    text.setUndoRedoEnabled(false);
     const QPalette palette = printPalette();
-    markLinks(*laid, palette);
+    markLinks(text, palette);
 
     QPdfWriter writer(QString::fromStdString(file.string()));
     writer.setCreator(QStringLiteral("Kelvo Convert"));
@@ -73,18 +79,25 @@ void ConvertEngine::printPDF(const QTextDocument& text, const std::filesystem::p
 
     // Lay out at the writer's resolution, in a column exactly as wide as the space between
     // the margins; the text breaks anywhere when a word is wider than the column.
-    laid->documentLayout()->setPaintDevice(&writer);
-    laid->setDocumentMargin(0);
-    QTextOption option = laid->defaultTextOption();
+    text.documentLayout()->setPaintDevice(&writer);
+    text.setDocumentMargin(0);
+    QTextOption option = text.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    laid->setDefaultTextOption(option);
+    text.setDefaultTextOption(option);
     const QRect column = writer.pageLayout().paintRectPixels(writer.resolution());
     const QSizeF page(column.width(), column.height());
-    laid->setPageSize(page);
+    // Keeping the shaped lines from the layout spares shaping them again for drawing; a huge
+    // text would not fit in memory that way.
+    if (text.characterCount() <= cachedLayoutLimit) {
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            block.layout()->setCacheEnabled(true);
+        }
+    }
+    text.setPageSize(page);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette;
-    const int pages = laid->pageCount();
+    const int pages = text.pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0 && !writer.newPage()) {
             throw ConvertError(DocumentMessages::noPdf);
@@ -93,8 +106,10 @@ void ConvertEngine::printPDF(const QTextDocument& text, const std::filesystem::p
         const QRectF slice(0, index * page.height(), page.width(), page.height());
         painter.translate(0, -slice.top());
         painter.setClipRect(slice);
-        context.clip = slice;
-        laid->documentLayout()->draw(&painter, context);
+        // A line that starts exactly at the slice's end belongs to the next page only; drawn
+        // clipped here too, it would give the PDF's text layer that line twice.
+        context.clip = slice.adjusted(0, 0, 0, -1);
+        text.documentLayout()->draw(&painter, context);
         painter.restore();
     }
     if (!painter.end()) {

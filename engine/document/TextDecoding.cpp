@@ -99,4 +99,20 @@ QString TextDecoding::anyText(std::string_view bytes) {
     return latin1(bytes);
 }
 
+bool TextDecoding::looksBinary(const QString& text) {
+    qsizetype controls = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == 0) {
+            return true;
+        }
+        const bool allowed = unit == '\t' || unit == '\n' || unit == '\r' || unit == '\f' ||
+                             unit == 0x1B;  // escape: terminal colour codes in logs
+        if (unit < 0x20 && !allowed) {
+            ++controls;
+        }
+    }
+    return controls * 100 > text.size();
+}
+
 }  // namespace kelvo

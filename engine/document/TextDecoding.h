@@ -16,6 +16,10 @@ std::optional<QString> utf8(std::string_view bytes);
 /// Windows-1252 characters in place of the control codes 0x80 to 0x9F, which no text means).
 QString anyText(std::string_view bytes);
 
+/// True when decoded text holds what no text file does: a zero character, or control
+/// characters (other than tab, line and page breaks) in more than one character in a hundred.
+bool looksBinary(const QString& text);
+
 /// ISO Latin 1 read as Windows-1252, as anyText's last resort.
 QString latin1(std::string_view bytes);
 

@@ -19,28 +19,30 @@ namespace kelvo {
 
 namespace {
 
-// Copies in the image's own format ("same format"): id, suffix, quality.
-struct CopyAction {
-    std::string_view id;
+// The name suffix and encoder quality of each kind of copy.
+struct CopyStyle {
     std::string_view suffix;
     double quality;
 };
-constexpr CopyAction halfAction{"half", "-half", 0.9};
-constexpr CopyAction rotateAction{"rotate", "-rotated", 0.92};
-constexpr CopyAction stripAction{"strip", "-clean", 0.92};
+constexpr CopyStyle halfCopy{"-half", 0.9};
+constexpr CopyStyle rotatedCopy{"-rotated", 0.92};
+constexpr CopyStyle cleanCopy{"-clean", 0.92};
+constexpr CopyStyle smallCopy{"-small", 0.55};
+constexpr double formatQuality = 0.92;  // format conversions, and photos inside PDFs
 
-constexpr std::string_view compressSuffix = "-small";
-constexpr double compressQuality = 0.55;
-constexpr double formatQuality = 0.92;
+// The source's own format, and the one its copies keep: the own one when we can write it,
+// PNG otherwise (WebP).
+struct Formats {
+    std::string own;
+    std::string same;
+};
 
-// The format that copies keep: the own one when we can write it, PNG otherwise (WebP).
-std::string sameFormatOf(const std::string& ownExtension) {
-    return ConvertEngine::utType(ownExtension) ? ownExtension : "png";
-}
-
-std::string ownExtensionOf(const std::filesystem::path& file) {
+Formats formatsOf(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
-    return ConvertEngine::normalized(extension.empty() ? extension : extension.substr(1));
+    Formats formats;
+    formats.own = ConvertEngine::normalized(extension.empty() ? extension : extension.substr(1));
+    formats.same = ConvertEngine::utType(formats.own) ? formats.own : "png";
+    return formats;
 }
 
 // Writes `image` as a new output of `source` and publishes it.
@@ -54,7 +56,7 @@ MadeFiles writeOutput(const vips::VImage& image, const std::filesystem::path& so
     return MadeFiles{{output.publish()}};
 }
 
-ConvertOutcome recognizedText(const ImageSource& source) {
+ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
     std::string text = ConvertEngine::recognizeText(image);
@@ -64,7 +66,7 @@ ConvertOutcome recognizedText(const ImageSource& source) {
     return CopiedText{std::move(text), "Text copied"};
 }
 
-ConvertOutcome readPayloads(const ImageSource& source) {
+ConvertOutcome readPayloads(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
     const std::vector<std::string> payloads = ConvertEngine::readCodes(image);
@@ -78,50 +80,53 @@ ConvertOutcome readPayloads(const ImageSource& source) {
     return CopiedText{std::move(text), "QR code copied"};
 }
 
-MadeFiles onePagePdf(const ImageSource& source) {
+ConvertOutcome onePagePdf(const ImageSource& source, const Formats& formats) {
     const vips::VImage image = ConvertEngine::upright(source);
     PendingOutput output(source.file, "pdf");
-    writeImagePdf(image, output.temporaryPath());
+    // Photos that were stored lossily stay JPEG in the PDF; everything else keeps its pixels.
+    const bool photo = formats.own == "jpg" || formats.own == "heic";
+    writeImagePdf(image, output.temporaryPath(),
+                  photo ? std::optional<double>(formatQuality) : std::nullopt);
     return MadeFiles{{output.publish()}};
 }
 
-MadeFiles halfSize(const ImageSource& source, const std::string& sameFormat) {
+ConvertOutcome halfSize(const ImageSource& source, const Formats& formats) {
     const int longest = std::max(source.width, source.height);
     if (longest < 2) {
         throw ConvertError("This image is too small to halve");
     }
     vips::VImage image = ConvertEngine::upright(source, longest / 2);
-    if (sameFormat == "jpg") {
+    if (formats.same == "jpg") {
         image = ConvertEngine::redraw(image, true, false);
     }
-    return writeOutput(image, source.file, sameFormat, halfAction.suffix, halfAction.quality);
+    return writeOutput(image, source.file, formats.same, halfCopy.suffix, halfCopy.quality);
 }
 
-MadeFiles rotated(const ImageSource& source, const std::string& sameFormat) {
+ConvertOutcome rotated(const ImageSource& source, const Formats& formats) {
     const vips::VImage image =
-        ConvertEngine::redraw(ConvertEngine::upright(source), sameFormat == "jpg", true);
-    return writeOutput(image, source.file, sameFormat, rotateAction.suffix, rotateAction.quality);
+        ConvertEngine::redraw(ConvertEngine::upright(source), formats.same == "jpg", true);
+    return writeOutput(image, source.file, formats.same, rotatedCopy.suffix, rotatedCopy.quality);
 }
 
-MadeFiles stripped(const ImageSource& source, const std::string& sameFormat) {
+ConvertOutcome stripped(const ImageSource& source, const Formats& formats) {
     vips::VImage image = ConvertEngine::upright(source);
-    if (sameFormat == "jpg") {
+    if (formats.same == "jpg") {
         image = ConvertEngine::redraw(image, true, false);
     }
-    return writeOutput(image, source.file, sameFormat, stripAction.suffix, stripAction.quality);
+    return writeOutput(image, source.file, formats.same, cleanCopy.suffix, cleanCopy.quality);
 }
 
-MadeFiles compressed(const ImageSource& source, const std::string& ownExtension) {
+ConvertOutcome compressed(const ImageSource& source, const Formats& formats) {
     vips::VImage image = ConvertEngine::upright(source);
     std::string format = "heic";
-    if (!image.has_alpha() && ownExtension != "heic") {
+    if (!image.has_alpha() && formats.own != "heic") {
         format = "jpg";
         image = ConvertEngine::redraw(image, true, false);
     }
-    return writeOutput(image, source.file, format, compressSuffix, compressQuality);
+    return writeOutput(image, source.file, format, smallCopy.suffix, smallCopy.quality);
 }
 
-MadeFiles converted(const ImageSource& source, const std::string& format) {
+ConvertOutcome converted(const ImageSource& source, const std::string& format) {
     vips::VImage image = ConvertEngine::upright(source);
     if (format == "jpg" && image.has_alpha()) {
         image = ConvertEngine::redraw(image, true, false);
@@ -130,52 +135,29 @@ MadeFiles converted(const ImageSource& source, const std::string& format) {
                        ConvertEngine::KeptMetadata::photo);
 }
 
-ConvertOutcome perform(const std::string& optionId, const ImageSource& source) {
-    const std::string ownExtension = ownExtensionOf(source.file);
-    const std::string sameFormat = sameFormatOf(ownExtension);
-    if (optionId == "ocr") {
-        return recognizedText(source);
-    }
-    if (optionId == "qr") {
-        return readPayloads(source);
-    }
-    if (optionId == "pdf") {
-        return onePagePdf(source);
-    }
-    if (optionId == halfAction.id) {
-        return halfSize(source, sameFormat);
-    }
-    if (optionId == rotateAction.id) {
-        return rotated(source, sameFormat);
-    }
-    if (optionId == stripAction.id) {
-        return stripped(source, sameFormat);
-    }
-    if (optionId == "compress") {
-        return compressed(source, ownExtension);
-    }
-    return converted(source, optionId);
-}
-
-bool isKnownOption(const std::string& optionId) {
-    for (std::string_view action : {"ocr", "qr", "pdf", "half", "rotate", "strip", "compress"}) {
-        if (optionId == action) {
-            return true;
-        }
-    }
-    return ConvertEngine::utType(optionId).has_value();
-}
+// The actions, in the order their ids are tested; every other id is a target format.
+struct Action {
+    std::string_view id;
+    ConvertOutcome (*perform)(const ImageSource& source, const Formats& formats);
+};
+constexpr Action actions[] = {
+    {"ocr", recognizedText}, {"qr", readPayloads}, {"pdf", onePagePdf},      {"half", halfSize},
+    {"rotate", rotated},     {"strip", stripped},  {"compress", compressed},
+};
 
 }  // namespace
 
 ConvertOutcome ConvertEngine::image(const std::string& optionId,
                                     const std::filesystem::path& file) {
     const ImageSource source = openImageSource(file);
-    if (!isKnownOption(optionId)) {
+    const Action* action = std::find_if(std::begin(actions), std::end(actions),
+                                        [&](const Action& a) { return a.id == optionId; });
+    if (action == std::end(actions) && !utType(optionId)) {
         throw ConvertError("I can't write " + upperCased(optionId) + " files");
     }
     try {
-        return perform(optionId, source);
+        return action != std::end(actions) ? action->perform(source, formatsOf(file))
+                                           : converted(source, optionId);
     } catch (const ConvertError&) {
         // Pixels decode lazily, so a damaged source shows up only while writing or reading
         // text; tell the user about the source rather than the output.

@@ -9,6 +9,7 @@
 
 #include "../core/ConvertError.h"
 #include "ImagePixels.h"
+#include "SaverQuality.h"
 
 namespace kelvo {
 
@@ -22,6 +23,10 @@ struct DestroyCairo {
 };
 using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
 using Cairo = std::unique_ptr<cairo_t, DestroyCairo>;
+
+struct UnrefArea {
+    void operator()(VipsBlob* blob) const { vips_area_unref(VIPS_AREA(blob)); }
+};
 
 // Cairo's largest image side.
 constexpr int maxCairoSide = 32767;
@@ -63,16 +68,38 @@ Surface cairoImageOf(const vips::VImage& image) {
     return surface;
 }
 
+// Lets the PDF carry the picture as JPEG data instead of its pixels; cairo keeps a reference
+// to the encoded bytes for as long as the surface lives.
+void attachJpeg(cairo_surface_t* surface, const vips::VImage& image, double quality) {
+    const std::unique_ptr<VipsBlob, UnrefArea> jpeg(image.jpegsave_buffer(
+        vips::VImage::option()->set("Q", saverQuality(quality))->set("strip", true)));
+    std::size_t length = 0;
+    const void* bytes = vips_blob_get(jpeg.get(), &length);
+    VipsArea* kept = vips_area_copy(VIPS_AREA(jpeg.get()));
+    const auto release = [](void* area) { vips_area_unref(static_cast<VipsArea*>(area)); };
+    if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG,
+                                    static_cast<const unsigned char*>(bytes), length, release,
+                                    kept) != CAIRO_STATUS_SUCCESS) {
+        vips_area_unref(kept);
+    }
+}
+
 }  // namespace
 
-void writeImagePdf(const vips::VImage& image, const std::filesystem::path& file) {
+void writeImagePdf(const vips::VImage& image, const std::filesystem::path& file,
+                   std::optional<double> jpegQuality) {
     const ConvertError failed("I couldn't create the PDF");
     if (image.width() > maxCairoSide || image.height() > maxCairoSide) {
         throw failed;
     }
     Surface picture;
     try {
-        picture = cairoImageOf(image);
+        // Decoded once: the source streams top to bottom and cannot be read twice.
+        const vips::VImage pixels = srgb8(image).copy_memory();
+        picture = cairoImageOf(pixels);
+        if (jpegQuality && !pixels.has_alpha()) {
+            attachJpeg(picture.get(), pixels, *jpegQuality);
+        }
     } catch (const vips::VError&) {
         vips_error_clear();
         throw failed;

@@ -2,6 +2,7 @@
 
 #include <vips/vips8>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "../core/ConvertError.h"
 #include "ImageDecoding.h"
 #include "ImageLimits.h"
+#include "JpegCompleteness.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -62,6 +64,16 @@ std::string firstBytes(const std::filesystem::path& file) {
     return head;
 }
 
+// Read in one go: a photo is megabytes, and this runs before every decode.
+std::string allBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
 }  // namespace
 
 ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
@@ -84,6 +96,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
         static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
     if (pixels > maxImagePixels()) {
         throw ConvertError("Not enough memory for this image");
+    }
+    if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
+        throw ConvertError("I couldn't read this image");
     }
     return source;
 }

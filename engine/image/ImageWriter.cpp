@@ -7,6 +7,7 @@
 
 #include "../core/ConvertError.h"
 #include "ImagePixels.h"
+#include "SaverQuality.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -16,11 +17,6 @@ namespace {
 struct FreeStrings {
     void operator()(char** strings) const { g_strfreev(strings); }
 };
-
-// Quality 0..1 on the 1..100 scale of the JPEG and HEIF savers.
-int saverQuality(double quality) {
-    return std::clamp(static_cast<int>(std::lround(quality * 100.0)), 1, 100);
-}
 
 bool keptForPhotos(std::string_view field) {
     return field.rfind("exif-", 0) == 0 || field == "iptc-data";

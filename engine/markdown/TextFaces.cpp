@@ -41,7 +41,8 @@ QFont TextFaces::system(double points) {
 QFont TextFaces::italicOf(QFont font) {
     const QString family = font.family();
     for (const QString& style : QFontDatabase::styles(family)) {
-        if (QFontDatabase::italic(family, style)) {
+        // Oblique faces (DejaVu's) count as italic too; QFontDatabase::italic says no to them.
+        if (QFontDatabase::font(family, style, font.pointSize()).style() != QFont::StyleNormal) {
             font.setItalic(true);
             break;
         }

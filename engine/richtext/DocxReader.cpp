@@ -1,11 +1,11 @@
 #include "DocxReader.h"
 
-#include <QRegularExpression>
 #include <map>
 #include <vector>
 
 #include "../core/ConvertError.h"
 #include "FieldInstructions.h"
+#include "HeadingNames.h"
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
@@ -123,8 +123,41 @@ QString relatedPart(const Relationships& relationships, const QString& source,
     return fallback;
 }
 
+/// The body and heading fonts of the document's theme, which runs may name instead of a
+/// family ("minorHAnsi").
+struct ThemeFonts {
+    QString minor;
+    QString major;
+
+    void load(const QByteArray& xml) {
+        if (xml.isEmpty()) {
+            return;
+        }
+        SafeXmlReader reader(xml);
+        QString* current = nullptr;
+        while (reader.next()) {
+            if (!reader.isStart()) {
+                continue;
+            }
+            if (reader.name() == u"a:minorFont") {
+                current = &minor;
+            } else if (reader.name() == u"a:majorFont") {
+                current = &major;
+            } else if (reader.name() == u"a:latin" && current && current->isEmpty()) {
+                *current = reader.attribute(u"typeface");
+            }
+        }
+    }
+    QString familyOf(const QString& themeName) const {
+        return themeName.startsWith(u"minor")   ? minor
+               : themeName.startsWith(u"major") ? major
+                                                : QString();
+    }
+};
+
 /// Reads one run-properties element (w:rPr) the reader stands on into `look`.
-void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullptr) {
+void readRunLook(SafeXmlReader& reader, const ThemeFonts& theme, RunLook& look,
+                 QString* runStyle = nullptr) {
     const int depth = reader.depth();
     while (reader.next() && reader.depth() >= depth) {
         if (!reader.isStart()) {
@@ -136,6 +169,9 @@ void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullp
             QString family = reader.attribute(u"w:ascii");
             if (family.isEmpty()) {
                 family = reader.attribute(u"w:hAnsi");
+            }
+            if (family.isEmpty()) {
+                family = theme.familyOf(reader.attribute(u"w:asciiTheme"));
             }
             if (family.isEmpty()) {
                 family = reader.attribute(u"w:eastAsia");
@@ -161,6 +197,10 @@ void readRunLook(SafeXmlReader& reader, RunLook& look, QString* runStyle = nullp
             }
         } else if (name == u"w:color") {
             look.colour = value == u"auto" ? QColor() : QColor(u'#' + value);
+        } else if (name == u"w:vertAlign") {
+            look.verticalAlignment = value == u"superscript" ? QTextCharFormat::AlignSuperScript
+                                     : value == u"subscript" ? QTextCharFormat::AlignSubScript
+                                                             : QTextCharFormat::AlignNormal;
         } else if (name == u"w:rStyle" && runStyle) {
             *runStyle = value;
         }
@@ -173,25 +213,18 @@ void skipElement(SafeXmlReader& reader) {
     }
 }
 
-int headingLevelOfName(const QString& name) {
-    static const QRegularExpression heading(QString::fromUtf8(R"(^heading\s*([1-9])$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = heading.match(name.trimmed());
-    if (match.hasMatch()) {
-        return std::min(match.captured(1).toInt(), 6);
-    }
-    return name.trimmed().compare(u"Title", Qt::CaseInsensitive) == 0 ? 1 : 0;
-}
-
 class Styles {
   public:
+    explicit Styles(ThemeFonts theme) : theme_(std::move(theme)) {}
     void load(const QByteArray& xml);
+    const ThemeFonts& theme() const { return theme_; }
     /// The look of a style with everything it is based on, and its heading level.
     RunLook look(const QString& id) const;
     int headingLevel(const QString& id) const;
     const RunLook& defaults() const { return defaults_; }
 
   private:
+    ThemeFonts theme_;
     std::map<QString, Style> styles_;
     RunLook defaults_;
 };
@@ -216,7 +249,7 @@ void Styles::load(const QByteArray& xml) {
         } else if (name == u"w:style") {
             current = reader.attribute(u"w:styleId");
         } else if (name == u"w:name" && !current.isEmpty()) {
-            const int level = headingLevelOfName(reader.attribute(u"w:val"));
+            const int level = HeadingNames::levelOf(reader.attribute(u"w:val"));
             if (level > 0) {
                 styles_[current].headingLevel = level;
             }
@@ -230,9 +263,9 @@ void Styles::load(const QByteArray& xml) {
             }
         } else if (name == u"w:rPr") {
             if (inDefaults) {
-                readRunLook(reader, defaults_);
+                readRunLook(reader, theme_, defaults_);
             } else if (!current.isEmpty()) {
-                readRunLook(reader, styles_[current].look);
+                readRunLook(reader, theme_, styles_[current].look);
             }
         }
     }
@@ -315,7 +348,13 @@ class Body {
          QTextDocument& text)
         : styles_(styles), numbering_(numbering), relationships_(relationships), out_(text) {}
 
-    void read(SafeXmlReader& reader);
+    /// Reads the main text, up to the end of the element at `stopBelow` when that is given;
+    /// note references become numbers and are remembered.
+    void read(SafeXmlReader& reader, int stopBelow = 0);
+    /// Reads the notes of a footnotes or endnotes part that the text referred to, each after
+    /// its number, at the end of the text.
+    void readNotes(SafeXmlReader& reader, const QString& kind);
+    bool hasNotes() const { return !noteNumbers_.empty(); }
 
   private:
     struct Field {
@@ -332,6 +371,8 @@ class Body {
         numId_.clear();
         numLevel_ = 0;
         alignment_ = Qt::AlignLeft;
+        spaceBefore_.reset();
+        spaceAfter_.reset();
         markerPending_ = true;
     }
     void paragraphPropertiesDone();
@@ -354,17 +395,38 @@ class Body {
     QString numId_;
     int numLevel_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    std::optional<double> spaceBefore_;  // points
+    std::optional<double> spaceAfter_;
     bool markerPending_ = false;
     RunLook paragraphLook_;
     RunLook runLook_;
     std::vector<QString> hyperlinks_;
     std::vector<Field> fields_;
+    std::map<QString, int> noteNumbers_;  // "footnote 2" -> 1
+    int currentNote_ = 0;
+
+    void addNoteNumber(int number);
 };
+
+void Body::addNoteNumber(int number) {
+    if (markerPending_) {
+        paragraphPropertiesDone();
+    }
+    QTextCharFormat format = runLook_.format();
+    format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    out_.add(QString::number(number), format);
+}
 
 void Body::paragraphPropertiesDone() {
     QTextBlockFormat format;
     format.setHeadingLevel(styles_.headingLevel(paragraphStyle_));
     format.setAlignment(alignment_);
+    if (spaceBefore_) {
+        format.setTopMargin(*spaceBefore_);
+    }
+    if (spaceAfter_) {
+        format.setBottomMargin(*spaceAfter_);
+    }
     out_.setParagraphFormat(format);
     paragraphLook_ = styles_.defaults().overlaidWith(
         styles_.look(paragraphStyle_.isEmpty() ? QStringLiteral("Normal") : paragraphStyle_));
@@ -405,13 +467,16 @@ void Body::addText(const QString& text) {
     out_.add(text, format);
 }
 
-void Body::read(SafeXmlReader& reader) {
+void Body::read(SafeXmlReader& reader, int stopBelow) {
     bool inParagraphProperties = false;
     bool inRun = false;
     bool inText = false;
     bool inInstruction = false;
     std::vector<int> hyperlinkDepths;
     while (reader.next()) {
+        if (reader.isEnd() && reader.depth() < stopBelow) {
+            return;
+        }
         const QStringView name = reader.name();
         if (reader.isText()) {
             if (inText) {
@@ -456,6 +521,16 @@ void Body::read(SafeXmlReader& reader) {
                 numLevel_ = reader.attribute(u"w:val").toInt();
             } else if (name == u"w:numId") {
                 numId_ = reader.attribute(u"w:val");
+            } else if (name == u"w:spacing") {
+                bool ok = false;
+                const int before = reader.attribute(u"w:before").toInt(&ok);
+                if (ok) {
+                    spaceBefore_ = std::clamp(before, 0, 31680) / 20.0;
+                }
+                const int after = reader.attribute(u"w:after").toInt(&ok);
+                if (ok) {
+                    spaceAfter_ = std::clamp(after, 0, 31680) / 20.0;
+                }
             } else if (name == u"w:jc") {
                 const QString value = reader.attribute(u"w:val");
                 alignment_ = value == u"center"                       ? Qt::AlignHCenter
@@ -474,7 +549,7 @@ void Body::read(SafeXmlReader& reader) {
         } else if (name == u"w:rPr" && inRun) {
             RunLook direct;
             QString runStyle;
-            readRunLook(reader, direct, &runStyle);
+            readRunLook(reader, styles_.theme(), direct, &runStyle);
             runLook_ = paragraphLook_.overlaidWith(styles_.look(runStyle)).overlaidWith(direct);
         } else if (name == u"w:t") {
             inText = true;
@@ -519,6 +594,17 @@ void Body::read(SafeXmlReader& reader) {
         } else if (name == u"w:fldSimple") {
             hyperlinks_.push_back(FieldInstructions::hyperlinkOf(reader.attribute(u"w:instr")));
             hyperlinkDepths.push_back(reader.depth());
+        } else if (name == u"w:footnoteReference" || name == u"w:endnoteReference") {
+            const QString key = (name.startsWith(u"w:footnote") ? QStringLiteral("footnote ")
+                                                                : QStringLiteral("endnote ")) +
+                                reader.attribute(u"w:id");
+            if (!noteNumbers_.count(key)) {
+                const int number = static_cast<int>(noteNumbers_.size()) + 1;
+                noteNumbers_[key] = number;
+            }
+            addNoteNumber(noteNumbers_[key]);
+        } else if ((name == u"w:footnoteRef" || name == u"w:endnoteRef") && currentNote_ > 0) {
+            addNoteNumber(currentNote_);
         } else if (name == u"w:del" || name == u"w:moveFrom" || name == u"mc:Fallback" ||
                    name == u"w:sectPr") {
             skipElement(reader);  // deleted text, duplicate renderings, page settings
@@ -527,6 +613,23 @@ void Body::read(SafeXmlReader& reader) {
 }
 
 }  // namespace
+
+void Body::readNotes(SafeXmlReader& reader, const QString& kind) {
+    const QString element = QStringLiteral("w:") + kind;
+    while (reader.next()) {
+        if (!reader.isStart() || reader.name() != element) {
+            continue;
+        }
+        const auto number = noteNumbers_.find(kind + u' ' + reader.attribute(u"w:id"));
+        if (number == noteNumbers_.end()) {
+            skipElement(reader);  // separators, and notes nothing refers to
+            continue;
+        }
+        currentNote_ = number->second;
+        read(reader, reader.depth());
+        currentNote_ = 0;
+    }
+}
 
 bool DocxReader::isDocx(const ZipArchive& archive) {
     return archive.has("word/document.xml") || archive.has("[Content_Types].xml");
@@ -541,14 +644,29 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
         throw ConvertError("This Word document has no text part");
     }
     const Relationships relationships = relationshipsOf(archive, document);
-    Styles styles;
+    ThemeFonts theme;
+    theme.load(partBytes(archive, relatedPart(relationships, document, QStringLiteral("/theme"),
+                                              QStringLiteral("word/theme/theme1.xml"))));
+    Styles styles(std::move(theme));
     styles.load(partBytes(archive, relatedPart(relationships, document, QStringLiteral("/styles"),
                                                QStringLiteral("word/styles.xml"))));
     Numbering numbering = numberingOf(
         partBytes(archive, relatedPart(relationships, document, QStringLiteral("/numbering"),
                                        QStringLiteral("word/numbering.xml"))));
     SafeXmlReader reader(documentXml);
-    Body(styles, numbering, relationships, text).read(reader);
+    Body body(styles, numbering, relationships, text);
+    body.read(reader);
+    if (body.hasNotes()) {
+        for (const char* kind : {"footnote", "endnote"}) {
+            const QString type = QStringLiteral("/%1s").arg(QString::fromLatin1(kind));
+            const QByteArray notes =
+                partBytes(archive, relatedPart(relationships, document, type, QString()));
+            if (!notes.isEmpty()) {
+                SafeXmlReader notesReader(notes);
+                body.readNotes(notesReader, QString::fromLatin1(kind));
+            }
+        }
+    }
 }
 
 }  // namespace kelvo

@@ -1,5 +1,6 @@
 #include "DocxWriter.h"
 
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include "OfficeNames.h"
@@ -106,11 +107,19 @@ std::string DocumentXml::finish(const RichModel& model) {
 void DocumentXml::paragraph(const RichParagraph& paragraph) {
     xml_.writeStartElement(QStringLiteral("w:p"));
     const QString alignment = alignmentOf(paragraph.alignment);
-    if (paragraph.headingLevel > 0 || !alignment.isEmpty()) {
+    const bool spaced = paragraph.spaceBeforeTwips > 0 || paragraph.spaceAfterTwips > 0;
+    if (paragraph.headingLevel > 0 || !alignment.isEmpty() || spaced) {
         xml_.writeStartElement(QStringLiteral("w:pPr"));
         if (paragraph.headingLevel > 0) {
             value(QStringLiteral("w:pStyle"),
                   QStringLiteral("Heading%1").arg(std::min(paragraph.headingLevel, 6)));
+        }
+        if (spaced) {
+            xml_.writeEmptyElement(QStringLiteral("w:spacing"));
+            xml_.writeAttribute(QStringLiteral("w:before"),
+                                QString::number(paragraph.spaceBeforeTwips));
+            xml_.writeAttribute(QStringLiteral("w:after"),
+                                QString::number(paragraph.spaceAfterTwips));
         }
         if (!alignment.isEmpty()) {
             value(QStringLiteral("w:jc"), alignment);
@@ -129,7 +138,10 @@ void DocumentXml::paragraph(const RichParagraph& paragraph) {
                 if (openLink.startsWith(u'#')) {
                     xml_.writeAttribute(QStringLiteral("w:anchor"), xmlSafe(openLink.mid(1)));
                 } else {
-                    links_.append(xmlSafe(openLink));
+                    // Word refuses a package whose link targets are not valid URIs
+                    // (spaces, quotes), so they are written percent-encoded.
+                    links_.append(QString::fromLatin1(
+                        QUrl(xmlSafe(openLink), QUrl::TolerantMode).toEncoded()));
                     xml_.writeAttribute(QStringLiteral("r:id"),
                                         QStringLiteral("rId%1").arg(links_.size() + 1));
                 }
@@ -171,6 +183,10 @@ void DocumentXml::run(const RichRun& run) {
     }
     if (run.underline) {
         value(QStringLiteral("w:u"), QStringLiteral("single"));
+    }
+    if (run.superscript || run.subscript) {
+        value(QStringLiteral("w:vertAlign"),
+              run.superscript ? QStringLiteral("superscript") : QStringLiteral("subscript"));
     }
     xml_.writeEndElement();  // rPr
     QString pending;

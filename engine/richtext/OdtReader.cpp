@@ -97,6 +97,16 @@ void OdtStyles::readTextProperties(SafeXmlReader& reader, RunLook& look) {
     if (!family.isEmpty()) {
         look.family = family.section(u',', 0, 0).trimmed();
     }
+    // "super 58%", "sub 58%", or a raised or lowered percentage ("33% 58%", "-33% 58%").
+    const QString position = reader.attribute(u"style:text-position");
+    if (!position.isEmpty()) {
+        const QString rise = position.section(u' ', 0, 0);
+        const double percent = rise.endsWith(u'%') ? rise.chopped(1).toDouble() : 0;
+        look.verticalAlignment = (rise == u"super" || percent > 0)
+                                     ? QTextCharFormat::AlignSuperScript
+                                 : (rise == u"sub" || percent < 0) ? QTextCharFormat::AlignSubScript
+                                                                   : QTextCharFormat::AlignNormal;
+    }
     if (reader.attribute(u"text:display") == u"none") {
         look.hidden = true;
     }
@@ -213,7 +223,12 @@ ListLevel OdtStyles::listLevel(const QString& name, int level) const {
 class OdtBody {
   public:
     OdtBody(const OdtStyles& styles, QTextDocument& text) : styles_(styles), out_(text) {}
-    void read(SafeXmlReader& reader);
+    /// Reads the running text, leaving notes aside; or, with `stopBelow`, the content of the
+    /// element the reader stands on.
+    void read(SafeXmlReader& reader, int stopBelow = 0);
+    /// Reads the bodies of the notes, each after its citation, at the end of the text.
+    void readNotes(SafeXmlReader& reader);
+    bool hasNotes() const { return hasNotes_; }
 
   private:
     struct List {
@@ -236,6 +251,9 @@ class OdtBody {
     bool itemMarkerPending_ = false;
     bool lastWasSpace_ = true;
     RunLook paragraphLook_;
+    bool hasNotes_ = false;
+    QString pendingCitation_;
+    int citationDepth_ = 0;  // inside a note's citation (its number in the text) when set
 };
 
 QTextCharFormat OdtBody::format() const {
@@ -244,6 +262,9 @@ QTextCharFormat OdtBody::format() const {
         look = look.overlaidWith(span);
     }
     QTextCharFormat format = look.format();
+    if (citationDepth_ > 0) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    }
     if (!links_.empty() && !links_.back().second.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(links_.back().second);
@@ -283,6 +304,13 @@ void OdtBody::startParagraph(const QString& style, int headingLevel) {
         itemMarkerPending_ = false;
         addVerbatim(listMarker());
     }
+    if (!pendingCitation_.isEmpty()) {
+        QTextCharFormat superscript = format();
+        superscript.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        out_.add(pendingCitation_, superscript);
+        addVerbatim(QStringLiteral(" "));
+        pendingCitation_.clear();
+    }
 }
 
 void OdtBody::addVerbatim(const QString& text) {
@@ -318,10 +346,32 @@ void OdtBody::addText(QStringView text) {
     }
 }
 
-void OdtBody::read(SafeXmlReader& reader) {
-    bool inText = false;
+void OdtBody::readNotes(SafeXmlReader& reader) {
+    QString citation;
+    bool inCitation = false;
+    while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isText() && inCitation) {
+            citation += reader.text();
+        } else if (reader.isEnd() && name == u"text:note-citation") {
+            inCitation = false;
+        } else if (reader.isStart() && name == u"text:note-citation") {
+            citation.clear();
+            inCitation = true;
+        } else if (reader.isStart() && name == u"text:note-body") {
+            pendingCitation_ = citation.trimmed();
+            read(reader, reader.depth());
+        }
+    }
+}
+
+void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
+    bool inText = stopBelow > 0;
     int openParagraphs = 0;  // text boxes put paragraphs inside paragraphs
     while (reader.next()) {
+        if (reader.isEnd() && reader.depth() < stopBelow) {
+            return;
+        }
         const QStringView name = reader.name();
         if (!inText) {
             if (reader.isStart() && name == u"office:text") {
@@ -340,6 +390,8 @@ void OdtBody::read(SafeXmlReader& reader) {
             if (name == u"text:p" || name == u"text:h") {
                 out_.endParagraph();
                 openParagraphs = std::max(0, openParagraphs - 1);
+            } else if (depth == citationDepth_) {
+                citationDepth_ = 0;
             } else if (name == u"text:list" && !lists_.empty()) {
                 lists_.pop_back();
             } else if (!spans_.empty() && spans_.back().first == depth) {
@@ -382,10 +434,15 @@ void OdtBody::read(SafeXmlReader& reader) {
             itemMarkerPending_ = true;
         } else if (name == u"text:list-header") {
             itemMarkerPending_ = false;
-        } else if (name == u"text:note-body" || name == u"office:annotation" ||
-                   name == u"text:tracked-changes" || name == u"text:sequence-decls" ||
-                   name == u"svg:desc" || name == u"svg:title" || name == u"office:forms") {
-            skipElement(reader);  // notes, comments and settings are not the running text
+        } else if (name == u"text:note-citation") {
+            citationDepth_ = reader.depth();
+        } else if (name == u"text:note-body") {
+            hasNotes_ = true;
+            skipElement(reader);  // notes follow the text, read by readNotes
+        } else if (name == u"office:annotation" || name == u"text:tracked-changes" ||
+                   name == u"text:sequence-decls" || name == u"svg:desc" || name == u"svg:title" ||
+                   name == u"office:forms") {
+            skipElement(reader);  // comments and settings are not the running text
         }
     }
 }
@@ -410,7 +467,12 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     styles.load(partBytes(archive, "styles.xml"));
     styles.load(content);
     SafeXmlReader reader(content);
-    OdtBody(styles, text).read(reader);
+    OdtBody body(styles, text);
+    body.read(reader);
+    if (body.hasNotes()) {
+        SafeXmlReader notes(content);
+        body.readNotes(notes);
+    }
 }
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "RichFormats.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <fstream>
 
 #include "../core/ConvertError.h"
@@ -54,7 +55,31 @@ bool looksLikeHtml(std::string_view bytes) {
     return !rest.empty() && rest.front() == '<';
 }
 
+/// How many elements of `html` start a block (paragraphs, list items, table cells, breaks);
+/// Qt's HTML reader has no limit of its own.
+std::size_t blockTagsIn(std::string_view html) {
+    static constexpr std::string_view blockTags[] = {"p",  "div", "li", "tr", "td", "th", "br",
+                                                     "h1", "h2",  "h3", "h4", "h5", "h6", "pre"};
+    std::size_t count = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos;
+         at = html.find('<', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) {
+            ++end;
+        }
+        std::string name(html.substr(at + 1, end - at - 1));
+        for (char& ch : name) {
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        count += std::find(std::begin(blockTags), std::end(blockTags), name) != std::end(blockTags);
+    }
+    return count;
+}
+
 void readHtml(std::string_view bytes, QTextDocument& text) {
+    if (blockTagsIn(bytes) > static_cast<std::size_t>(RichLimits::maxParagraphs)) {
+        throw ConvertError("This document has more paragraphs than I can lay out");
+    }
     const QByteArray html(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
     text.setHtml(decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html));

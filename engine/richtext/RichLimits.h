@@ -10,6 +10,9 @@ namespace kelvo::RichLimits {
 inline constexpr std::size_t maxPartBytes = 64u * 1024u * 1024u;
 /// How deep XML elements or RTF groups may nest.
 inline constexpr int maxNesting = 512;
+/// How many paragraphs a document may make; each costs the text system a few hundred bytes,
+/// so a small file of nothing but paragraph marks must not become gigabytes.
+inline constexpr int maxParagraphs = 250'000;
 /// How many styles a chain of "based on" links may climb before it counts as a loop.
 inline constexpr int maxStyleChain = 32;
 

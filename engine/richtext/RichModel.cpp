@@ -50,6 +50,8 @@ RichRun runOf(const QString& text, const QTextCharFormat& format, double basePoi
     if (format.isAnchor()) {
         run.href = format.anchorHref();
     }
+    run.superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    run.subscript = format.verticalAlignment() == QTextCharFormat::AlignSubScript;
     return run;
 }
 
@@ -71,6 +73,9 @@ RichParagraph paragraphOf(const QTextBlock& block, double basePointSize) {
     const QTextBlockFormat format = block.blockFormat();
     paragraph.headingLevel = format.headingLevel();
     paragraph.alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    // Block margins count as points, the unit Qt prints them in.
+    paragraph.spaceBeforeTwips = std::clamp(qRound(format.topMargin() * 20), 0, 31680);
+    paragraph.spaceAfterTwips = std::clamp(qRound(format.bottomMargin() * 20), 0, 31680);
     const QString marker = listMarkerOf(block);
     bool markerPending = !marker.isEmpty();
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {

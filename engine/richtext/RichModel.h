@@ -20,6 +20,8 @@ struct RichRun {
     bool underline = false;
     bool strikeOut = false;
     bool fixedPitch = false;
+    bool superscript = false;
+    bool subscript = false;
     std::optional<QColor> colour;
     QString href;
 };
@@ -28,6 +30,8 @@ struct RichParagraph {
     std::vector<RichRun> runs;
     int headingLevel = 0;  ///< 1 to 6, 0 for body text
     Qt::Alignment alignment = Qt::AlignLeft;
+    int spaceBeforeTwips = 0;  ///< the paragraph's top and bottom margins, in 1/20 point
+    int spaceAfterTwips = 0;
 };
 
 struct RichTable {

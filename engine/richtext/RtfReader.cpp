@@ -8,6 +8,7 @@
 #include "../core/ConvertError.h"
 #include "CodePages.h"
 #include "FieldInstructions.h"
+#include "HeadingNames.h"
 #include "RichLimits.h"
 #include "StyledTextBuilder.h"
 
@@ -15,7 +16,7 @@ namespace kelvo {
 
 namespace {
 
-enum class Destination { text, skip, fontTable, colourTable, fieldInstruction };
+enum class Destination { text, skip, fontTable, colourTable, styleSheet, fieldInstruction };
 
 struct GroupState {
     Destination destination = Destination::text;
@@ -24,6 +25,7 @@ struct GroupState {
     int unicodeSkip = 1;   // \ucN: fallback characters after each \u
     bool hidden = false;
     QString href;
+    QTextBlockFormat paragraph;  // paragraph properties are scoped by groups too
 };
 
 struct Font {
@@ -57,12 +59,11 @@ const std::set<std::string_view> skippedDestinations = {"annotation",   "atnauth
                                                         "printim",      "private",
                                                         "revtbl",       "revtim",
                                                         "rsidtbl",      "shp",
-                                                        "shpinst",      "stylesheet",
-                                                        "subject",      "tc",
-                                                        "template",     "themedata",
-                                                        "title",        "txe",
-                                                        "userprops",    "xe",
-                                                        "xmlnstbl"};
+                                                        "shpinst",      "subject",
+                                                        "tc",           "template",
+                                                        "themedata",    "title",
+                                                        "txe",          "userprops",
+                                                        "xe",           "xmlnstbl"};
 
 const std::map<std::string_view, char16_t> symbolWords = {
     {"bullet", u'\u2022'},    {"emdash", u'\u2014'},  {"endash", u'\u2013'},
@@ -92,6 +93,7 @@ class Parser {
     void emitText(const QString& characters);
     void endParagraph();
     void finishFontEntry();
+    void finishStyleEntry();
     void finishFieldInstruction();
     int codePage() const;
     bool consumeFallback();
@@ -109,6 +111,10 @@ class Parser {
     QString fontName_;
     int fontEntryCodePage_ = 0;
     std::vector<std::optional<QColor>> colours_;
+    std::map<int, int> headingOfStyle_;  // paragraph style number -> heading level
+    int styleEntry_ = 0;
+    int styleOutline_ = 0;
+    QString styleName_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colourGiven_ = false;
     QString fieldInstruction_;
@@ -116,7 +122,6 @@ class Parser {
     bool starPending_ = false;
     int fallbackLeft_ = 0;
     bool cellPending_ = false;
-    QTextBlockFormat paragraph_;
 };
 
 int Parser::codePage() const {
@@ -142,6 +147,9 @@ void Parser::flush() {
         case Destination::fontTable:
             fontName_ += pendingText_;
             break;
+        case Destination::styleSheet:
+            styleName_ += pendingText_;
+            break;
         case Destination::fieldInstruction:
             fieldInstruction_ += pendingText_;
             break;
@@ -161,14 +169,14 @@ void Parser::emitText(const QString& characters) {
         format.setAnchor(true);
         format.setAnchorHref(state().href);
     }
-    out_.setParagraphFormat(paragraph_);
+    out_.setParagraphFormat(state().paragraph);
     out_.add(characters, format);
 }
 
 void Parser::endParagraph() {
     flush();
     cellPending_ = false;
-    out_.setParagraphFormat(paragraph_);
+    out_.setParagraphFormat(state().paragraph);
     out_.endParagraph();
 }
 
@@ -187,11 +195,16 @@ void Parser::closeGroup() {
     if (groups_.size() <= 1) {
         return;  // a stray closing brace; the document goes on
     }
+    if (groups_.size() == 2 && !out_.paragraphEmpty()) {
+        endParagraph();  // the document ends: its last paragraph keeps its own properties
+    }
     const Destination closing = groups_.back().destination;
     groups_.pop_back();
     const Destination parent = groups_.back().destination;
     if (closing == Destination::fontTable && parent == Destination::fontTable) {
         finishFontEntry();
+    } else if (closing == Destination::styleSheet && parent == Destination::styleSheet) {
+        finishStyleEntry();
     } else if (closing == Destination::fieldInstruction &&
                parent != Destination::fieldInstruction) {
         finishFieldInstruction();
@@ -208,6 +221,18 @@ void Parser::finishFontEntry() {
     }
     fontName_.clear();
     fontEntryCodePage_ = 0;
+}
+
+void Parser::finishStyleEntry() {
+    if (styleEntry_ >= 0) {
+        const int level = styleOutline_ > 0 ? styleOutline_ : HeadingNames::levelOf(styleName_);
+        if (level > 0) {
+            headingOfStyle_[styleEntry_] = level;
+        }
+    }
+    styleEntry_ = 0;  // an entry without \s is the Normal style, number 0
+    styleOutline_ = 0;
+    styleName_.clear();
 }
 
 void Parser::finishFieldInstruction() {
@@ -246,6 +271,11 @@ void Parser::textByte(char byte) {
     if (destination == Destination::fontTable && byte == ';') {
         flush();
         finishFontEntry();
+        return;
+    }
+    if (destination == Destination::styleSheet && byte == ';') {
+        flush();
+        finishStyleEntry();
         return;
     }
     pendingBytes_ += byte;
@@ -321,6 +351,10 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
         current.destination = Destination::colourTable;
         return;
     }
+    if (word == "stylesheet") {
+        current.destination = Destination::styleSheet;
+        return;
+    }
     if (word == "fldinst") {
         current.destination = Destination::fieldInstruction;
         fieldInstruction_.clear();
@@ -345,6 +379,16 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
             const int level = static_cast<int>(std::clamp(value, 0L, 255L));
             (word == "red" ? red_ : word == "green" ? green_ : blue_) = level;
             colourGiven_ = true;
+        }
+        return;
+    }
+    if (current.destination == Destination::styleSheet) {
+        if (word == "s") {
+            styleEntry_ = static_cast<int>(value);
+        } else if (word == "cs" || word == "ds" || word == "ts") {
+            styleEntry_ = -1;  // character, section and table styles make no headings
+        } else if (word == "outlinelevel" && value >= 0 && value < 6) {
+            styleOutline_ = static_cast<int>(value) + 1;
         }
         return;
     }
@@ -421,15 +465,27 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
              word == "nestrow") {
         endParagraph();
     } else if (word == "pard") {
-        paragraph_ = QTextBlockFormat();
+        current.paragraph = QTextBlockFormat();
     } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
-        paragraph_.setAlignment(word == "qc"   ? Qt::AlignHCenter
-                                : word == "qr" ? Qt::AlignRight
-                                : word == "qj" ? Qt::AlignJustify
-                                               : Qt::AlignLeft);
+        current.paragraph.setAlignment(word == "qc"   ? Qt::AlignHCenter
+                                       : word == "qr" ? Qt::AlignRight
+                                       : word == "qj" ? Qt::AlignJustify
+                                                      : Qt::AlignLeft);
+    } else if (word == "sb" || word == "sa") {
+        const double points = std::clamp(value, 0L, 31680L) / 20.0;
+        if (word == "sb") {
+            current.paragraph.setTopMargin(points);
+        } else {
+            current.paragraph.setBottomMargin(points);
+        }
+    } else if (word == "s") {
+        const auto heading = headingOfStyle_.find(static_cast<int>(value));
+        if (heading != headingOfStyle_.end()) {
+            current.paragraph.setHeadingLevel(heading->second);
+        }
     } else if (word == "outlinelevel") {
         if (value >= 0 && value < 6) {
-            paragraph_.setHeadingLevel(static_cast<int>(value) + 1);
+            current.paragraph.setHeadingLevel(static_cast<int>(value) + 1);
         }
     } else if (word == "line") {
         emitText(QString(QChar::LineSeparator));
@@ -454,11 +510,13 @@ void Parser::run() {
             const char next = bytes_[at_];
             if (std::isalpha(static_cast<unsigned char>(next))) {
                 const std::size_t start = at_;
-                while (at_ < bytes_.size() && at_ - start < 32 &&
+                while (at_ < bytes_.size() &&
                        std::isalpha(static_cast<unsigned char>(bytes_[at_]))) {
                     ++at_;
                 }
-                const std::string_view word = bytes_.substr(start, at_ - start);
+                // Control words are at most 32 letters; longer ones match nothing.
+                const std::string_view word =
+                    bytes_.substr(start, std::min<std::size_t>(at_ - start, 33));
                 bool negative = false;
                 if (at_ < bytes_.size() && bytes_[at_] == '-') {
                     negative = true;

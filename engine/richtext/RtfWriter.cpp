@@ -100,6 +100,12 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
     if (paragraph.headingLevel > 0) {
         out_ += "\\outlinelevel" + std::to_string(std::min(paragraph.headingLevel, 6) - 1);
     }
+    if (paragraph.spaceBeforeTwips > 0) {
+        out_ += "\\sb" + std::to_string(paragraph.spaceBeforeTwips);
+    }
+    if (paragraph.spaceAfterTwips > 0) {
+        out_ += "\\sa" + std::to_string(paragraph.spaceAfterTwips);
+    }
     if (paragraph.alignment & Qt::AlignHCenter) {
         out_ += "\\qc";
     } else if (paragraph.alignment & Qt::AlignRight) {
@@ -131,12 +137,18 @@ void Body::run(const RichRun& run) {
     if (run.strikeOut) {
         controls += "\\strike";
     }
+    if (run.superscript) {
+        controls += "\\super";
+    } else if (run.subscript) {
+        controls += "\\sub";
+    }
     if (run.colour) {
         controls += "\\cf" + std::to_string(tables_.colour(*run.colour));
     }
     if (!run.href.isEmpty()) {
+        // The field quotes its target, so a quote inside is written as the URL escape.
         QString target = run.href;
-        target.remove(u'"');
+        target.replace(u'"', QStringLiteral("%22"));
         out_ += "{\\field{\\*\\fldinst{HYPERLINK \"";
         appendEscaped(out_, target);
         out_ += "\"}}{\\fldrslt{" + controls + ' ';

@@ -19,6 +19,7 @@ RunLook RunLook::overlaidWith(const RunLook& over) const {
     take(result.strikeOut, over.strikeOut);
     take(result.hidden, over.hidden);
     take(result.colour, over.colour);
+    take(result.verticalAlignment, over.verticalAlignment);
     return result;
 }
 
@@ -44,6 +45,9 @@ QTextCharFormat RunLook::format() const {
     }
     if (colour && colour->isValid()) {
         format.setForeground(*colour);
+    }
+    if (verticalAlignment && *verticalAlignment != QTextCharFormat::AlignNormal) {
+        format.setVerticalAlignment(*verticalAlignment);
     }
     return format;
 }

@@ -19,6 +19,7 @@ struct RunLook {
     std::optional<bool> strikeOut;
     std::optional<bool> hidden;
     std::optional<QColor> colour;  ///< an invalid colour means "automatic"
+    std::optional<QTextCharFormat::VerticalAlignment> verticalAlignment;
 
     /// This look with every attribute that `over` states replaced by its value.
     RunLook overlaidWith(const RunLook& over) const;

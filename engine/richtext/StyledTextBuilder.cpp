@@ -1,5 +1,8 @@
 #include "StyledTextBuilder.h"
 
+#include "../core/ConvertError.h"
+#include "RichLimits.h"
+
 namespace kelvo {
 
 StyledTextBuilder::StyledTextBuilder(QTextDocument& text) : text_(text) {
@@ -10,6 +13,9 @@ StyledTextBuilder::StyledTextBuilder(QTextDocument& text) : text_(text) {
 void StyledTextBuilder::openParagraph() {
     if (paragraphOpen_) {
         return;
+    }
+    if (++paragraphs_ > RichLimits::maxParagraphs) {
+        throw ConvertError("This document has more paragraphs than I can lay out");
     }
     if (firstParagraph_) {
         cursor_.setBlockFormat(pendingFormat_);

@@ -32,6 +32,7 @@ class StyledTextBuilder {
     QTextDocument& text_;
     QTextCursor cursor_;
     QTextBlockFormat pendingFormat_;
+    int paragraphs_ = 0;
     bool firstParagraph_ = true;
     bool paragraphOpen_ = false;
     bool paragraphEmpty_ = true;

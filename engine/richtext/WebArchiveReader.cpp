@@ -45,7 +45,12 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
     plist_t root = nullptr;
     // XML property lists are refused: their parser expands entities, and web archives are
     // binary property lists.
-    if (bytes.substr(0, 8) != "bplist00" || bytes.size() > UINT32_MAX) {
+    if (bytes.substr(0, 8) != "bplist00") {
+        throw ConvertError(looksLikePropertyList(bytes)
+                               ? "This web archive is saved as XML; I read only binary ones"
+                               : notAnArchive);
+    }
+    if (bytes.size() > UINT32_MAX) {
         throw ConvertError(notAnArchive);
     }
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,10 +18,21 @@
 #include "RichLimits.h"
 #include "RunLook.h"
 #include "StyledTextBuilder.h"
+#include "WordBytes.h"
+#include "WordFormatting.h"
+#include "WordLists.h"
+#include "WordStyleSheet.h"
 
 namespace kelvo {
 
 namespace {
+
+using word::Bytes;
+using word::CharRun;
+using word::Lists;
+using word::ParagraphRun;
+using word::runAt;
+using word::StyleSheet;
 
 struct Unref {
     void operator()(void* object) const { g_object_unref(object); }
@@ -31,40 +43,11 @@ struct FreeError {
     void operator()(GError* error) const { g_error_free(error); }
 };
 
-const char* const damaged = "This Word document is damaged: it ends before its text does";
 const char* const locked = "This document is locked with a password";
 
 constexpr uint16_t word97Ident = 0xA5EC;
 constexpr uint16_t word6Ident = 0xA5DC;
 constexpr uint16_t firstWord97Fib = 193;
-constexpr std::size_t pageBytes = 512;
-
-/// Little-endian reads that refuse to go past the end.
-class Bytes {
-  public:
-    explicit Bytes(const std::string& bytes) : bytes_(bytes) {}
-    std::size_t size() const { return bytes_.size(); }
-    uint8_t u8(std::size_t at) const {
-        need(at, 1);
-        return static_cast<uint8_t>(bytes_[at]);
-    }
-    uint16_t u16(std::size_t at) const { return static_cast<uint16_t>(u8(at) | u8(at + 1) << 8); }
-    uint32_t u32(std::size_t at) const {
-        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
-    }
-    void need(std::size_t at, std::size_t length) const {
-        if (at > bytes_.size() || length > bytes_.size() - at) {
-            throw ConvertError(damaged);
-        }
-    }
-    std::string_view view(std::size_t at, std::size_t length) const {
-        need(at, length);
-        return std::string_view(bytes_).substr(at, length);
-    }
-
-  private:
-    const std::string& bytes_;
-};
 
 /// The whole of stream `name` in `file`, or nullopt when there is none.
 std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
@@ -79,175 +62,9 @@ std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (size > 0 &&
         !gsf_input_read(stream.get(), bytes.size(), reinterpret_cast<guint8*>(bytes.data()))) {
-        throw ConvertError(damaged);
+        throw ConvertError(word::damaged);
     }
     return bytes;
-}
-
-/// Character properties stated by one run of a character property page.
-struct CharRun {
-    uint32_t start = 0;
-    uint32_t end = 0;
-    RunLook look;
-    std::optional<int> font;
-    bool deleted = false;
-};
-
-// The sixteen colours of sprmCIco, index 0 being automatic.
-const QRgb icoColours[] = {0x000000, 0x000000, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFF00FF,
-                           0xFF0000, 0xFFFF00, 0xFFFFFF, 0x000080, 0x008080, 0x008000,
-                           0x800080, 0x800000, 0x808000, 0x808080, 0xC0C0C0};
-
-/// Applies the character sprms of `grpprl` to `run`.
-void applySprms(std::string_view grpprl, CharRun& run) {
-    std::size_t at = 0;
-    const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(grpprl[i]); };
-    while (at + 2 <= grpprl.size()) {
-        const uint16_t sprm = static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
-        at += 2;
-        std::size_t length = 0;
-        switch (sprm >> 13) {
-            case 0:
-            case 1:
-                length = 1;
-                break;
-            case 2:
-            case 4:
-            case 5:
-                length = 2;
-                break;
-            case 3:
-                length = 4;
-                break;
-            case 7:
-                length = 3;
-                break;
-            default:
-                if (at >= grpprl.size()) {
-                    return;
-                }
-                length = byte(at) + 1u;  // the size byte, then the operand
-                break;
-        }
-        if (at + length > grpprl.size()) {
-            return;
-        }
-        const uint8_t b0 = byte(at);
-        const uint16_t w0 =
-            length >= 2 ? static_cast<uint16_t>(b0 | byte(at + 1) << 8) : static_cast<uint16_t>(b0);
-        // Toggles: 0 off, 1 on, 0x80 as the style, 0x81 the opposite of the style.
-        const bool on = b0 == 1 || b0 == 0x81;
-        switch (sprm) {
-            case 0x0835:
-                run.look.bold = on;
-                break;
-            case 0x0836:
-                run.look.italic = on;
-                break;
-            case 0x0837:
-            case 0x2A53:
-                run.look.strikeOut = on;
-                break;
-            case 0x083C:
-                run.look.hidden = on;
-                break;
-            case 0x0800:
-                run.deleted = on;
-                break;
-            case 0x2A3E:
-                run.look.underline = b0 != 0;
-                break;
-            case 0x4A43:
-                if (w0 > 0 && w0 <= 3276) {
-                    run.look.pointSize = w0 / 2.0;
-                }
-                break;
-            case 0x4A4F:
-                run.font = w0;
-                break;
-            case 0x2A42:
-                if (b0 == 0) {
-                    run.look.colour = QColor();
-                } else if (b0 < std::size(icoColours)) {
-                    run.look.colour = QColor(icoColours[b0]);
-                }
-                break;
-            case 0x6870:
-                if ((byte(at + 3) & 0xFF) == 0xFF) {
-                    run.look.colour = QColor();  // automatic
-                } else {
-                    run.look.colour = QColor(b0, byte(at + 1), byte(at + 2));
-                }
-                break;
-            default:
-                break;
-        }
-        at += length;
-    }
-}
-
-/// The character runs of the document, ordered by their file offset.
-std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
-                                uint32_t lcbPlc) {
-    std::vector<CharRun> runs;
-    if (lcbPlc < 4) {
-        return runs;
-    }
-    table.need(fcPlc, lcbPlc);
-    const std::size_t count = (lcbPlc - 4) / 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t page =
-            (table.u32(fcPlc + 4 * (count + 1) + 4 * i) & 0x3FFFFF) * pageBytes;
-        if (page + pageBytes > document.size()) {
-            continue;  // a page beyond the stream: its runs keep the plain look
-        }
-        const std::size_t crun = document.u8(page + pageBytes - 1);
-        if (4 * (crun + 1) + crun > pageBytes - 1) {
-            continue;
-        }
-        for (std::size_t r = 0; r < crun; ++r) {
-            CharRun run;
-            run.start = document.u32(page + 4 * r);
-            run.end = document.u32(page + 4 * (r + 1));
-            const std::size_t offset = document.u8(page + 4 * (crun + 1) + r) * 2u;
-            if (offset != 0 && offset < pageBytes - 1) {
-                const std::size_t cb = document.u8(page + offset);
-                if (offset + 1 + cb <= pageBytes) {
-                    applySprms(document.view(page + offset + 1, cb), run);
-                }
-            }
-            runs.push_back(std::move(run));
-        }
-    }
-    std::stable_sort(runs.begin(), runs.end(),
-                     [](const CharRun& a, const CharRun& b) { return a.start < b.start; });
-    return runs;
-}
-
-/// Font names of the font table, by index.
-std::vector<QString> fontsOf(const Bytes& table, uint32_t fc, uint32_t lcb) {
-    std::vector<QString> fonts;
-    if (lcb < 4) {
-        return fonts;
-    }
-    table.need(fc, lcb);
-    const std::size_t end = fc + lcb;
-    const std::size_t count = table.u16(fc);
-    std::size_t at = fc + 4;
-    for (std::size_t i = 0; i < count && at < end; ++i) {
-        const std::size_t length = table.u8(at) + 1u;
-        QString name;
-        for (std::size_t c = at + 40; c + 1 < std::min(at + length, end); c += 2) {
-            const char16_t code = table.u16(c);
-            if (code == 0) {
-                break;
-            }
-            name.append(QChar(code));
-        }
-        fonts.push_back(name);
-        at += length;
-    }
-    return fonts;
 }
 
 /// One character of the main text with where it lies in the WordDocument stream.
@@ -259,8 +76,14 @@ struct Placed {
 class TextWriter {
   public:
     TextWriter(QTextDocument& text, const std::vector<CharRun>& runs,
-               const std::vector<QString>& fonts)
-        : out_(text), runs_(runs), fonts_(fonts) {}
+               const std::vector<ParagraphRun>& paragraphs, const StyleSheet& styles,
+               const std::vector<QString>& fonts, Lists& lists)
+        : out_(text),
+          runs_(runs),
+          paragraphs_(paragraphs),
+          styles_(styles),
+          fonts_(fonts),
+          lists_(lists) {}
 
     void add(const Placed& placed);
     void finish() {
@@ -277,40 +100,47 @@ class TextWriter {
         bool inResult = false;
     };
 
-    const CharRun* runAt(uint32_t fc) const;
     void flush();
+    /// The resolved look of a style, worked out once per document.
+    const RunLook& styleLook(int index) {
+        auto found = styleLooks_.find(index);
+        if (found == styleLooks_.end()) {
+            found = styleLooks_.emplace(index, styles_.look(index, fonts_)).first;
+        }
+        return found->second;
+    }
 
     StyledTextBuilder out_;
+    std::map<int, RunLook> styleLooks_;
     const std::vector<CharRun>& runs_;
+    const std::vector<ParagraphRun>& paragraphs_;
+    const StyleSheet& styles_;
     const std::vector<QString>& fonts_;
+    Lists& lists_;
     std::vector<Field> fields_;
     QString pending_;
     const CharRun* pendingRun_ = nullptr;
+    const ParagraphRun* pendingParagraph_ = nullptr;
     QString pendingHref_;
 };
-
-const CharRun* TextWriter::runAt(uint32_t fc) const {
-    auto after = std::upper_bound(runs_.begin(), runs_.end(), fc,
-                                  [](uint32_t at, const CharRun& run) { return at < run.start; });
-    if (after == runs_.begin()) {
-        return nullptr;
-    }
-    --after;
-    return fc < after->end ? &*after : nullptr;
-}
 
 void TextWriter::flush() {
     if (pending_.isEmpty()) {
         return;
     }
-    QTextCharFormat format;
+    // The paragraph style's look, then the run's character style, then its own properties.
+    RunLook look = styleLook(pendingParagraph_ ? pendingParagraph_->style : 0);
     if (pendingRun_) {
-        RunLook look = pendingRun_->look;
-        if (pendingRun_->font && *pendingRun_->font < static_cast<int>(fonts_.size())) {
-            look.family = fonts_[*pendingRun_->font];
+        if (pendingRun_->charStyle) {
+            look = look.overlaidWith(styleLook(*pendingRun_->charStyle));
         }
-        format = look.format();
+        RunLook own = pendingRun_->look;
+        if (pendingRun_->font && *pendingRun_->font < static_cast<int>(fonts_.size())) {
+            own.family = fonts_[*pendingRun_->font];
+        }
+        look = look.overlaidWith(own);
     }
+    QTextCharFormat format = look.format();
     if (!pendingHref_.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(pendingHref_);
@@ -344,9 +174,21 @@ void TextWriter::add(const Placed& placed) {
         fields_.back().instruction.append(QChar(code));
         return;
     }
-    const CharRun* run = runAt(placed.fc);
+    const CharRun* run = runAt(runs_, placed.fc);
     if (run && (run->deleted || run->look.hidden.value_or(false))) {
         return;
+    }
+    const ParagraphRun* paragraph = runAt(paragraphs_, placed.fc);
+    if (out_.paragraphEmpty() && pending_.isEmpty()) {
+        QTextBlockFormat block;
+        block.setHeadingLevel(styles_.headingLevel(paragraph ? paragraph->style : 0));
+        out_.setParagraphFormat(block);
+        if (paragraph && paragraph->list > 0 && code != 0x0D && code != 0x07) {
+            flush();
+            pendingRun_ = run;
+            pendingParagraph_ = paragraph;
+            pending_ = lists_.nextMarker(paragraph->list, paragraph->level);
+        }
     }
     QString href;
     for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
@@ -355,9 +197,10 @@ void TextWriter::add(const Placed& placed) {
             break;
         }
     }
-    if (run != pendingRun_ || href != pendingHref_) {
+    if (run != pendingRun_ || paragraph != pendingParagraph_ || href != pendingHref_) {
         flush();
         pendingRun_ = run;
+        pendingParagraph_ = paragraph;
         pendingHref_ = href;
     }
     switch (code) {
@@ -411,8 +254,15 @@ void readWord97(const Bytes& document, const Bytes& table, QTextDocument& text) 
     const std::size_t pieces = lcb >= 4 ? (lcb - 4) / 12 : 0;
     const std::vector<CharRun> runs =
         charRunsOf(document, table, document.u32(0xFA), document.u32(0xFE));
+    const std::vector<ParagraphRun> paragraphs =
+        paragraphRunsOf(document, table, document.u32(0x102), document.u32(0x106));
     const std::vector<QString> fonts = fontsOf(table, document.u32(0x112), document.u32(0x116));
-    TextWriter writer(text, runs, fonts);
+    StyleSheet styles;
+    styles.load(table, document.u32(0xA2), document.u32(0xA6));
+    Lists lists;
+    lists.load(table, document.u32(0x2E2), document.u32(0x2E6), document.u32(0x2EA),
+               document.u32(0x2EE));
+    TextWriter writer(text, runs, paragraphs, styles, fonts, lists);
     for (std::size_t i = 0; i < pieces; ++i) {
         const uint32_t cpStart = table.u32(plc + 4 * i);
         const uint32_t cpEnd = std::min(table.u32(plc + 4 * (i + 1)), ccpText);
@@ -448,8 +298,11 @@ void readWord6(const Bytes& document, QTextDocument& text) {
     const std::string_view bytes = document.view(fcMin, ccpText);
     const QString decoded = CodePages::decode(bytes, 1252);
     const std::vector<CharRun> noRuns;
+    const std::vector<ParagraphRun> noParagraphs;
+    const StyleSheet noStyles;
     const std::vector<QString> noFonts;
-    TextWriter writer(text, noRuns, noFonts);
+    Lists noLists;
+    TextWriter writer(text, noRuns, noParagraphs, noStyles, noFonts, noLists);
     for (qsizetype k = 0; k < decoded.size() && k < static_cast<qsizetype>(bytes.size()); ++k) {
         const uint8_t raw = static_cast<uint8_t>(bytes[k]);
         writer.add({raw < 0x20 ? char16_t(raw) : decoded[k].unicode(), 0});

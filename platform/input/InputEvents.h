@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <cstdint>
+#include <memory>
 
 namespace kelvo {
 
@@ -9,20 +11,51 @@ namespace kelvo {
 /// listen-only), delivered on the main thread in arrival order.
 class InputEvents : public QObject {
     Q_OBJECT
-public:
+  public:
     /// The one watcher of the process, created on first use on the main thread.
     static InputEvents& shared();
 
     /// True when the session offers XInput 2 on an X display and the watcher is listening.
     bool granted() const { return granted_; }
 
-signals:
-    /// A mouse button went down anywhere on the screen, at this global position.
+    /// Starts listening when it does not yet; returns `granted()`. Cheap to call again.
+    virtual bool listen();
+
+    ~InputEvents() override;
+
+  signals:
+    /// A mouse button (left, middle or right) went down anywhere on the screen, at this global
+    /// position.
     void buttonPressed(QPoint globalPosition);
 
-protected:
-    InputEvents() = default;
+    /// The left (1) or right (3) mouse button, or any other button but the scroll wheel, went down.
+    void mouseButtonPressed(int button);
+
+    /// A key that is no modifier went down (auto-repeat included).
+    void keyPressed(int xKeycode);
+
+    /// A key that is no modifier went up.
+    void keyReleased(int xKeycode);
+
+    /// A modifier key went down or up: its virtual key code and the device flags of every
+    /// modifier held after the change.
+    void modifierChanged(std::int64_t keyCode, std::uint64_t flagsRaw);
+
+  protected:
+    /// Connects to the display at once.
+    InputEvents();
+    /// Makes no connection; for sources that deliver events of their own (test fakes).
+    struct WithoutConnection {};
+    explicit InputEvents(WithoutConnection);
     bool granted_ = false;
+
+  private:
+    struct Connection;
+    void readEvents();
+    void handleKey(int xKeycode, bool pressed);
+    void handleButton(int button);
+
+    std::unique_ptr<Connection> connection_;
 };
 
 }  // namespace kelvo

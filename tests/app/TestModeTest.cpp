@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "app/TestMode.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixtures.h"
@@ -49,7 +51,8 @@ TEST(TestModeReport, EveryResultForm) {
     };
     const std::vector<Case> cases = {
         {ConvertOutcome{MadeFiles{{"/a/b c.png"}}}, "made: /a/b c.png\n", 0},
-        {ConvertOutcome{MadeFiles{{"/a/1.png", "/a/2.png"}}}, "made: /a/1.png\nmade: /a/2.png\n", 0},
+        {ConvertOutcome{MadeFiles{{"/a/1.png", "/a/2.png"}}}, "made: /a/1.png\nmade: /a/2.png\n",
+         0},
         {ConvertOutcome{MadeFiles{}}, "", 0},
         {ConvertOutcome{CopiedText{"line one\nline two", "Text copied"}},
          "Text copied:\nline one\nline two\n", 0},
@@ -85,7 +88,8 @@ TEST(TestModeProcess, FailuresPrintOneLineAndExitWithOne) {
         std::string output;
     };
     const std::vector<Case> cases = {
-        {{"--convert-test", "archive.zip", "png"}, "FAILED: I can't convert this kind of file yet\n"},
+        {{"--convert-test", "archive.zip", "png"},
+         "FAILED: I can't convert this kind of file yet\n"},
         {{"--convert-test", "Makefile", "pdf"}, "FAILED: I can't convert this kind of file yet\n"},
         {{"--convert-test", "photo.raw", "jpg"}, "FAILED: I can't convert this kind of file yet\n"},
         {{"--convert-test", "song.mp3", "mp3"}, "FAILED: I can't turn sound into MP3\n"},
@@ -106,19 +110,25 @@ TEST(TestModeProcess, FailuresPrintOneLineAndExitWithOne) {
 TEST(TestModeProcess, ArgumentsAroundTheRequestAreIgnored) {
     TempFolder folder;
     test::makeTone(folder / "song.wav", 8000, 1, 0.2);
-    const auto run =
-        runKelvo({"before", "--convert-test", "song.wav", "aiff", "after", "--convert-test"},
-                 folder.path());
+    const auto run = runKelvo(
+        {"before", "--convert-test", "song.wav", "aiff", "after", "--convert-test"}, folder.path());
     EXPECT_EQ(run.standardOutput, "made: " + (folder / "song.aiff").string() + "\n");
     EXPECT_EQ(run.exitStatus, 0);
 }
 
 TEST(TestModeProcess, TooFewArgumentsStartTheApplicationQuietly) {
+    // Without a display the tray application says so on standard error and ends with 1.
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"--convert-test"}, {"--convert-test", "song.wav"}}) {
         const auto run = runKelvo(arguments);
         EXPECT_EQ(run.standardOutput, "");
-        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_NE(run.standardError.find("needs an X11 display"), std::string::npos);
+        EXPECT_EQ(run.exitStatus, 1);
+    }
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
     }
 }
 

@@ -1,27 +1,66 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and UBSan on) and runs
-# each for a bounded time, all at once, one core each:
+# them all at once, one core each, for a bounded time:
 #   tests/fuzz/run.sh [seconds per target, default 600] [target ...]
-# Crashes land in build-fuzz/findings/<target>/; copy each into tests/fuzz/inputs/<target>/
-# once fixed, so that the ordinary test run replays it.
+# Seeds: tests/fuzz/inputs/<target>/ (kept inputs, replayed by the ordinary test run) and the
+# shared corpus. A fault is left as crash-*, leak-* or timeout-* in
+# build-fuzz/findings/<target>/ and makes the script exit with status 1; once fixed, copy it
+# into tests/fuzz/inputs/<target>/ so that it never comes back.
 set -euo pipefail
-top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+top="$here/../.."
+build="$top/build-fuzz"
 seconds="${1:-600}"
 shift || true
 "$top/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKELVO_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
-cmake --build "$top/build-fuzz" --target all_fuzzers
-cd "$top/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKELVO_FUZZ=ON >/dev/null
+cmake --build "$build" --target all_fuzzers
+
+# Seeds from the shared corpus, where it is beside the project.
+corpus="$top/../shared/corpus/documents"
+seed() {  # seed TARGET FILE...
+  local dir="$build/seeds/$1"; shift
+  mkdir -p "$dir"
+  for file in "$@"; do [ -f "$file" ] && cp "$file" "$dir/"; done
+  return 0
+}
+rm -rf "$build/seeds" "$build/unzipped" && mkdir -p "$build/unzipped"
+for file in "$corpus"/*.docx "$corpus"/*.odt; do
+  [ -f "$file" ] && unzip -o -q "$file" -d "$build/unzipped/$(basename "$file")" 2>/dev/null || true
+done
+seed rtf "$corpus"/*.rtf
+seed doc "$corpus"/*.doc
+seed zip "$corpus"/*.docx "$corpus"/*.odt
+mkdir -p "$build/seeds/webarchive" "$build/seeds/docx" "$build/seeds/odt"
+python3 - "$build/seeds/webarchive/page.webarchive" <<'PY'
+import plistlib, sys
+page = '<html><body><h1>Title</h1><p>Caf\xe9 <b>cr\xe8me</b></p></body></html>'.encode('cp1252')
+archive = {'WebMainResource': {'WebResourceData': page, 'WebResourceMIMEType': 'text/html',
+           'WebResourceTextEncodingName': 'windows-1252', 'WebResourceURL': 'https://example.org/'}}
+open(sys.argv[1], 'wb').write(plistlib.dumps(archive, fmt=plistlib.FMT_BINARY))
+PY
+i=0; for file in "$build"/unzipped/*.docx/word/document.xml; do [ -f "$file" ] && cp "$file" "$build/seeds/docx/$((i++)).xml"; done
+i=0; for file in "$build"/unzipped/*.odt/content.xml; do [ -f "$file" ] && cp "$file" "$build/seeds/odt/$((i++)).xml"; done
+
+cd "$build"
 if [ "$#" -gt 0 ]; then targets=("$@"); else
   mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name '*_fuzzer' -type f -printf '%f\n' | sed 's/_fuzzer$//' | sort)
 fi
+export LSAN_OPTIONS="suppressions=$here/lsan.supp"
 for target in "${targets[@]}"; do
-  mkdir -p "findings/$target" "corpus/$target"
-  seeds="$top/tests/fuzz/inputs/$target"
-  [ -d "$seeds" ] || seeds=""
-  ( "tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="findings/$target/" "corpus/$target" $seeds > "findings/$target.log" 2>&1
-    echo "$target: exit $? after ${seconds}s, $(ls "findings/$target" | wc -l) findings" ) &
+  mkdir -p "findings/$target" "work/$target" "seeds/$target"
+  kept="$here/inputs/$target"
+  [ -d "$kept" ] || kept=""
+  ( "tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=262144 -artifact_prefix="findings/$target/" -print_final_stats=1 \
+      "work/$target" "seeds/$target" $kept > "findings/$target.log" 2>&1
+    status=$?
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "findings/$target.log" | grep -o '[0-9]*$' || echo "?")
+    echo "$target: ${seconds}s, $runs inputs, exit $status, $(ls "findings/$target" | wc -l) findings" ) &
 done
 wait
+if compgen -G "findings/*/*" >/dev/null; then
+  echo "Findings:"; ls findings/*/
+  exit 1
+fi

@@ -77,6 +77,12 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
             }
             EXPECT_TRUE(test::snapshotOf(file) == before) << what << " changed its source";
             EXPECT_EQ(folder_.names(), sources) << what << " left something behind";
+            // Clear what was left, so that one fault is reported once, not by every later run.
+            for (const std::string& left : folder_.names()) {
+                if (sources.count(left) == 0) {
+                    std::filesystem::remove_all(folder_.path() / left);
+                }
+            }
             ++checked;
         }
     }

@@ -1,0 +1,225 @@
+#include "ConvertApp.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "WelcomeAlert.h"
+#include "platform/PlatformWords.h"
+#include "platform/input/ActiveWindow.h"
+#include "platform/input/InputEvents.h"
+#include "triggers/HotKeys.h"
+#include "wheel/ConvertWheel.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr const char* keySetting = "convert.key";
+constexpr const char* welcomedSetting = "convert.welcomed";
+constexpr int resyncMilliseconds = 3000;
+constexpr std::uint32_t convertHotKeyId = 1;
+constexpr const char* loginFailure = "I couldn't change the login setting";
+constexpr const char* iconResource = ":/icons/kelvo-convert.svg";
+
+}  // namespace
+
+ConvertApp::ConvertApp() : ConvertApp(InputEvents::shared()) {}
+
+ConvertApp::ConvertApp(InputEvents& events)
+    : fileManagerInFront(&fileManagerIsActive),
+      events_(events),
+      settings_("Kelvo", "Kelvo Convert"),
+      watcher_(events),
+      menu_(std::make_unique<QMenu>()) {
+    permissionTimer_.setInterval(resyncMilliseconds);
+}
+
+ConvertApp::~ConvertApp() {
+    ConvertWheel::shared().onSay = nullptr;
+}
+
+void ConvertApp::launch() {
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(QIcon(iconResource));
+    trayIcon_->setToolTip("Kelvo Convert");
+    connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);
+    trayIcon_->setContextMenu(menu_.get());
+    // A left click opens the same menu as a right click, like a menu-bar item.
+    connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger) {
+                    menu_->popup(QCursor::pos());
+                }
+            });
+    trayIcon_->show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // The icon docks by itself once a tray appears; until then only the hot key is left.
+        QTimer::singleShot(0, this, [this] { say(PlatformWords::noSystemTray); });
+    }
+
+    QPointer<ConvertApp> self(this);
+    ConvertWheel::shared().onSay = [self](const QString& message) {
+        if (self) {
+            self->say(message);
+        }
+    };
+    HotKeys::registerHotKey(HotKeys::cKeyCode, convertHotKeyId,
+                            HotKeys::controlModifier | HotKeys::optionModifier,
+                            [] { ConvertWheel::shared().summon(false); });
+
+    watcher_.firstEnabled = false;
+    watcher_.onSecond = [this] { doubleTapped(); };
+    syncKey();
+    connect(&permissionTimer_, &QTimer::timeout, this, &ConvertApp::syncKey);
+    permissionTimer_.start();
+
+    if (!settings_.value(welcomedSetting).toBool()) {
+        // Stored first, so that quitting from the alert does not bring it back.
+        settings_.setValue(welcomedSetting, true);
+        settings_.sync();
+        // Shown once the event loop runs, so that the tray icon is there behind it.
+        QTimer::singleShot(0, this, &ConvertApp::welcome);
+    }
+}
+
+void ConvertApp::say(const QString& message) {
+    toaster_.say(message);
+}
+
+std::optional<QString> ConvertApp::storedKey() const {
+    const QVariant value = settings_.value(keySetting);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+bool ConvertApp::doubleTapGranted() const {
+    return events_.granted();
+}
+
+void ConvertApp::syncKey() {
+    const QString stored = storedKey().value_or(defaultKeyValue);
+    const auto key = lookKeyFrom(stored.toStdString());
+    if (!key) {
+        watcher_.secondDetector.reset();
+        watcher_.stop();
+        return;
+    }
+    if (!watcher_.secondDetector || watcher_.secondDetector->key != *key) {
+        watcher_.secondDetector = DoubleTapDetector(*key);
+    }
+    // Without XInput 2 nothing is watched; the next tick tries again.
+    watcher_.start(*key);
+}
+
+std::vector<MenuEntry> ConvertApp::menuEntries() const {
+    return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled()});
+}
+
+void ConvertApp::rebuildMenu() {
+    menu_->clear();
+    addEntries(*menu_, menuEntries());
+}
+
+void ConvertApp::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::separator:
+                menu.addSeparator();
+                break;
+            case MenuEntry::Kind::submenu: {
+                // The menu owns its submenus and actions; clear() deletes them.
+                QMenu* submenu = menu.addMenu(entry.text);
+                addEntries(*submenu, entry.children);
+                break;
+            }
+            case MenuEntry::Kind::item: {
+                QAction* action = menu.addAction(entry.text);
+                action->setEnabled(entry.enabled);
+                action->setCheckable(entry.checkable);
+                action->setChecked(entry.checked);
+                if (!entry.shortcut.isEmpty()) {
+                    action->setShortcut(QKeySequence(entry.shortcut));
+                    action->setShortcutVisibleInContextMenu(true);
+                }
+                if (entry.action != MenuAction::none) {
+                    connect(
+                        action, &QAction::triggered, this,
+                        [this, what = entry.action, raw = entry.rawValue] { perform(what, raw); });
+                }
+                break;
+            }
+        }
+    }
+}
+
+void ConvertApp::perform(MenuAction action, const QString& rawValue) {
+    switch (action) {
+        case MenuAction::none:
+            break;
+        case MenuAction::convertNow:
+            ConvertWheel::shared().summon(false);
+            break;
+        case MenuAction::allowKeys:
+            allowKeys();
+            break;
+        case MenuAction::pickKey:
+            pickKey(rawValue);
+            break;
+        case MenuAction::toggleLogin:
+            toggleLogin();
+            break;
+        case MenuAction::showWelcome:
+            welcome();
+            break;
+        case MenuAction::quit:
+            QCoreApplication::quit();
+            break;
+    }
+}
+
+void ConvertApp::doubleTapped() {
+    if (ConvertWheel::shared().panelVisible() || fileManagerInFront()) {
+        ConvertWheel::shared().summon(true);
+    }
+}
+
+void ConvertApp::pickKey(const QString& rawValue) {
+    settings_.setValue(keySetting, rawValue);
+    settings_.sync();
+    syncKey();
+}
+
+void ConvertApp::toggleLogin() {
+    if (!loginItem_.setEnabled(!loginItem_.enabled())) {
+        say(loginFailure);
+    }
+}
+
+void ConvertApp::allowKeys() {
+    // The session's input cannot be granted from here: listen again, and when the session
+    // still offers no XInput 2, say what it needs.
+    if (events_.listen()) {
+        syncKey();
+        return;
+    }
+    if (!alertsEnabled) {
+        return;
+    }
+    QMessageBox::information(nullptr, "Kelvo Convert", PlatformWords::doubleTapNeeds);
+}
+
+void ConvertApp::welcome() {
+    if (!alertsEnabled) {
+        return;
+    }
+    const bool granted = doubleTapGranted();
+    const bool firstChosen = runWelcomeAlert(welcomeContent(granted));
+    if (firstChosen && !doubleTapGranted()) {
+        allowKeys();
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <memory>
+
+#include "LoginItem.h"
+#include "Toaster.h"
+#include "TrayMenu.h"
+#include "triggers/KeyWatcher.h"
+
+namespace kelvo {
+
+class InputEvents;
+
+/// The tray application: the tray icon and its menu, the two settings, the welcome alert,
+/// opening at login and the toast; it wires the double tap, the hot key and the menu to the
+/// wheel. Everything runs on the main thread.
+class ConvertApp : public QObject {
+    Q_OBJECT
+  public:
+    /// The settings store is the application's own (organization "Kelvo"); system-wide input
+    /// comes from `events` (the shared X input watcher unless a test passes its own).
+    explicit ConvertApp(InputEvents& events);
+    ConvertApp();
+    ~ConvertApp() override;
+
+    /// The launch sequence: tray icon and menu, the wheel's messages, the hot key, the
+    /// watcher, the 3-second re-sync and, on the first start, the welcome alert.
+    void launch();
+
+    /// Shows a toast.
+    void say(const QString& message);
+
+    /// Applies the stored key to the watcher.
+    void syncKey();
+
+    /// The menu as it would be built now.
+    std::vector<MenuEntry> menuEntries() const;
+    /// The tray menu (rebuilt before every opening).
+    QMenu& menu() { return *menu_; }
+    /// Rebuilds the tray menu from `menuEntries`.
+    void rebuildMenu();
+
+    /// Runs what a menu entry asks for.
+    void perform(MenuAction action, const QString& rawValue = {});
+
+    KeyWatcher& watcher() { return watcher_; }
+    Toaster& toaster() { return toaster_; }
+    QSettings& settings() { return settings_; }
+    LoginItem& loginItem() { return loginItem_; }
+
+    /// The double-tap handler: opens or closes the wheel when it shows or a file manager is
+    /// the active window, and does nothing otherwise.
+    void doubleTapped();
+
+    /// Whether the active window is a file manager; tests set their own.
+    std::function<bool()> fileManagerInFront;
+    /// Whether to show the welcome alert modally; tests switch it off.
+    bool alertsEnabled = true;
+
+  private:
+    void pickKey(const QString& rawValue);
+    void toggleLogin();
+    void allowKeys();
+    void welcome();
+    bool doubleTapGranted() const;
+    std::optional<QString> storedKey() const;
+    void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
+
+    InputEvents& events_;
+    QSettings settings_;
+    LoginItem loginItem_;
+    KeyWatcher watcher_;
+    Toaster toaster_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    QTimer permissionTimer_;
+};
+
+}  // namespace kelvo

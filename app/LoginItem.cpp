@@ -1,0 +1,88 @@
+#include "LoginItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace kelvo {
+
+namespace {
+
+constexpr const char* entryName = "kelvo-convert.desktop";
+
+}  // namespace
+
+LoginItem::LoginItem(QString autostartFolder, QString program)
+    : folder_(std::move(autostartFolder)), program_(std::move(program)) {
+    if (folder_.isEmpty()) {
+        folder_ =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart";
+    }
+    if (program_.isEmpty()) {
+        program_ = QCoreApplication::applicationFilePath();
+    }
+}
+
+QString LoginItem::entryPath() const {
+    return folder_ + '/' + entryName;
+}
+
+bool LoginItem::enabled() const {
+    QFile entry(entryPath());
+    if (!entry.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray text = entry.readAll();
+    return !text.contains("\nHidden=true");
+}
+
+bool LoginItem::setEnabled(bool on) {
+    if (!on) {
+        return !QFile::exists(entryPath()) || QFile::remove(entryPath());
+    }
+    if (!QDir().mkpath(folder_)) {
+        return false;
+    }
+    QSaveFile entry(entryPath());
+    if (!entry.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QString text = QStringLiteral(
+                             "[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Kelvo Convert\n"
+                             "Comment=Convert the selected files from the system tray\n"
+                             "Icon=kelvo-convert\n"
+                             "Exec=%1\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n")
+                             .arg(execArgument(program_));
+    entry.write(text.toUtf8());
+    return entry.commit();
+}
+
+QString execArgument(const QString& program) {
+    // Inside double quotes the format reserves ", `, $ and \, escaped by a backslash; the
+    // backslash itself is escaped once more by the string rules of the format. A percent sign
+    // is doubled so that it is no field code, and a line break is written as the escape "\n".
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == '"' || c == '`' || c == '$') {
+            quoted += "\\\\";
+            quoted += c;
+        } else if (c == '\\') {
+            quoted += "\\\\\\\\";
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '%') {
+            quoted += "%%";
+        } else {
+            quoted += c;
+        }
+    }
+    return '"' + quoted + '"';
+}
+
+}  // namespace kelvo

@@ -1,0 +1,45 @@
+#include "Toaster.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kelvo {
+
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back({screen->geometry(), screen->availableGeometry()});
+    }
+    return areas;
+}
+
+std::optional<ScreenArea> primaryScreenArea() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        return ScreenArea{screen->geometry(), screen->availableGeometry()};
+    }
+    return std::nullopt;
+}
+
+Toaster::Toaster() : pointer([] { return QCursor::pos(); }) {}
+
+void Toaster::say(const QString& message) {
+    if (current_) {
+        // Its wait and fade end with it, so a late fade cannot touch the new toast.
+        current_->hide();
+        current_.reset();
+    }
+    std::unique_ptr<ToastWindow, DeleteLater> toast(new ToastWindow(message));
+    toast->move(toastOrigin(pointer(), toast->size(), screenAreas(), primaryScreenArea()));
+    const ToastWindow* shown = toast.get();
+    connect(toast.get(), &ToastWindow::faded, this, [this, shown] {
+        if (current_.get() == shown) {
+            current_.reset();
+        }
+    });
+    toast->show();
+    toast->startTimer();
+    current_ = std::move(toast);
+}
+
+}  // namespace kelvo

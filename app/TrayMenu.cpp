@@ -1,0 +1,68 @@
+#include "TrayMenu.h"
+
+#include "platform/PlatformWords.h"
+#include "triggers/LookKey.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr const char* convertNowText = "Convert the selected files now";
+constexpr const char* doubleTapKeyText = "Double-tap key";
+constexpr const char* openAtLoginText = "Open at login";
+constexpr const char* howItWorksText = "How it works…";
+constexpr const char* quitText = "Quit Kelvo Convert";
+
+MenuEntry separator() {
+    return {.kind = MenuEntry::Kind::separator};
+}
+
+MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stored) {
+    return {.text = text,
+            .action = MenuAction::pickKey,
+            .checkable = true,
+            .checked = stored == raw,
+            .rawValue = raw};
+}
+
+}  // namespace
+
+std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
+    const QString stored = state.storedKey.value_or(defaultKeyValue);
+    const auto key = lookKeyFrom(stored.toStdString());
+
+    std::vector<MenuEntry> entries;
+    entries.push_back({.text = key ? QString(PlatformWords::selectThenDoubleTap) + labelOf(*key)
+                                   : QString(PlatformWords::selectThenPressHotKey),
+                       .enabled = false});
+    entries.push_back({.text = convertNowText,
+                       .action = MenuAction::convertNow,
+                       .shortcut = PlatformWords::hotKeyLabel});
+    if (key && !state.doubleTapGranted) {
+        entries.push_back(separator());
+        entries.push_back(
+            {.text = PlatformWords::setUpDoubleTapMenuLine, .action = MenuAction::allowKeys});
+    }
+    entries.push_back(separator());
+
+    MenuEntry keys{.kind = MenuEntry::Kind::submenu, .text = doubleTapKeyText};
+    for (const LookKey choice : allLookKeys) {
+        keys.children.push_back(keyChoice(
+            labelOf(choice),
+            QString::fromUtf8(rawValueOf(choice).data(), rawValueOf(choice).size()), stored));
+    }
+    keys.children.push_back(keyChoice(PlatformWords::noDoubleTapKeyLabel, noKeyValue, stored));
+    entries.push_back(std::move(keys));
+
+    entries.push_back({.text = openAtLoginText,
+                       .action = MenuAction::toggleLogin,
+                       .checkable = true,
+                       .checked = state.openAtLogin});
+    entries.push_back({.text = howItWorksText, .action = MenuAction::showWelcome});
+    entries.push_back(separator());
+    entries.push_back(
+        {.text = quitText, .action = MenuAction::quit, .shortcut = PlatformWords::quitShortcut});
+    return entries;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kelvo {
+
+/// What a tray-menu entry does when chosen.
+enum class MenuAction { none, convertNow, allowKeys, pickKey, toggleLogin, showWelcome, quit };
+
+/// One entry of the tray menu, as plain data; the menu widget is built from these.
+struct MenuEntry {
+    enum class Kind { item, separator, submenu };
+    Kind kind = Kind::item;
+    QString text;
+    MenuAction action = MenuAction::none;
+    /// The shortcut shown beside the text, such as "Ctrl+Alt+C".
+    QString shortcut;
+    bool enabled = true;
+    bool checkable = false;
+    bool checked = false;
+    /// The value a "Double-tap key" item stores under "convert.key".
+    QString rawValue;
+    std::vector<MenuEntry> children;
+};
+
+/// The state the menu shows.
+struct MenuState {
+    /// The stored "convert.key" string; none when absent.
+    std::optional<QString> storedKey;
+    /// Whether the session lets the double-tap be watched.
+    bool doubleTapGranted = false;
+    /// Whether the application opens at login.
+    bool openAtLogin = false;
+};
+
+/// "convert.key" when nothing is stored.
+inline constexpr const char* defaultKeyValue = "lcmd";
+/// The "Double-tap key" value of no key.
+inline constexpr const char* noKeyValue = "off";
+
+/// The tray menu's entries, in order, for this state.
+std::vector<MenuEntry> trayMenuEntries(const MenuState& state);
+
+}  // namespace kelvo

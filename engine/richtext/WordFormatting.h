@@ -1,0 +1,65 @@
+#pragma once
+
+// The formatting of a legacy Word document's text: property modifiers (sprms) and the
+// character and paragraph property pages that tie them to stretches of the WordDocument stream.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "RunLook.h"
+#include "WordBytes.h"
+
+namespace kelvo::word {
+
+/// Character properties stated for the text between two file offsets.
+struct CharRun {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    RunLook look;
+    std::optional<int> font;
+    std::optional<int> charStyle;
+    bool deleted = false;
+};
+
+/// The paragraph style and list membership of the text between two file offsets.
+struct ParagraphRun {
+    uint32_t start = 0;
+    uint32_t end = 0;
+    int style = 0;
+    int list = 0;  ///< 1-based list format override index, 0 for none
+    int level = 0;
+};
+
+/// The run of `runs` (sorted by start) that holds file offset `fc`, or null.
+template <class Run>
+const Run* runAt(const std::vector<Run>& runs, uint32_t fc) {
+    auto after = std::upper_bound(runs.begin(), runs.end(), fc,
+                                  [](uint32_t at, const Run& run) { return at < run.start; });
+    if (after == runs.begin()) {
+        return nullptr;
+    }
+    --after;
+    return fc < after->end ? &*after : nullptr;
+}
+
+/// Calls `each` with every property modifier of `grpprl` and its operand; stops at the first
+/// one that does not fit.
+void forEachSprm(std::string_view grpprl,
+                 const std::function<void(uint16_t sprm, std::string_view operand)>& each);
+
+/// Applies the character modifiers of `grpprl` to `run`.
+void applyCharSprms(std::string_view grpprl, CharRun& run);
+
+/// The character runs of the document, ordered by their file offset.
+std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
+                                uint32_t lcbPlc);
+
+/// The paragraph runs of the document, ordered by their file offset.
+std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& table, uint32_t fcPlc,
+                                          uint32_t lcbPlc);
+
+}  // namespace kelvo::word

@@ -1,0 +1,110 @@
+#include "ActiveWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <string_view>
+
+// Xlib's macros clash with other names, so the X headers come last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace kelvo {
+
+namespace {
+
+struct CloseDisplay {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+struct FreeX {
+    void operator()(void* data) const { XFree(data); }
+};
+
+// Window classes in lower case: the class part of WM_CLASS of each file manager.
+constexpr std::array<std::string_view, 11> fileManagerClasses = {"org.gnome.nautilus",
+                                                                 "nautilus",
+                                                                 "nemo",
+                                                                 "caja",
+                                                                 "thunar",
+                                                                 "pcmanfm",
+                                                                 "pcmanfm-qt",
+                                                                 "dolphin",
+                                                                 "spacefm",
+                                                                 "konqueror",
+                                                                 "io.elementary.files"};
+
+std::string lowerCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<Window> activeWindow(Display* display) {
+    const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    if (property == None) {
+        return std::nullopt;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* raw = nullptr;
+    const int status =
+        XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &remaining, &raw);
+    const std::unique_ptr<unsigned char, FreeX> data(raw);
+    if (status != Success || type != XA_WINDOW || format != 32 || count == 0 || !data) {
+        return std::nullopt;
+    }
+    const Window window = *reinterpret_cast<const Window*>(data.get());
+    if (window == None) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+// A window that vanished between the two requests must not end the process through Xlib's
+// default error handler.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> activeWindowClass() {
+    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    if (!display) {
+        return std::nullopt;
+    }
+    const auto window = activeWindow(display.get());
+    if (!window) {
+        return std::nullopt;
+    }
+    const auto previous = XSetErrorHandler(ignoreError);
+    XClassHint hint{};
+    const Status got = XGetClassHint(display.get(), *window, &hint);
+    XSync(display.get(), False);
+    XSetErrorHandler(previous);
+    const std::unique_ptr<char, FreeX> name(hint.res_name);
+    const std::unique_ptr<char, FreeX> windowClass(hint.res_class);
+    if (got == 0 || !windowClass) {
+        return std::nullopt;
+    }
+    return std::string(windowClass.get());
+}
+
+bool isFileManagerClass(const std::string& windowClass) {
+    const std::string lower = lowerCased(windowClass);
+    return std::find(fileManagerClasses.begin(), fileManagerClasses.end(), lower) !=
+           fileManagerClasses.end();
+}
+
+bool fileManagerIsActive() {
+    const auto windowClass = activeWindowClass();
+    return windowClass && isFileManagerClass(*windowClass);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <filesystem>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/ConvertError.h"
+
+namespace kelvo {
+
+/// Selected paths in the file manager's order, folders ending in a separator; or the failure.
+using FileSelection = std::variant<std::vector<std::filesystem::path>, ConvertError>;
+
+/// Asks the most recently active file-manager window to copy its selection and reads it from
+/// the clipboard, which then gets its previous contents back. Waits first until the user has
+/// let go of every key. Never sends a keystroke to a window that is not a known file manager:
+/// with none on screen the selection is empty. Blocks for up to a few seconds; call it away
+/// from the main thread, which must keep serving its event loop (it puts the clipboard back).
+FileSelection fileManagerSelection();
+
+/// True for the window class (WM_CLASS, either part) of a known file manager.
+bool isFileManagerClass(std::string_view windowClass);
+
+/// The local paths of a text/uri-list, in order; folders that exist get a trailing separator,
+/// comments and other schemes are left out.
+std::vector<std::filesystem::path> pathsFromUriList(const QByteArray& uriList);
+
+}  // namespace kelvo

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/ConvertApp.h"
+#include "app/WelcomeAlert.h"
+#include "tests/support/FakeInputEvents.h"
+#include "tests/support/ScopedHome.h"
+
+namespace kelvo {
+namespace {
+
+// Renders go to KELVO_RENDER_DIR when it is set, to be looked at.
+void saveRender(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("KELVO_RENDER_DIR");
+    if (!folder.isEmpty()) {
+        widget.adjustSize();
+        widget.grab().save(QString::fromUtf8(folder) + '/' + name);
+    }
+}
+
+class App : public test::ScopedHome {
+  protected:
+    void SetUp() override {
+        ScopedHome::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString((home_ / ".config").string()));
+        app = std::make_unique<ConvertApp>(input);
+        app->alertsEnabled = false;
+    }
+    void TearDown() override {
+        app.reset();
+        ScopedHome::TearDown();
+    }
+    void store(const char* key) { app->settings().setValue("convert.key", key); }
+    test::FakeInputEvents input;
+    std::unique_ptr<ConvertApp> app;
+};
+
+TEST_F(App, SyncKeyGivesTheSecondDetectorTheStoredKey) {
+    struct Case {
+        const char* stored;
+        std::optional<LookKey> key;
+    };
+    const Case cases[] = {{"rcmd", LookKey::rightCommand}, {"lcmd", LookKey::leftCommand},
+                          {"ropt", LookKey::rightOption},  {"off", std::nullopt},
+                          {"junk", std::nullopt},          {nullptr, LookKey::leftCommand}};
+    for (const auto& c : cases) {
+        if (c.stored != nullptr) {
+            store(c.stored);
+        } else {
+            app->settings().remove("convert.key");
+        }
+        app->syncKey();
+        const auto& second = app->watcher().secondDetector;
+        EXPECT_EQ(second.has_value(), c.key.has_value()) << (c.stored ? c.stored : "absent");
+        if (second && c.key) {
+            EXPECT_EQ(second->key, *c.key);
+            EXPECT_EQ(app->watcher().detector.key, *c.key);
+        } else {
+            EXPECT_FALSE(app->watcher().watching()) << "no key, nothing watched";
+        }
+    }
+}
+
+TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
+    app->perform(MenuAction::pickKey, "lcmd");
+    ASSERT_TRUE(app->watcher().secondDetector);
+    app->watcher().secondDetector->lastTapEnd = TapClock::now();
+    app->perform(MenuAction::pickKey, "lcmd");
+    EXPECT_TRUE(app->watcher().secondDetector->lastTapEnd) << "the same key keeps its state";
+    app->perform(MenuAction::pickKey, "rcmd");
+    ASSERT_TRUE(app->watcher().secondDetector);
+    EXPECT_EQ(app->watcher().secondDetector->key, LookKey::rightCommand);
+    EXPECT_FALSE(app->watcher().secondDetector->lastTapEnd);
+    EXPECT_EQ(app->settings().value("convert.key").toString(), "rcmd");
+    app->perform(MenuAction::pickKey, "off");
+    EXPECT_FALSE(app->watcher().secondDetector);
+}
+
+TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
+    const QString entry = app->loginItem().entryPath();
+    EXPECT_TRUE(entry.startsWith(QString::fromStdString(home_.path().string())));
+    app->perform(MenuAction::toggleLogin);
+    ASSERT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(app->loginItem().enabled());
+    app->rebuildMenu();
+    const auto actions = app->menu().actions();
+    const auto login = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* a) { return a->text() == "Open at login"; });
+    ASSERT_NE(login, actions.end());
+    EXPECT_TRUE((*login)->isChecked());
+    app->perform(MenuAction::toggleLogin);
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(app->toaster().current(), nullptr);
+}
+
+TEST_F(App, ALoginFailureSaysSo) {
+    // A folder where the entry belongs cannot be replaced by a file.
+    ASSERT_TRUE(QDir().mkpath(app->loginItem().entryPath()));
+    app->perform(MenuAction::toggleLogin);
+    ASSERT_NE(app->toaster().current(), nullptr);
+    EXPECT_EQ(app->toaster().current()->message(), "I couldn't change the login setting");
+}
+
+TEST_F(App, TheBuiltMenuFollowsTheEntries) {
+    app->settings().remove("convert.key");
+    app->rebuildMenu();
+    QStringList texts;
+    QMenu* keys = nullptr;
+    for (QAction* action : app->menu().actions()) {
+        texts << (action->isSeparator() ? "-" : action->text());
+        if (action->menu() != nullptr) {
+            keys = action->menu();
+        }
+    }
+    QStringList expected;
+    for (const MenuEntry& entry : app->menuEntries()) {
+        expected << (entry.kind == MenuEntry::Kind::separator ? "-" : entry.text);
+    }
+    EXPECT_EQ(texts, expected);
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->actions().size(), 4);
+    EXPECT_TRUE(keys->actions()[1]->isChecked());
+    EXPECT_FALSE(app->menu().actions()[0]->isEnabled());
+    EXPECT_EQ(app->menu().actions()[1]->shortcut(), QKeySequence("Ctrl+Alt+C"));
+    saveRender(app->menu(), "tray-menu.png");
+    saveRender(*keys, "tray-menu-keys.png");
+    // Rebuilt before every opening: a second build does not add to the first.
+    app->rebuildMenu();
+    EXPECT_EQ(app->menu().actions().size(), texts.size());
+}
+
+TEST_F(App, TheWarningLineGoesOnceTheSessionCanBeWatched) {
+    auto hasWarning = [&] {
+        app->rebuildMenu();
+        const auto actions = app->menu().actions();
+        return std::any_of(actions.begin(), actions.end(), [](QAction* a) {
+            return a->text() == "⚠︎ Set up the double-tap…";
+        });
+    };
+    input.available = false;
+    app->syncKey();
+    EXPECT_FALSE(app->watcher().watching());
+    EXPECT_TRUE(hasWarning());
+    store("off");
+    EXPECT_FALSE(hasWarning()) << "no key chosen, no warning";
+    store("lcmd");
+    // The next re-sync finds the session watchable.
+    input.available = true;
+    app->syncKey();
+    EXPECT_TRUE(app->watcher().watching());
+    EXPECT_FALSE(hasWarning());
+    store("off");
+    app->syncKey();
+    EXPECT_FALSE(app->watcher().watching()) << "None stops the watching at once";
+}
+
+TEST_F(App, ADoubleTapOnTheWatchedKeyReachesTheHandler) {
+    int asked = 0;
+    app->fileManagerInFront = [&] {
+        ++asked;
+        return false;
+    };
+    store("rcmd");
+    app->launch();
+    ASSERT_TRUE(app->watcher().watching());
+    for (int tap = 0; tap < 2; ++tap) {
+        emit input.modifierChanged(54, 0x10);
+        emit input.modifierChanged(54, 0);
+    }
+    EXPECT_EQ(asked, 1);
+    for (int tap = 0; tap < 2; ++tap) {
+        emit input.modifierChanged(55, 0x08);
+        emit input.modifierChanged(55, 0);
+    }
+    EXPECT_EQ(asked, 1) << "Left Ctrl is not the chosen key";
+}
+
+TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
+    app->launch();
+    EXPECT_TRUE(app->settings().value("convert.welcomed").toBool());
+    EXPECT_FALSE(app->watcher().firstEnabled);
+    EXPECT_TRUE(app->watcher().onSecond);
+    EXPECT_EQ(app->watcher().secondDetector->key, LookKey::leftCommand);
+}
+
+// Answers the modal boxes as they open: each answer names the button to press and receives
+// the box's texts.
+struct ModalAnswers {
+    QStringList buttons;
+    QStringList seen;
+    QTimer timer;
+    ModalAnswers(QStringList toPress) : buttons(std::move(toPress)) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || buttons.isEmpty()) {
+                return;
+            }
+            QStringList titles;
+            for (QAbstractButton* button : box->buttons()) {
+                titles << button->text();
+            }
+            seen << box->text() + " | " + titles.join(", ");
+            const QString wanted = buttons.takeFirst();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == wanted) {
+                    button->click();
+                    return;
+                }
+            }
+            box->close();
+        });
+        timer.start();
+    }
+};
+
+TEST_F(App, WelcomeLaterAsksForNothingAndSetUpSaysWhatTheSessionNeeds) {
+    app->alertsEnabled = true;
+    input.available = false;
+    {
+        ModalAnswers answers({"Later"});
+        const int listens = input.listens;
+        app->perform(MenuAction::showWelcome);
+        EXPECT_EQ(answers.seen.join('\n').toStdString(),
+                  "Kelvo Convert is in your system tray | Set up the double-tap…, Later");
+        EXPECT_EQ(input.listens, listens) << "Later asks for nothing";
+    }
+    {
+        ModalAnswers answers({"Set up the double-tap…", "OK"});
+        app->perform(MenuAction::showWelcome);
+        ASSERT_EQ(answers.seen.size(), 2);
+        EXPECT_TRUE(answers.seen[1].startsWith("The double-tap needs an X11 session"))
+            << answers.seen[1].toStdString();
+    }
+    input.available = true;
+    app->syncKey();
+    {
+        ModalAnswers answers({"Got it"});
+        app->perform(MenuAction::showWelcome);
+        EXPECT_EQ(answers.seen.join('\n').toStdString(),
+                  "Kelvo Convert is in your system tray | Got it");
+    }
+}
+
+TEST(WelcomeAlert, TextsAndButtons) {
+    const QString informative =
+        "1. Select a file in the file manager: an image, a PDF, a document, a video or a "
+        "sound.\n"
+        "2. Double-tap the Left Ctrl key (or press Ctrl+Alt+C).\n"
+        "3. Pick a format or an action in the wheel around your cursor.\n"
+        "\n"
+        "The new file lands beside the original, which is never changed. Everything is "
+        "converted on this computer; nothing is uploaded.\n"
+        "\n"
+        "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts "
+        "your clipboard back as it was.";
+    const auto granted = welcomeContent(true);
+    EXPECT_EQ(granted.message, "Kelvo Convert is in your system tray");
+    EXPECT_EQ(granted.informative, informative);
+    EXPECT_EQ(granted.buttons, QStringList{"Got it"});
+    const auto notGranted = welcomeContent(false);
+    EXPECT_EQ(notGranted.informative, informative);
+    EXPECT_EQ(notGranted.buttons, (QStringList{"Set up the double-tap…", "Later"}));
+}
+
+TEST(LoginEntry, ExecLineQuotesThePathWhateverItHolds) {
+    struct Case {
+        const char* program;
+        const char* exec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/kelvo-convert", R"("/usr/bin/kelvo-convert")"},
+        {"/opt/my apps/kelvo", R"("/opt/my apps/kelvo")"},
+        {"/opt/100%/kelvo", R"("/opt/100%%/kelvo")"},
+        {"/opt/$HOME/`x`/kelvo", R"("/opt/\\$HOME/\\`x\\`/kelvo")"},
+        {"/opt/\"q\"/kelvo", R"("/opt/\\"q\\"/kelvo")"},
+        {"/opt/back\\slash", R"("/opt/back\\\\slash")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(execArgument(c.program), c.exec) << c.program;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

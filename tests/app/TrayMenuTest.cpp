@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "app/TrayMenu.h"
+
+namespace kelvo {
+namespace {
+
+// The menu as lines: "-" a separator, "[x]"/"[ ]" a check mark, "(off)" a disabled line,
+// "> " a submenu item, and "\t" before a shortcut.
+QStringList linesOf(const std::vector<MenuEntry>& entries, const QString& indent = {}) {
+    QStringList lines;
+    for (const MenuEntry& entry : entries) {
+        if (entry.kind == MenuEntry::Kind::separator) {
+            lines << indent + "-";
+            continue;
+        }
+        QString line = indent;
+        if (entry.checkable) {
+            line += entry.checked ? "[x] " : "[ ] ";
+        }
+        line += entry.text;
+        if (!entry.enabled) {
+            line += " (off)";
+        }
+        if (!entry.shortcut.isEmpty()) {
+            line += "\t" + entry.shortcut;
+        }
+        lines << line;
+        lines << linesOf(entry.children, indent + "> ");
+    }
+    return lines;
+}
+
+struct MenuCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool granted;
+    QString firstLine;
+    const char* checkedChoice;  // nullptr: none checked
+    bool warning;
+};
+
+class TrayMenuFor : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
+    const MenuCase& c = GetParam();
+    const auto lines = linesOf(trayMenuEntries({c.stored, c.granted, false}));
+    auto check = [&](const char* raw) {
+        return QString(c.checkedChoice == QString(raw) ? "[x] " : "[ ] ");
+    };
+    QStringList expected = {c.firstLine + " (off)", "Convert the selected files now\tCtrl+Alt+C"};
+    if (c.warning) {
+        expected << "-"
+                 << "⚠︎ Set up the double-tap…";
+    }
+    expected << "-"
+             << "Double-tap key"
+             << "> " + check("rcmd") + "Right Ctrl"
+             << "> " + check("lcmd") + "Left Ctrl"
+             << "> " + check("ropt") + "Right Alt"
+             << "> " + check("off") + "None (Ctrl+Alt+C only)"
+             << "[ ] Open at login"
+             << "How it works…"
+             << "-"
+             << "Quit Kelvo Convert\tCtrl+Q";
+    EXPECT_EQ(lines, expected);
+}
+
+const QString doubleTap = "Select a file in the file manager, then double-tap ";
+const QString pressHotKey = "Select a file in the file manager, then press Ctrl+Alt+C";
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredKeys, TrayMenuFor,
+    ::testing::Values(
+        MenuCase{"Rcmd", QString("rcmd"), true, doubleTap + "Right Ctrl", "rcmd", false},
+        MenuCase{"Lcmd", QString("lcmd"), true, doubleTap + "Left Ctrl", "lcmd", false},
+        MenuCase{"Ropt", QString("ropt"), true, doubleTap + "Right Alt", "ropt", false},
+        MenuCase{"Off", QString("off"), true, pressHotKey, "off", false},
+        MenuCase{"Absent", std::nullopt, true, doubleTap + "Left Ctrl", "lcmd", false},
+        MenuCase{"Junk", QString("junk"), true, pressHotKey, nullptr, false},
+        MenuCase{"RcmdNotGranted", QString("rcmd"), false, doubleTap + "Right Ctrl", "rcmd", true},
+        MenuCase{"AbsentNotGranted", std::nullopt, false, doubleTap + "Left Ctrl", "lcmd", true},
+        MenuCase{"OffNotGranted", QString("off"), false, pressHotKey, "off", false},
+        MenuCase{"JunkNotGranted", QString("junk"), false, pressHotKey, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
+    const auto entries = trayMenuEntries({std::nullopt, false, true});
+    std::vector<MenuAction> actions;
+    for (const auto& entry : entries) {
+        actions.push_back(entry.action);
+    }
+    const std::vector<MenuAction> expected = {
+        MenuAction::none, MenuAction::convertNow, MenuAction::none,        MenuAction::allowKeys,
+        MenuAction::none, MenuAction::none,       MenuAction::toggleLogin, MenuAction::showWelcome,
+        MenuAction::none, MenuAction::quit};
+    EXPECT_EQ(actions, expected);
+    EXPECT_TRUE(entries[6].checked) << "open at login follows the real status";
+    const auto& keys = entries[5].children;
+    ASSERT_EQ(keys.size(), 4U);
+    const char* raws[] = {"rcmd", "lcmd", "ropt", "off"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].rawValue, raws[i]);
+        EXPECT_EQ(keys[i].action, MenuAction::pickKey);
+        EXPECT_TRUE(keys[i].shortcut.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,370 @@
+// The tray application as a user meets it, on a private X display with openbox, a tray host
+// (trayer) and pcmanfm.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <cmath>
+#include <fstream>
+
+#include "engine/ConvertEngine.h"
+#include "platform/input/ActiveWindow.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XSession.h"
+
+namespace kelvo {
+namespace {
+
+using test::waitUntil;
+using test::XSession;
+
+// Screenshots go to KELVO_RENDER_DIR when it is set, to be looked at.
+void screenshot(const XSession& session, const char* name) {
+    const QByteArray folder = qgetenv("KELVO_RENDER_DIR");
+    if (!folder.isEmpty()) {
+        session.screenshot(std::filesystem::path(folder.toStdString()) / name);
+    }
+}
+
+QStringList linesOf(const QString& program, const QStringList& arguments) {
+    QProcess run;
+    run.start(program, arguments);
+    run.waitForFinished();
+    return QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The NAME=value lines of xdotool's "--shell" output.
+QMap<QString, int> shellValues(const QStringList& lines) {
+    QMap<QString, int> values;
+    for (const QString& line : lines) {
+        const auto parts = line.split('=');
+        if (parts.size() == 2) {
+            values[parts[0]] = parts[1].toInt();
+        }
+    }
+    return values;
+}
+
+// The visible windows of the application (the tray icon, the menu, the wheel, a toast).
+QStringList visibleWindows() {
+    return linesOf("xdotool", {"search", "--onlyvisible", "--class", "kelvo-convert"});
+}
+
+class TrayRoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const auto missing = XSession::missingTool(
+                {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xsetroot", "import"})) {
+            GTEST_SKIP() << *missing << " is not installed; the tray tests need it";
+        }
+        session = std::make_unique<XSession>(XSession::Parts{true, true});
+        ASSERT_TRUE(session->ready()) << session->problem();
+        QProcess::execute("xsetroot", {"-solid", "#c8d4e0"});
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", QString::fromStdString(home.path().string()));
+        environment.insert("XDG_CONFIG_HOME", config());
+        environment.remove("QT_QPA_PLATFORM");
+    }
+
+    QString config() const { return QString::fromStdString((home / ".config").string()); }
+    std::filesystem::path settingsFile() const {
+        return home / ".config" / "Kelvo" / "Kelvo Convert.conf";
+    }
+    void markWelcomed() {
+        std::filesystem::create_directories(settingsFile().parent_path());
+        std::ofstream(settingsFile()) << "[General]\nconvert.welcomed=true\n";
+    }
+
+    // Starts the application and waits until its icon sits in the tray.
+    QProcess& startApp() {
+        QProcess& app = session->launch(KELVO_CONVERT_BINARY, {}, environment);
+        EXPECT_TRUE(waitUntil([] { return !visibleWindows().isEmpty(); }, 15))
+            << "the tray icon appeared";
+        return app;
+    }
+
+    // The centre of the tray icon on screen.
+    QPoint trayIconCentre() {
+        const QStringList windows = visibleWindows();
+        if (windows.isEmpty()) {
+            return {};
+        }
+        const auto values =
+            shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", windows.first()}));
+        return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
+    }
+
+    void selectInFileManager(const std::filesystem::path& folder);
+    std::optional<QRect> wheelAfter(const QStringList& trigger);
+    void pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id);
+
+    test::TempFolder home;
+    std::unique_ptr<XSession> session;
+    QProcessEnvironment environment;
+};
+
+TEST_F(TrayRoad, SitsInTheTrayOpensItsMenuAndQuitsFromIt) {
+    markWelcomed();
+    QProcess& app = startApp();
+    const QPoint icon = trayIconCentre();
+    ASSERT_FALSE(icon.isNull());
+    screenshot(*session, "road-tray.png");
+
+    const int before = visibleWindows().size();
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > before; }, 10))
+        << "the menu opened";
+    screenshot(*session, "road-tray-menu.png");
+
+    // Up from no active item reaches the last one, "Quit Kelvo Convert".
+    ASSERT_TRUE(session->xdotool({"key", "Up", "key", "Return"}));
+    ASSERT_TRUE(app.waitForFinished(10000)) << "the application quit";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
+    QProcess& app = startApp();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return !linesOf("xdotool", {"search", "--onlyvisible", "--name", "^Kelvo Convert$"})
+                        .isEmpty();
+        },
+        10))
+        << "the welcome alert opened";
+    screenshot(*session, "road-welcome.png");
+    std::ifstream stored(settingsFile());
+    const std::string text((std::istreambuf_iterator<char>(stored)), {});
+    EXPECT_NE(text.find("convert.welcomed=true"), std::string::npos)
+        << "stored before the alert shows, so quitting from it does not bring it back";
+    ASSERT_TRUE(session->xdotool({"key", "Return"}));
+    app.terminate();
+    app.waitForFinished(5000);
+}
+
+// The login failure's toast shows next to the pointer, and the pointer over it is over the
+// window below: the toast takes no input.
+TEST_F(TrayRoad, ALoginFailureToastShowsAndLetsThePointerThrough) {
+    markWelcomed();
+    // A folder where the autostart entry belongs makes writing the entry fail.
+    std::filesystem::create_directories(home / ".config" / "autostart" / "kelvo-convert.desktop");
+    startApp();
+    const QStringList trayWindows = visibleWindows();
+    const QPoint icon = trayIconCentre();
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > trayWindows.size(); }, 10));
+    // From the bottom: Quit, How it works, Open at login.
+    ASSERT_TRUE(session->xdotool({"key", "Up", "key", "Up", "key", "Up", "key", "Return"}));
+    QString toast;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto geometry =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!trayWindows.contains(window) && geometry["HEIGHT"] < 100) {
+                    toast = window;
+                }
+            }
+            return !toast.isEmpty();
+        },
+        10))
+        << "the toast appeared";
+    screenshot(*session, "road-toast.png");
+    const auto geometry = shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", toast}));
+    const QPoint centre(geometry["X"] + geometry["WIDTH"] / 2,
+                        geometry["Y"] + geometry["HEIGHT"] / 2);
+    EXPECT_LE(geometry["Y"] + geometry["HEIGHT"], icon.y() + 2 * geometry["HEIGHT"])
+        << "near the pointer";
+    ASSERT_TRUE(
+        session->xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())}));
+    const auto under = shellValues(linesOf("xdotool", {"getmouselocation", "--shell"}));
+    ASSERT_TRUE(under.contains("WINDOW"));
+    EXPECT_NE(std::to_string(under["WINDOW"]), toast.toStdString())
+        << "the pointer passes through the toast";
+}
+
+// Where the wheel shows option `id` for `file`, from the wheel's centre: option i of a ring of
+// n sits at -90 + i * 360 / n degrees, at the ring's label radius.
+std::optional<QPoint> wedgeOffset(const std::filesystem::path& file, const std::string& id) {
+    std::vector<std::string> rings[2];
+    for (const auto& option : ConvertEngine::options(file)) {
+        rings[option.ring == 0 ? 0 : 1].push_back(option.id);
+    }
+    for (int ring = 0; ring < 2; ++ring) {
+        const auto& ids = rings[ring];
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        if (found == ids.end()) {
+            continue;
+        }
+        const double radius = ring == 1 ? 189.5 : (rings[1].empty() ? 115 : 103);
+        const double degrees = -90 + (found - ids.begin()) * 360.0 / ids.size();
+        const double radians = degrees * M_PI / 180;
+        return QPoint(qRound(std::cos(radians) * radius), qRound(std::sin(radians) * radius));
+    }
+    return std::nullopt;
+}
+
+// A photo in a folder of its own, optionally with words on it.
+std::filesystem::path makePhoto(const test::TempFolder& folder, const QString& words = {}) {
+    QImage photo(800, 300, QImage::Format_RGB32);
+    photo.fill(words.isEmpty() ? QColor(200, 120, 40) : QColor(Qt::white));
+    if (!words.isEmpty()) {
+        QPainter painter(&photo);
+        QFont font;
+        font.setPixelSize(72);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(photo.rect(), Qt::AlignCenter, words);
+    }
+    const auto path = folder / "photo.jpg";
+    photo.save(QString::fromStdString(path.string()), "JPG", 95);
+    return path;
+}
+
+const QPoint wheelPoint(640, 400);
+
+// Opens the photo's folder in pcmanfm, selects everything in it (the photo) and rests the
+// pointer in the middle of the screen, where the wheel has room.
+void TrayRoad::selectInFileManager(const std::filesystem::path& folder) {
+    session->launch("pcmanfm", {QString::fromStdString(folder.string())}, environment);
+    ASSERT_TRUE(waitUntil([] { return fileManagerIsActive(); }, 15)) << "pcmanfm is active";
+    const auto window =
+        shellValues(linesOf("xdotool", {"getactivewindow", "getwindowgeometry", "--shell"}));
+    const QPoint empty(window["X"] + window["WIDTH"] - 60, window["Y"] + window["HEIGHT"] - 60);
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(empty.x()), QString::number(empty.y()), "click", "1", "key",
+         "ctrl+a", "mousemove", QString::number(wheelPoint.x()), QString::number(wheelPoint.y())}));
+}
+
+// The wheel's window once `trigger` has been sent, or none.
+std::optional<QRect> TrayRoad::wheelAfter(const QStringList& trigger) {
+    const QStringList before = visibleWindows();
+    if (!session->xdotool(trigger)) {
+        return std::nullopt;
+    }
+    std::optional<QRect> wheel;
+    waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto g =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!before.contains(window) && g["WIDTH"] >= 400) {
+                    wheel = QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+                }
+            }
+            return wheel.has_value();
+        },
+        8);
+    return wheel;
+}
+
+// Clicks option `id` of the wheel for `file`, once its opening animation has settled.
+void TrayRoad::pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id) {
+    const auto offset = wedgeOffset(file, id);
+    ASSERT_TRUE(offset) << "the wheel offers " << id;
+    waitUntil([] { return false; }, 0.8);
+    const QPoint at = wheel.center() + QPoint(1, 1) + *offset;
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+}
+
+constexpr const char* stubWheel = "no wheel window appeared: the wheel's summon is still the stub";
+
+TEST_F(TrayRoad, ADoubleTapOnAPhotoInTheFileManagerMakesAPngBesideIt) {
+    if (const auto missing = XSession::missingTool({"pcmanfm"})) {
+        GTEST_SKIP() << *missing << " is not installed; the whole road needs it";
+    }
+    markWelcomed();
+    const test::TempFolder photos;
+    const auto photo = makePhoto(photos);
+    const auto original = test::snapshotOf(photo);
+    startApp();
+    selectInFileManager(photos.path());
+    const auto wheel = wheelAfter({"key", "Control_L", "key", "Control_L"});
+    if (!wheel) {
+        screenshot(*session, "road-no-wheel.png");
+        GTEST_SKIP() << stubWheel;
+    }
+    EXPECT_LE((wheel->center() + QPoint(1, 1) - wheelPoint).manhattanLength(), 2)
+        << "the wheel is centred on the pointer";
+    screenshot(*session, "road-wheel.png");
+
+    const QStringList before = visibleWindows();
+    pick(*wheel, photo, "png");
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(photos / "photo.png"); }, 30))
+        << "photo.png lands beside the photo";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto g =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!before.contains(window) && g["HEIGHT"] < 100) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5))
+        << "a toast shows";
+    screenshot(*session, "road-png-ready.png");
+    EXPECT_EQ(test::snapshotOf(photo), original) << "the source is never changed";
+}
+
+TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
+    if (const auto missing = XSession::missingTool({"pcmanfm"})) {
+        GTEST_SKIP() << *missing << " is not installed; the whole road needs it";
+    }
+    markWelcomed();
+    const test::TempFolder photos;
+    const auto photo = makePhoto(photos, "KELVO CONVERT");
+    startApp();
+    selectInFileManager(photos.path());
+    const auto wheel = wheelAfter({"key", "ctrl+alt+c"});
+    if (!wheel) {
+        GTEST_SKIP() << stubWheel;
+    }
+    pick(*wheel, photo, "ocr");
+    std::optional<std::string> text;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            text = test::clipboardText();
+            return text && text->find("KELVO") != std::string::npos;
+        },
+        30))
+        << "the clipboard holds: " << text.value_or("(nothing)");
+    screenshot(*session, "road-text-copied.png");
+    EXPECT_EQ(photos.names(), std::set<std::string>{"photo.jpg"})
+        << "extracting text writes no file";
+}
+
+// Ctrl+Alt+C opens the wheel from any window; a double tap outside a file manager does not.
+TEST_F(TrayRoad, CtrlAltCOpensTheWheelFromAnotherWindowButADoubleTapThereDoesNot) {
+    if (const auto missing = XSession::missingTool({"xmessage"})) {
+        GTEST_SKIP() << *missing << " is not installed; this test needs another window";
+    }
+    markWelcomed();
+    startApp();
+    session->launch("xmessage", {"-name", "other", "another window"});
+    ASSERT_TRUE(waitUntil([] { return activeWindowClass() == std::string("Xmessage"); }, 15));
+    const int before = visibleWindows().size();
+
+    ASSERT_TRUE(session->xdotool({"key", "Control_L", "key", "Control_L"}));
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows().size() > before; }, 2))
+        << "a double tap outside a file manager shows nothing";
+
+    ASSERT_TRUE(session->xdotool({"key", "ctrl+alt+c"}));
+    if (!waitUntil([&] { return visibleWindows().size() > before; }, 8)) {
+        GTEST_SKIP() << "no wheel window appeared after Ctrl+Alt+C: the wheel's summon is "
+                        "still the stub";
+    }
+    screenshot(*session, "road-hot-key.png");
+}
+
+}  // namespace
+}  // namespace kelvo

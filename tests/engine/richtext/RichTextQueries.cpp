@@ -1,0 +1,57 @@
+#include "RichTextQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "engine/core/ConvertError.h"
+#include "engine/richtext/RichFormats.h"
+
+namespace kelvo::test {
+
+std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file) {
+    auto text = std::make_unique<QTextDocument>();
+    RichFormats::read(file, *text);
+    return text;
+}
+
+std::string plainOf(const QTextDocument& text) {
+    QString plain = text.toPlainText();
+    plain.replace(QChar::LineSeparator, u'\n');
+    plain.replace(QChar::Nbsp, u' ');
+    return plain.toStdString();
+}
+
+QTextCharFormat formatOf(const QTextDocument& text, const QString& needle) {
+    const QTextCursor found = text.find(needle);
+    if (found.isNull()) {
+        ADD_FAILURE() << "\"" << needle.toStdString() << "\" is not in the text";
+        return {};
+    }
+    QTextCursor cursor(const_cast<QTextDocument*>(&text));
+    cursor.setPosition(found.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+int headingLevelOf(const QTextDocument& text, const QString& needle) {
+    const QTextCursor found = text.find(needle);
+    return found.isNull() ? -1 : found.block().blockFormat().headingLevel();
+}
+
+QString familyOf(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.front();
+}
+
+std::string readFailure(const std::filesystem::path& file) {
+    try {
+        QTextDocument text;
+        RichFormats::read(file, text);
+    } catch (const ConvertError& error) {
+        return error.message();
+    }
+    return "no error";
+}
+
+}  // namespace kelvo::test

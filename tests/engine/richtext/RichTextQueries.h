@@ -1,0 +1,32 @@
+#pragma once
+
+// Questions tests ask of styled text.
+
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kelvo::test {
+
+/// The document read by RichFormats::read from `file`.
+std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file);
+
+/// The characters of `text` as UTF-8, paragraphs joined by "\n", line breaks as "\n".
+std::string plainOf(const QTextDocument& text);
+
+/// The character format of the first character of the first occurrence of `needle`; fails
+/// the test when `needle` is not in the text.
+QTextCharFormat formatOf(const QTextDocument& text, const QString& needle);
+
+/// The heading level of the paragraph holding `needle`.
+int headingLevelOf(const QTextDocument& text, const QString& needle);
+
+/// The first family a format names, empty for none.
+QString familyOf(const QTextCharFormat& format);
+
+/// The message of the ConvertError that RichFormats::read throws for `file`, or "no error".
+std::string readFailure(const std::filesystem::path& file);
+
+}  // namespace kelvo::test

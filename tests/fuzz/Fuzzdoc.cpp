@@ -1,0 +1,14 @@
+// Legacy Word reader (compound file and Word structures) on arbitrary bytes.
+
+#include <QTextDocument>
+
+#include "FuzzMain.h"
+#include "engine/richtext/WordBinaryReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kelvo::fuzz::parseGuarded([&] {
+        QTextDocument text;
+        kelvo::WordBinaryReader::read(kelvo::fuzz::bytesOf(data, size), text);
+    });
+    return 0;
+}

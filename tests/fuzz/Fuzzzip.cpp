@@ -1,0 +1,25 @@
+// The zip container itself: arbitrary bytes opened as a DOCX or ODT package.
+
+#include <QTextDocument>
+#include <string>
+
+#include "FuzzMain.h"
+#include "engine/richtext/DocxReader.h"
+#include "engine/richtext/OdtReader.h"
+#include "engine/richtext/ZipArchive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kelvo::fuzz::parseGuarded([&] {
+        const auto archive = kelvo::ZipArchive::open(std::string(kelvo::fuzz::bytesOf(data, size)));
+        if (!archive) {
+            return;
+        }
+        QTextDocument text;
+        if (kelvo::OdtReader::isOdt(*archive)) {
+            kelvo::OdtReader::read(*archive, text);
+        } else {
+            kelvo::DocxReader::read(*archive, text);
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/input/InputEvents.h"
+#include "tests/support/XSession.h"
+#include "triggers/KeyWatcher.h"
+
+namespace kelvo {
+namespace {
+
+using test::waitUntil;
+using test::XSession;
+
+// A watcher of its own on the current DISPLAY (the shared one may have met no display).
+class OwnInput : public InputEvents {};
+
+struct Change {
+    std::int64_t keyCode;
+    std::uint64_t flags;
+    bool operator==(const Change&) const = default;
+};
+
+class OnXvfb : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const auto missing = XSession::missingTool({"Xvfb", "xdotool"})) {
+            GTEST_SKIP() << *missing << " is not installed; the X input tests need it";
+        }
+        session = std::make_unique<XSession>();
+        ASSERT_TRUE(session->ready()) << session->problem();
+        input = std::make_unique<OwnInput>();
+        ASSERT_TRUE(input->granted()) << "Xvfb offers XInput 2, so the watcher must listen";
+        QObject::connect(input.get(), &InputEvents::modifierChanged,
+                         [this](std::int64_t code, std::uint64_t flags) {
+                             changes.push_back({code, flags});
+                         });
+        QObject::connect(input.get(), &InputEvents::keyPressed, [this](int) { ++keyPresses; });
+        QObject::connect(input.get(), &InputEvents::buttonPressed,
+                         [this](QPoint at) { presses.push_back(at); });
+    }
+
+    // Presses ("+name") and releases ("-name") keys through XTest, exactly as listed, then a
+    // marker key, and waits until the marker arrives, so that every event has been handled.
+    void send(const std::vector<std::string>& keys) {
+        const int before = keyPresses;
+        std::vector<std::string> all = keys;
+        all.insert(all.end(), {"+F12", "-F12"});
+        ASSERT_TRUE(test::fakeKeys(all));
+        ASSERT_TRUE(waitUntil([&] { return keyPresses > before; }, 5));
+    }
+
+    std::unique_ptr<XSession> session;
+    std::unique_ptr<OwnInput> input;
+    std::vector<Change> changes;
+    std::vector<QPoint> presses;
+    int keyPresses = 0;
+};
+
+TEST_F(OnXvfb, ModifiersArriveWithTheirCodesAndDeviceFlags) {
+    struct Case {
+        const char* keysym;
+        Change down;
+    };
+    const Case cases[] = {{"Control_L", {55, 0x08}}, {"Control_R", {54, 0x10}},
+                          {"Alt_R", {61, 0x40}},     {"Shift_L", {56, 0x02}},
+                          {"Shift_R", {60, 0x04}},   {"Alt_L", {58, 0x20}}};
+    for (const auto& c : cases) {
+        changes.clear();
+        send({std::string("+") + c.keysym, std::string("-") + c.keysym});
+        const std::vector<Change> expected = {c.down, {c.down.keyCode, 0}};
+        EXPECT_EQ(changes, expected) << c.keysym;
+    }
+}
+
+TEST_F(OnXvfb, FlagsOfEveryHeldModifierAreReported) {
+    send({"+Shift_L", "+Control_L", "-Control_L", "-Shift_L"});
+    const std::vector<Change> expected = {{56, 0x02}, {55, 0x0A}, {55, 0x02}, {56, 0}};
+    EXPECT_EQ(changes, expected);
+}
+
+TEST_F(OnXvfb, ButtonsReportTheirPositionButTheScrollWheelDoesNot) {
+    ASSERT_TRUE(
+        session->xdotool({"mousemove", "200", "150", "click", "1", "click", "4", "click", "3"}));
+    send({});
+    ASSERT_EQ(presses.size(), 2U);
+    EXPECT_EQ(presses[0], QPoint(200, 150));
+}
+
+TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
+    KeyWatcher watcher(*input);
+    int triggers = 0;
+    watcher.onTrigger = [&] { ++triggers; };
+    ASSERT_TRUE(watcher.start(LookKey::leftCommand));
+
+    const std::vector<std::string> tap = {"+Control_L", "-Control_L"};
+    auto taps = [&](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> keys;
+        for (const auto& part : parts) {
+            keys.insert(keys.end(), part.begin(), part.end());
+        }
+        send(keys);
+    };
+    taps({tap, tap});
+    EXPECT_EQ(triggers, 1);
+
+    taps({tap, {"+a", "-a"}, tap});
+    EXPECT_EQ(triggers, 1) << "a key press between the taps cancels the pair";
+
+    taps({{"+Control_L", "+c", "-c", "-Control_L"}, tap});
+    EXPECT_EQ(triggers, 1) << "Ctrl+C is no tap";
+
+    taps({tap, {"+Shift_L", "-Shift_L"}, tap});
+    EXPECT_EQ(triggers, 1) << "another modifier between the taps cancels the pair";
+
+    taps({tap, tap, tap, tap});
+    EXPECT_EQ(triggers, 3) << "four quick taps fire twice";
+}
+
+TEST(WithoutDisplay, TheWatcherIsNotGranted) {
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":999999");
+    OwnInput input;
+    EXPECT_FALSE(input.granted());
+    KeyWatcher watcher(input);
+    EXPECT_FALSE(watcher.start(LookKey::leftCommand));
+    qputenv("DISPLAY", display);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,177 @@
+#include "DesktopSession.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace kelvo::test {
+
+namespace {
+
+pid_t spawnWith(const std::vector<std::string>& command, int outputTo) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outputTo >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputTo, 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> copies = command;
+    std::vector<char*> argv;
+    for (std::string& part : copies) {
+        argv.push_back(part.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? child : -1;
+}
+
+/// Reads what a program printed on one line, waiting up to `seconds`.
+std::string readLine(int fd, int seconds) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) {
+            continue;
+        }
+        char c = 0;
+        if (read(fd, &c, 1) != 1) {
+            break;
+        }
+        if (c == '\n') {
+            return line;
+        }
+        line += c;
+    }
+    return line;
+}
+
+}  // namespace
+
+bool haveProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        if (access((std::filesystem::path(folder) / name).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DesktopSession::DesktopSession() {
+    for (const char* tool : {"Xvfb", "openbox"}) {
+        if (!haveProgram(tool)) {
+            unavailable_ = std::string(tool) + " is not installed";
+            return;
+        }
+    }
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        unavailable_ = "no pipe for Xvfb";
+        return;
+    }
+    // -displayfd: Xvfb picks a free display and prints its number once it accepts clients.
+    const pid_t server = spawnWith({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
+                                    "0", "1280x800x24", "-nolisten", "tcp", "+extension", "XTEST"},
+                                   -1);
+    close(pipeEnds[1]);
+    if (server < 0) {
+        close(pipeEnds[0]);
+        unavailable_ = "Xvfb did not start";
+        return;
+    }
+    started_.push_back(server);
+    const std::string number = readLine(pipeEnds[0], 10);
+    close(pipeEnds[0]);
+    if (number.empty()) {
+        unavailable_ = "Xvfb did not report its display";
+        return;
+    }
+    display_ = ":" + number;
+    setenv("DISPLAY", display_.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    if (haveProgram("dbus-launch")) {
+        int busPipe[2];
+        if (pipe(busPipe) == 0) {
+            const pid_t launcher = spawnWith({"dbus-launch", "--sh-syntax"}, busPipe[1]);
+            close(busPipe[1]);
+            for (int line = 0; line < 4 && launcher >= 0; ++line) {
+                const std::string text = readLine(busPipe[0], 5);
+                const std::string key = "DBUS_SESSION_BUS_ADDRESS='";
+                if (text.rfind(key, 0) == 0) {
+                    setenv(
+                        "DBUS_SESSION_BUS_ADDRESS",
+                        text.substr(key.size(), text.find('\'', key.size()) - key.size()).c_str(),
+                        1);
+                }
+                const std::string pidKey = "DBUS_SESSION_BUS_PID=";
+                if (text.rfind(pidKey, 0) == 0) {
+                    started_.push_back(std::atoi(text.c_str() + pidKey.size()));
+                }
+            }
+            close(busPipe[0]);
+            if (launcher >= 0) {
+                waitpid(launcher, nullptr, 0);
+            }
+        }
+    }
+    const pid_t manager = start({"openbox"});
+    if (manager < 0) {
+        unavailable_ = "openbox did not start";
+        return;
+    }
+    // Let the window manager take the screen before windows appear.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+}
+
+pid_t DesktopSession::start(const std::vector<std::string>& command) {
+    const pid_t child = spawnWith(command, -1);
+    if (child > 0) {
+        started_.push_back(child);
+    }
+    return child;
+}
+
+void DesktopSession::stop(pid_t process) {
+    if (process <= 0) {
+        return;
+    }
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+    std::erase(started_, process);
+}
+
+DesktopSession::~DesktopSession() {
+    for (auto it = started_.rbegin(); it != started_.rend(); ++it) {
+        kill(*it, SIGTERM);
+        waitpid(*it, nullptr, WNOHANG);
+    }
+    for (auto it = started_.rbegin(); it != started_.rend(); ++it) {
+        waitpid(*it, nullptr, 0);
+    }
+}
+
+DesktopSession*& DesktopSession::current() {
+    static DesktopSession* session = nullptr;
+    return session;
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,25 @@
+// A main for test binaries that need a real X display: it starts a private DesktopSession before the
+// QApplication, which then runs on xcb in it. Listing the tests needs no display.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstring>
+#include <memory>
+
+#include "DesktopSession.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const bool listing = ::testing::GTEST_FLAG(list_tests);
+    std::unique_ptr<kelvo::test::DesktopSession> session;
+    if (!listing) {
+        session = std::make_unique<kelvo::test::DesktopSession>();
+        kelvo::test::DesktopSession::current() = session.get();
+    }
+    const bool running = session && session->unavailable().empty();
+    qputenv("QT_QPA_PLATFORM", running ? "xcb" : "offscreen");
+    QApplication application(argc, argv);
+    const int status = RUN_ALL_TESTS();
+    return status;
+}

@@ -1,0 +1,13 @@
+// A main for test binaries that show widgets: an offscreen QApplication instead of the
+// QGuiApplication of TestMain.cpp. Listed among a binary's sources, it takes main's place.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

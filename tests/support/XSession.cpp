@@ -1,0 +1,216 @@
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QThread>
+#include <functional>
+
+// Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace kelvo::test {
+
+namespace {
+
+constexpr int startSeconds = 10;
+constexpr int stopMilliseconds = 2000;
+
+QString programPath(const std::string& name) {
+    return QStandardPaths::findExecutable(QString::fromStdString(name));
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& done, double seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > seconds * 1000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+std::optional<std::string> XSession::missingTool(const std::vector<std::string>& tools) {
+    for (const auto& tool : tools) {
+        if (programPath(tool).isEmpty()) {
+            return tool;
+        }
+    }
+    return std::nullopt;
+}
+
+XSession::XSession(Parts parts) {
+    if (qEnvironmentVariableIsSet("DISPLAY")) {
+        previousDisplay_ = qgetenv("DISPLAY");
+    }
+    // Xvfb picks a free display number itself and writes it on standard output.
+    QProcess& server = launch("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24",
+                                       "-nolisten", "tcp", "+extension", "XInputExtension"});
+    std::string number;
+    waitUntil(
+        [&] {
+            number += server.readAllStandardOutput().trimmed().toStdString();
+            return !number.empty() || server.state() == QProcess::NotRunning;
+        },
+        startSeconds);
+    if (number.empty()) {
+        problem_ = "Xvfb did not start";
+        return;
+    }
+    display_ = ":" + number;
+    qputenv("DISPLAY", QByteArray::fromStdString(display_));
+    if (parts.windowManager) {
+        launch("openbox", {"--sm-disable"});
+        if (!waitForWindowManager()) {
+            problem_ = "openbox did not start";
+            return;
+        }
+    }
+    if (parts.trayHost) {
+        launch("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                          "24", "--SetDockType", "true", "--transparent", "false"});
+        const bool up = waitUntil(
+            [&] {
+                return xdotool({"search", "--class", "trayer"});
+            },
+            startSeconds);
+        if (!up) {
+            problem_ = "trayer did not start";
+            return;
+        }
+    }
+    ready_ = true;
+}
+
+XSession::~XSession() {
+    // The last started ends first, the X server last.
+    for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
+        (*it)->terminate();
+        if (!(*it)->waitForFinished(stopMilliseconds)) {
+            (*it)->kill();
+            (*it)->waitForFinished(stopMilliseconds);
+        }
+    }
+    if (previousDisplay_) {
+        qputenv("DISPLAY", *previousDisplay_);
+    } else {
+        qunsetenv("DISPLAY");
+    }
+}
+
+QProcess& XSession::launch(const std::string& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProgram(programPath(program));
+    process->setArguments(arguments);
+    process->start();
+    process->waitForStarted();
+    processes_.push_back(std::move(process));
+    return *processes_.back();
+}
+
+bool XSession::xdotool(const QStringList& arguments) const {
+    QProcess run;
+    run.start(programPath("xdotool"), arguments);
+    return run.waitForFinished() && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+bool XSession::screenshot(const std::filesystem::path& file) const {
+    QProcess run;
+    run.start(programPath("import"), {"-window", "root", QString::fromStdString(file.string())});
+    return run.waitForFinished() && run.exitCode() == 0;
+}
+
+bool XSession::waitForWindowManager() {
+    // A running window manager sets _NET_SUPPORTING_WM_CHECK on the root window.
+    return waitUntil(
+        [] {
+            QProcess run;
+            run.start(programPath("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            run.waitForFinished();
+            return run.readAllStandardOutput().contains("window id");
+        },
+        startSeconds);
+}
+
+bool fakeKeys(const std::vector<std::string>& keys) {
+    struct CloseDisplay {
+        void operator()(Display* display) const { XCloseDisplay(display); }
+    };
+    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    if (!display) {
+        return false;
+    }
+    for (const auto& key : keys) {
+        const KeySym keysym = XStringToKeysym(key.substr(1).c_str());
+        const KeyCode keycode = XKeysymToKeycode(display.get(), keysym);
+        if (keysym == NoSymbol || keycode == 0) {
+            return false;
+        }
+        XTestFakeKeyEvent(display.get(), keycode, key.front() == '+' ? True : False, CurrentTime);
+    }
+    XSync(display.get(), False);
+    return true;
+}
+
+std::optional<std::string> clipboardText() {
+    struct CloseDisplay {
+        void operator()(Display* display) const { XCloseDisplay(display); }
+    };
+    struct FreeX {
+        void operator()(unsigned char* data) const { XFree(data); }
+    };
+    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    if (!display) {
+        return std::nullopt;
+    }
+    Display* d = display.get();
+    const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom property = XInternAtom(d, "KELVO_TEST_CLIPBOARD", False);
+    XConvertSelection(d, clipboard, utf8, property, window, CurrentTime);
+    XFlush(d);
+    std::optional<std::string> text;
+    waitUntil(
+        [&] {
+            while (XPending(d) > 0) {
+                XEvent event;
+                XNextEvent(d, &event);
+                if (event.type != SelectionNotify) {
+                    continue;
+                }
+                if (event.xselection.property == None) {
+                    text = std::string();
+                    return true;
+                }
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0;
+                unsigned long remaining = 0;
+                unsigned char* raw = nullptr;
+                XGetWindowProperty(d, window, property, 0, 1 << 20, True, AnyPropertyType, &type,
+                                   &format, &count, &remaining, &raw);
+                const std::unique_ptr<unsigned char, FreeX> data(raw);
+                text = data ? std::string(reinterpret_cast<const char*>(data.get()), count)
+                            : std::string();
+                return true;
+            }
+            return false;
+        },
+        3);
+    XDestroyWindow(d, window);
+    if (text && text->empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "triggers/DoubleTapDetector.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::int64_t shiftCode = 56;
+constexpr std::uint64_t shiftFlag = 0x02;
+
+// One input of a sequence: a change of the watched key, of another modifier, or a key press.
+struct Step {
+    enum Kind { down, up, otherDown, otherUp, keyPress, rightCtrlDown, rightCtrlUp } kind;
+    double at;
+    bool fires = false;
+};
+
+struct Sequence {
+    std::string name;
+    std::vector<Step> steps;
+};
+
+class DoubleTapSequence : public ::testing::TestWithParam<Sequence> {};
+
+// Whole milliseconds, so that a difference of 0.35 s is exactly the double 0.35.
+TapClock::time_point instant(double seconds) {
+    return TapClock::time_point(std::chrono::seconds(1000)) +
+           std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
+// Feeds each step to a Left Ctrl detector, holding the flags a real keyboard would report.
+TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
+    DoubleTapDetector detector(LookKey::leftCommand);
+    const std::int64_t code = keyCodeOf(LookKey::leftCommand);
+    const std::uint64_t flag = deviceFlagOf(LookKey::leftCommand);
+    std::uint64_t held = 0;
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const Step& step = GetParam().steps[i];
+        bool fired = false;
+        switch (step.kind) {
+            case Step::down:
+                held |= flag;
+                fired = detector.flagsChanged(code, held, instant(step.at));
+                break;
+            case Step::up:
+                held &= ~flag;
+                fired = detector.flagsChanged(code, held, instant(step.at));
+                break;
+            case Step::otherDown:
+                held |= shiftFlag;
+                fired = detector.flagsChanged(shiftCode, held, instant(step.at));
+                break;
+            case Step::otherUp:
+                held &= ~shiftFlag;
+                fired = detector.flagsChanged(shiftCode, held, instant(step.at));
+                break;
+            case Step::rightCtrlDown:
+                held |= deviceFlagOf(LookKey::rightCommand);
+                fired =
+                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
+                break;
+            case Step::rightCtrlUp:
+                held &= ~deviceFlagOf(LookKey::rightCommand);
+                fired =
+                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
+                break;
+            case Step::keyPress:
+                detector.spoil();
+                break;
+        }
+        EXPECT_EQ(fired, step.fires) << "step " << i;
+    }
+}
+
+using S = Step;
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DoubleTapSequence,
+    ::testing::Values(
+        Sequence{"TwoQuickTaps",
+                 {{S::down, 0.0}, {S::up, 0.1}, {S::down, 0.3}, {S::up, 0.4, true}}},
+        Sequence{"HoldOfExactlyMaxHoldCounts",
+                 {{S::down, 0.0}, {S::up, 0.35}, {S::down, 0.4}, {S::up, 0.75, true}}},
+        Sequence{"HoldTooLongIsNoTapAndDropsTheWaitingOne",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::down, 0.2},
+                  {S::up, 0.56},
+                  {S::down, 0.6},
+                  {S::up, 0.7},
+                  {S::down, 0.8},
+                  {S::up, 0.9, true}}},
+        Sequence{"GapIsReleaseToRelease",
+                 {{S::down, -0.1},
+                  {S::up, 0.0},
+                  {S::down, 0.2},
+                  {S::up, 0.5},
+                  {S::down, 0.6},
+                  {S::up, 0.7, true}}},
+        Sequence{"GapOfExactlyMaxGapCounts",
+                 {{S::down, 0.0}, {S::up, 0.1}, {S::down, 0.4}, {S::up, 0.55, true}}},
+        Sequence{"ThreeTapsFireOnceFourFireTwice",
+                 {{S::down, 0.0},
+                  {S::up, 0.05},
+                  {S::down, 0.1},
+                  {S::up, 0.15, true},
+                  {S::down, 0.2},
+                  {S::up, 0.25},
+                  {S::down, 0.3},
+                  {S::up, 0.35, true}}},
+        Sequence{"CtrlCIsNoTap",
+                 {{S::down, 0.0},
+                  {S::keyPress, 0.05},
+                  {S::up, 0.1},
+                  {S::down, 0.2},
+                  {S::up, 0.3},
+                  {S::down, 0.4},
+                  {S::up, 0.5, true}}},
+        Sequence{"KeyPressBetweenTapsCancels",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::keyPress, 0.15},
+                  {S::down, 0.2},
+                  {S::up, 0.3},
+                  {S::down, 0.4},
+                  {S::up, 0.5, true}}},
+        Sequence{"ShiftBetweenTapsCancels",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::otherDown, 0.12},
+                  {S::otherUp, 0.15},
+                  {S::down, 0.2},
+                  {S::up, 0.3},
+                  {S::down, 0.4},
+                  {S::up, 0.5, true}}},
+        Sequence{"ShiftDuringThePressSpoilsIt",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::down, 0.2},
+                  {S::otherDown, 0.22},
+                  {S::otherUp, 0.24},
+                  {S::up, 0.3},
+                  {S::down, 0.4},
+                  {S::up, 0.5}}},
+        Sequence{"RightCtrlIsAnotherModifierForLeftCtrl",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::rightCtrlDown, 0.15},
+                  {S::rightCtrlUp, 0.18},
+                  {S::down, 0.2},
+                  {S::up, 0.3}}},
+        Sequence{"ReleaseWithoutPressIsNoTap",
+                 {{S::up, 0.0}, {S::down, 0.1}, {S::up, 0.2}, {S::down, 0.3}, {S::up, 0.4, true}}},
+        Sequence{"SlowSecondTapWaitsForItsOwnPartner",
+                 {{S::down, 0.0},
+                  {S::up, 0.1},
+                  {S::down, 0.5},
+                  {S::up, 0.6},
+                  {S::down, 0.7},
+                  {S::up, 0.8, true}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LookKey, OnlyExactRawValuesMakeAKey) {
+    struct Case {
+        const char* raw;
+        std::optional<LookKey> key;
+    };
+    const Case cases[] = {
+        {"rcmd", LookKey::rightCommand},
+        {"lcmd", LookKey::leftCommand},
+        {"ropt", LookKey::rightOption},
+        {"off", std::nullopt},
+        {"", std::nullopt},
+        {"LCMD", std::nullopt},
+        {" lcmd", std::nullopt},
+        {"junk", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lookKeyFrom(c.raw), c.key) << '"' << c.raw << '"';
+    }
+}
+
+TEST(LookKey, RawValuesCodesAndLabelsInMenuOrder) {
+    struct Expected {
+        const char* raw;
+        std::int64_t code;
+        std::uint64_t flag;
+        const char* label;
+    };
+    const Expected expected[] = {{"rcmd", 54, 0x10, "Right Ctrl"},
+                                 {"lcmd", 55, 0x08, "Left Ctrl"},
+                                 {"ropt", 61, 0x40, "Right Alt"}};
+    ASSERT_EQ(allLookKeys.size(), std::size(expected));
+    for (std::size_t i = 0; i < allLookKeys.size(); ++i) {
+        EXPECT_EQ(rawValueOf(allLookKeys[i]), expected[i].raw);
+        EXPECT_EQ(keyCodeOf(allLookKeys[i]), expected[i].code);
+        EXPECT_EQ(deviceFlagOf(allLookKeys[i]), expected[i].flag);
+        EXPECT_STREQ(labelOf(allLookKeys[i]), expected[i].label);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QThreadPool>
+
+#include "FakeServices.h"
+#include "platform/input/InputEvents.h"
+#include "tests/support/TempFolder.h"
+#include "wheel/ConvertWheel.h"
+#include "wheel/WheelPanel.h"
+
+namespace kelvo {
+namespace {
+
+using test::TempFolder;
+
+/// A controller with fakes, the messages it said, and a folder of sample files.
+class Controller : public ::testing::Test {
+  protected:
+    Controller() {
+        auto selection = std::make_shared<test::FakeSelection>();
+        auto runner = std::make_unique<test::FakeRunner>();
+        auto revealer = std::make_unique<test::FakeRevealer>();
+        auto clipboard = std::make_unique<test::FakeClipboard>();
+        auto thumbnails = std::make_unique<test::FakeThumbnails>();
+        selection_ = selection.get();
+        runner_ = runner.get();
+        revealer_ = revealer.get();
+        clipboard_ = clipboard.get();
+        thumbnails_ = thumbnails.get();
+        wheel_ = std::make_unique<ConvertWheel>(
+            WheelServices{std::move(selection), std::move(runner), std::move(revealer),
+                          std::move(clipboard), std::move(thumbnails)});
+        wheel_->onSay = [this](const QString& text) { said_.push_back(text); };
+        for (const char* name : {"a.png", "b.jpg", "c.png", "d.pdf", "e.zip", "README"}) {
+            folder_.write(name, "bytes");
+        }
+        std::filesystem::create_directory(folder_ / "album");
+    }
+
+    std::filesystem::path file(const char* name) const { return folder_ / name; }
+
+    void summonWith(std::vector<std::filesystem::path> paths, bool quiet) {
+        selection_->result = std::move(paths);
+        wheel_->summon(quiet);
+        QThreadPool::globalInstance()->waitForDone();
+        test::settle();
+    }
+
+    void openOn(std::vector<std::filesystem::path> paths) { wheel_->open(paths, QPoint(400, 400)); }
+
+    void finish(ConvertResult result) {
+        runner_->finish(std::move(result));
+        test::settle();
+    }
+
+    static ConvertResult made(std::vector<std::filesystem::path> files) {
+        return ConvertOutcome{MadeFiles{std::move(files)}};
+    }
+    static ConvertResult text(std::string text, std::string note) {
+        return ConvertOutcome{CopiedText{std::move(text), std::move(note)}};
+    }
+    static ConvertResult failure(const char* message) { return ConvertError(message); }
+
+    const ConvertOption& option(const char* id) const {
+        return *std::find_if(wheel_->options().begin(), wheel_->options().end(),
+                             [id](const ConvertOption& option) { return option.id == id; });
+    }
+
+    TempFolder folder_;
+    test::FakeSelection* selection_;
+    test::FakeRunner* runner_;
+    test::FakeRevealer* revealer_;
+    test::FakeClipboard* clipboard_;
+    test::FakeThumbnails* thumbnails_;
+    std::unique_ptr<ConvertWheel> wheel_;
+    std::vector<QString> said_;
+};
+
+struct RefusalCase {
+    const char* name;
+    std::vector<const char*> files;
+    QString expected;
+};
+
+class Refusal : public Controller, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, SaysWhyAndStaysClosed) {
+    std::vector<std::filesystem::path> paths;
+    for (const char* name : GetParam().files) {
+        paths.push_back(std::string(name).ends_with('/')
+                            ? std::filesystem::path(folder_.path().string() + "/" + name)
+                            : file(name));
+    }
+    openOn(paths);
+    EXPECT_EQ(said_, std::vector<QString>{GetParam().expected});
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, Refusal,
+    ::testing::Values(
+        RefusalCase{"nothing", {}, "Select a file in the file manager first"},
+        RefusalCase{"folder", {"album/"}, "Select a file in the file manager first"},
+        RefusalCase{"gone", {"missing.png"}, "Select a file in the file manager first"},
+        RefusalCase{"zip first", {"e.zip", "a.png"}, "I can't convert .zip files yet"},
+        RefusalCase{"no extension", {"README"}, "I can't convert . files yet"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(Controller, MixedKindsKeepTheFirstFilesKind) {
+    openOn({file("a.png"), file("d.pdf"), file("c.png")});
+    EXPECT_EQ(wheel_->files(), (std::vector{file("a.png"), file("c.png")}));
+    EXPECT_EQ(wheel_->options(), ConvertEngine::options(file("a.png")));
+    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_TRUE(wheel_->shown());
+    EXPECT_TRUE(said_.empty());
+}
+
+TEST_F(Controller, OffersOnlyOptionsCommonToAllInTheFirstFilesOrder) {
+    openOn({file("a.png"), file("b.jpg")});
+    std::vector<std::string> ids;
+    for (const ConvertOption& option : wheel_->formats()) {
+        ids.push_back(option.id);
+    }
+    // a.png is not offered png and b.jpg not jpg.
+    EXPECT_EQ(ids, (std::vector<std::string>{"heic", "tiff", "pdf"}));
+    EXPECT_EQ(wheel_->actions().size(), 6u);
+}
+
+TEST_F(Controller, QuietSummonIsSilentWithoutConvertibleFiles) {
+    summonWith({folder_.path() / "album/", file("e.zip")}, true);
+    EXPECT_TRUE(said_.empty());
+    EXPECT_FALSE(wheel_->panelVisible());
+    summonWith({}, true);
+    EXPECT_TRUE(said_.empty());
+    // A convertible file anywhere opens the wheel with the whole list: the zip is named.
+    summonWith({file("e.zip"), file("a.png")}, true);
+    EXPECT_EQ(said_, std::vector<QString>{"I can't convert .zip files yet"});
+}
+
+TEST_F(Controller, LoudSummonReportsAnEmptySelection) {
+    summonWith({folder_.path() / "album/"}, false);
+    EXPECT_EQ(said_, std::vector<QString>{"Select a file in the file manager first"});
+}
+
+TEST_F(Controller, SelectionFailureIsSaidEvenWhenQuiet) {
+    selection_->result = ConvertError("I couldn't ask the file manager what is selected");
+    wheel_->summon(true);
+    QThreadPool::globalInstance()->waitForDone();
+    test::settle();
+    EXPECT_EQ(said_, std::vector<QString>{"I couldn't ask the file manager what is selected"});
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+TEST_F(Controller, SummonWhileOpenClosesWithoutAsking) {
+    summonWith({file("a.png")}, false);
+    ASSERT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(selection_->reads, 1);
+    wheel_->summon(false);
+    QThreadPool::globalInstance()->waitForDone();
+    test::settle();
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_FALSE(wheel_->shown());
+    EXPECT_EQ(selection_->reads, 1);
+}
+
+TEST_F(Controller, ASecondSummonDuringTheReadIsIgnored) {
+    selection_->result = std::vector{file("a.png")};
+    selection_->hold = true;
+    wheel_->summon(false);
+    wheel_->summon(false);
+    selection_->hold = false;
+    QThreadPool::globalInstance()->waitForDone();
+    test::settle();
+    EXPECT_EQ(selection_->reads, 1);
+    EXPECT_TRUE(wheel_->panelVisible());
+    wheel_->close();
+    summonWith({file("c.png")}, false);  // the next summon reads again
+    EXPECT_EQ(selection_->reads, 2);
+}
+
+TEST_F(Controller, OneMadeFileIsRevealedAndNamed) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    EXPECT_EQ(wheel_->busy(), QString("JPG"));
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(revealer_->revealed,
+              (std::vector<std::vector<std::filesystem::path>>{{file("a.jpg")}}));
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_FALSE(wheel_->busy());
+}
+
+TEST_F(Controller, RunsFilesOneAfterAnotherAndCountsFailures) {
+    openOn({file("a.png"), file("c.png"), file("d.pdf")});  // the pdf is dropped
+    openOn({file("a.png"), file("c.png"), file("b.jpg")});
+    wheel_->pick(option("tiff"));
+    EXPECT_EQ(runner_->pending.size(), 1u);
+    EXPECT_EQ(wheel_->progress(), (RunProgress{1, 3}));
+    finish(made({file("a.tiff")}));
+    EXPECT_EQ(runner_->pending.size(), 1u);
+    EXPECT_EQ(wheel_->progress(), (RunProgress{2, 3}));
+    finish(failure("I couldn't open c.png"));
+    finish(made({file("b.tiff")}));
+    EXPECT_EQ(runner_->started, (std::vector{file("a.png"), file("c.png"), file("b.jpg")}));
+    EXPECT_EQ(said_, std::vector<QString>{"2 files ready, 1 failed"});
+    EXPECT_EQ(revealer_->revealed.back(), (std::vector{file("a.tiff"), file("b.tiff")}));
+    EXPECT_EQ(wheel_->progress(), RunProgress{});
+}
+
+TEST_F(Controller, PickWhileBusyIsIgnored) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    wheel_->pick(option("tiff"));
+    EXPECT_EQ(runner_->pending.size(), 1u);
+    EXPECT_EQ(runner_->pending.front().optionId, "jpg");
+    EXPECT_EQ(wheel_->busy(), QString("JPG"));
+}
+
+TEST_F(Controller, NothingMadeShowsTheFirstErrorInTheHub) {
+    openOn({file("a.png"), file("c.png")});
+    wheel_->pick(option("jpg"));
+    finish(failure("I couldn't open a.png"));
+    finish(failure("I couldn't open c.png"));
+    EXPECT_EQ(wheel_->failed(), QString("I couldn't open a.png"));
+    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_TRUE(said_.empty());
+    EXPECT_TRUE(revealer_->revealed.empty());
+}
+
+TEST_F(Controller, NothingMadeWithoutAnErrorSaysItDidNotWork) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    finish(made({}));
+    EXPECT_EQ(wheel_->failed(), QString("That didn't work"));
+}
+
+TEST_F(Controller, RecognisedTextsGoToTheClipboardJoinedByBlankLines) {
+    openOn({file("a.png"), file("c.png"), file("b.jpg")});
+    wheel_->pick(option("ocr"));
+    finish(text("first", "Text copied"));
+    finish(text("second\nline", "Text copied"));
+    finish(text("third", "QR code copied"));
+    EXPECT_EQ(clipboard_->texts, std::vector<QString>{"first\n\nsecond\nline\n\nthird"});
+    EXPECT_EQ(said_, std::vector<QString>{"QR code copied"});
+    EXPECT_TRUE(revealer_->revealed.empty());
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+TEST_F(Controller, CloseDuringARunDropsItsResults) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    wheel_->close();
+    finish(made({file("a.jpg")}));
+    EXPECT_TRUE(revealer_->revealed.empty());
+    EXPECT_TRUE(clipboard_->texts.empty());
+    EXPECT_TRUE(said_.empty());
+    EXPECT_FALSE(wheel_->busy());
+    EXPECT_FALSE(wheel_->failed());
+}
+
+TEST_F(Controller, AnEarlierRunDoesNotReportForALaterOne) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    wheel_->close();
+    openOn({file("c.png")});
+    wheel_->pick(option("tiff"));
+    finish(made({file("a.jpg")}));
+    EXPECT_TRUE(said_.empty());
+    EXPECT_EQ(wheel_->busy(), QString("TIFF"));
+    finish(made({file("c.tiff")}));
+    EXPECT_EQ(said_, std::vector<QString>{"c.tiff is ready"});
+    EXPECT_EQ(revealer_->revealed,
+              (std::vector<std::vector<std::filesystem::path>>{{file("c.tiff")}}));
+}
+
+TEST_F(Controller, OpenClearsTheHubAndShowsTheIconUntilTheThumbnailArrives) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    finish(failure("broken"));
+    ASSERT_TRUE(wheel_->failed());
+    wheel_->close();
+    openOn({file("c.png")});
+    EXPECT_FALSE(wheel_->failed());
+    EXPECT_FALSE(wheel_->busy());
+    EXPECT_FALSE(wheel_->hovered());
+    EXPECT_EQ(wheel_->thumb().pixelColor(0, 0), QColor(Qt::gray));
+}
+
+TEST_F(Controller, ALateThumbnailOfAnEarlierSelectionIsDropped) {
+    openOn({file("a.png")});
+    openOn({file("c.png")});
+    ASSERT_EQ(thumbnails_->requests.size(), 2u);
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    thumbnails_->requests[0].second(red);
+    test::settle();
+    EXPECT_EQ(wheel_->thumb().pixelColor(0, 0), QColor(Qt::gray));
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    thumbnails_->requests[1].second(blue);
+    test::settle();
+    EXPECT_EQ(wheel_->thumb().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(Controller, EveryAssignmentNotifies) {
+    int notices = 0;
+    QObject::connect(wheel_.get(), &ConvertWheel::changed, [&] { ++notices; });
+    wheel_->setHovered(std::string("jpg"));
+    EXPECT_EQ(notices, 1);
+    openOn({file("a.png")});
+    EXPECT_GT(notices, 5);
+}
+
+TEST_F(Controller, AClickElsewhereClosesUnlessARunIsInProgress) {
+    openOn({file("a.png")});
+    const QPoint outside = wheel_->panel()->geometry().bottomRight() + QPoint(50, 50);
+    const QPoint onPanel = wheel_->panel()->geometry().center();
+    emit InputEvents::shared().buttonPressed(onPanel);
+    test::settle();
+    EXPECT_TRUE(wheel_->panelVisible());
+
+    wheel_->pick(option("jpg"));
+    emit InputEvents::shared().buttonPressed(outside);
+    test::settle();
+    EXPECT_TRUE(wheel_->panelVisible());
+
+    finish(failure("broken"));
+    emit InputEvents::shared().buttonPressed(outside);
+    test::settle();
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_FALSE(wheel_->failed());
+}
+
+TEST_F(Controller, EscapeClosesAndIsSwallowedOtherKeysPass) {
+    openOn({file("a.png")});
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(wheel_->panel(), &other);
+    EXPECT_TRUE(wheel_->panelVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(wheel_->panel(), &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+TEST_F(Controller, OpeningTwiceListensForOutsideClicksOnce) {
+    openOn({file("a.png")});
+    wheel_->close();
+    openOn({file("a.png")});
+    int closes = 0;
+    QObject::connect(wheel_.get(), &ConvertWheel::changed, [&] {
+        if (!wheel_->shown()) {
+            ++closes;
+        }
+    });
+    emit InputEvents::shared().buttonPressed(QPoint(-1000, -1000));
+    test::settle();
+    // One close assigns shown once, and then the four hub fields.
+    EXPECT_EQ(closes, 5);
+}
+
+}  // namespace
+}  // namespace kelvo

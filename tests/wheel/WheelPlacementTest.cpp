@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "wheel/ResultMessage.h"
+#include "wheel/WheelPlacement.h"
+
+namespace kelvo {
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    QPoint pointer;
+    std::vector<ScreenArea> screens;
+    int primary;
+    QPoint expected;
+};
+
+// A 1920 x 1080 screen with a 40-pixel panel at the bottom, and one to its right.
+const ScreenArea left{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};
+const ScreenArea right{{1920, 0, 1280, 1024}, {1920, 30, 1280, 994}};
+const ScreenArea tiny{{0, 0, 400, 300}, {0, 0, 400, 300}};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, CentresOnThePointerInsideTheUsableArea) {
+    const PlacementCase& c = GetParam();
+    EXPECT_EQ(panelOrigin(c.pointer, c.screens, c.primary), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Placement,
+    ::testing::Values(
+        PlacementCase{"middle", {960, 540}, {left, right}, 0, {720, 300}},
+        // Bottom-left corner: the panel sits on the usable area's corner, the wheel centre up
+        // and to the right of the pointer.
+        PlacementCase{"bottom left", {0, 1079}, {left, right}, 0, {0, 1040 - 480}},
+        PlacementCase{"top right of second", {3199, 0}, {left, right}, 0, {3200 - 480, 30}},
+        PlacementCase{"second screen", {2000, 500}, {left, right}, 0, {1920, 260}},
+        // The right edge of the rightmost screen is on no screen: the primary one is used.
+        PlacementCase{"off every screen", {3200, 500}, {left, right}, 0, {1920 - 480, 260}},
+        PlacementCase{"off, second primary", {-5, 500}, {left, right}, 1, {1920, 260}},
+        // An area smaller than the panel keeps its right and top edges.
+        PlacementCase{"small screen", {200, 150}, {tiny}, 0, {400 - 480, 0}},
+        PlacementCase{"no screen", {100, 100}, {}, 0, {-140, -140}}));
+
+struct MessageCase {
+    std::vector<std::filesystem::path> made;
+    int inputs;
+    QString expected;
+};
+
+class Message : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(Message, NamesOneFileOrCountsThem) {
+    EXPECT_EQ(resultMessage(GetParam().made, GetParam().inputs), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Message,
+    ::testing::Values(MessageCase{{"/a/photo.jpg"}, 1, "photo.jpg is ready"},
+                      MessageCase{{"/a/photo.jpg"}, 3, "photo.jpg is ready"},
+                      MessageCase{{"/a/1.png", "/a/2.png"}, 2, "2 files ready"},
+                      MessageCase{{"/a/1.png", "/a/2.png"}, 3, "2 files ready, 1 failed"},
+                      MessageCase{{"/a/1.png", "/a/2.png", "/a/3.png"}, 1, "3 files ready"},
+                      MessageCase{{"/a/1.png", "/a/2.png", "/a/3.png"}, 2, "3 files ready"}));
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+#include "FakeServices.h"
+#include "tests/support/TempFolder.h"
+#include "wheel/ConvertWheel.h"
+#include "wheel/WheelPainter.h"
+#include "wheel/WheelView.h"
+
+namespace kelvo {
+namespace {
+
+/// The grey of the desktop behind the wheel in these renders.
+constexpr int desktopGrey = 128;
+
+ConvertOption format(const char* id) {
+    return {id, QString(id).toUpper().toStdString(), std::nullopt, 0};
+}
+
+std::vector<ConvertOption> imageActions() {
+    std::vector<ConvertOption> actions;
+    for (const ConvertOption& option : ConvertEngine::options("x.png")) {
+        if (option.ring == 1) {
+            actions.push_back(option);
+        }
+    }
+    return actions;
+}
+
+WheelScene twoRings() {
+    WheelScene scene;
+    scene.formats = {format("jpg"), format("heic"), format("tiff"), format("pdf")};
+    scene.actions = imageActions();
+    scene.fileCount = 1;
+    scene.firstName = "holiday-at-the-seaside-with-the-whole-family.png";
+    return scene;
+}
+
+/// Renders a scene over the desktop grey, and keeps a PNG of it in the build folder.
+QImage render(const WheelScene& scene, const char* name) {
+    QImage image(480, 480, QImage::Format_ARGB32);
+    image.fill(QColor(desktopGrey, desktopGrey, desktopGrey));
+    QPainter painter(&image);
+    WheelPainter::paint(painter, scene);
+    painter.end();
+    QDir().mkpath("renders");
+    image.save(QString("renders/%1.png").arg(name));
+    return image;
+}
+
+QPoint at(double radius, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return QPoint(static_cast<int>(std::lround(240 + std::cos(radians) * radius)),
+                  static_cast<int>(std::lround(240 + std::sin(radians) * radius)));
+}
+
+int brightness(const QImage& image, QPoint point) {
+    return qGray(image.pixel(point));
+}
+
+// Expected grey levels: the backdrop is black at 0.55 over the desktop; a wedge adds white at
+// its opacity over that.
+constexpr double backdrop = desktopGrey * 0.45;
+constexpr double innerIdle = backdrop * 0.89 + 255 * 0.11;
+constexpr double outerIdle = backdrop * 0.925 + 255 * 0.075;
+constexpr double lit = backdrop * 0.06 + 255 * 0.94;
+
+// Inside a wedge, off its label: near the inner edge on the centre line.
+constexpr double innerProbe = 76;
+constexpr double outerProbe = 157;
+
+TEST(WheelPainter, IdleWedgesAreFaintAndAHoveredOneNearlyWhite) {
+    WheelScene scene = twoRings();
+    const QImage idle = render(scene, "idle-two-rings");
+    EXPECT_NEAR(brightness(idle, at(innerProbe, -90)), innerIdle, 4);
+    EXPECT_NEAR(brightness(idle, at(outerProbe, -90)), outerIdle, 4);
+    EXPECT_NEAR(brightness(idle, at(236, 0)), backdrop, 6);     // beyond the rings, on the disc
+    EXPECT_NEAR(brightness(idle, at(143.5, 45)), backdrop, 4);  // the channel between the rings
+
+    scene.hovered = "heic";
+    scene.highlight["heic"] = 1;
+    const QImage hovered = render(scene, "hovered");
+    EXPECT_NEAR(brightness(hovered, at(innerProbe, 0)), lit, 4);
+    EXPECT_NEAR(brightness(hovered, at(innerProbe, -90)), innerIdle, 4);
+}
+
+TEST(WheelPainter, NeighboursAreParted) {
+    const QImage idle = render(twoRings(), "idle-two-rings");
+    // On the boundary between the first two formats (at -45 degrees) lies a 5-point channel.
+    EXPECT_NEAR(brightness(idle, at(100, -45)), backdrop, 4);
+    EXPECT_NEAR(brightness(idle, at(100, -45 - 10)), innerIdle, 4);
+    // The stroke carries each wedge out to the nominal radius 66.
+    EXPECT_NEAR(brightness(idle, at(67, -60)), innerIdle, 6);
+}
+
+TEST(WheelPainter, OneRingShrinksTheBackdrop) {
+    WheelScene scene = twoRings();
+    scene.actions.clear();
+    const QImage image = render(scene, "one-ring");
+    EXPECT_NEAR(brightness(image, at(200, 20)), desktopGrey, 2);
+    EXPECT_NEAR(brightness(image, at(168, 20)), backdrop, 6);
+    EXPECT_NEAR(brightness(image, at(150, -90)), innerIdle, 4);
+}
+
+TEST(WheelPainter, ALoneOptionIsAWholeRingWithoutStroke) {
+    WheelScene scene = twoRings();
+    scene.formats = {format("pdf")};
+    scene.actions.clear();
+    const QImage image = render(scene, "lone-option");
+    for (const double degrees : {-45.0, 10.0, 100.0, 200.0}) {
+        EXPECT_NEAR(brightness(image, at(85, degrees)), innerIdle, 4) << degrees;
+    }
+    // Filled only: the ring starts at 70.5, so 68 is still the backdrop.
+    EXPECT_NEAR(brightness(image, at(68, 30)), backdrop, 4);
+}
+
+TEST(WheelPainter, BusyDimsTheWedgesAndShowsNoHighlight) {
+    WheelScene scene = twoRings();
+    scene.hovered = "heic";
+    scene.highlight["heic"] = 1;
+    scene.busy = "HEIC";
+    scene.progress = {2, 5};
+    const QImage image = render(scene, "busy");
+    const double dimmed = backdrop * (1 - 0.11 * 0.35) + 255 * 0.11 * 0.35;
+    EXPECT_NEAR(brightness(image, at(innerProbe, 0)), dimmed, 4);
+    EXPECT_NEAR(brightness(image, at(innerProbe, -90)), dimmed, 4);
+}
+
+TEST(WheelPainter, FailureShowsTheWarningInOrange) {
+    WheelScene scene = twoRings();
+    scene.failed = "I couldn't open holiday.png because it is damaged beyond repair";
+    const QImage image = render(scene, "failed");
+    int orange = 0;
+    for (int y = 186; y < 294; ++y) {
+        for (int x = 189; x < 291; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            orange += pixel.red() > 200 && pixel.green() > 110 && pixel.green() < 190 &&
+                      pixel.blue() < 60;
+        }
+    }
+    EXPECT_GT(orange, 20);
+}
+
+TEST(WheelPainter, AWideThumbnailIsLetterboxed) {
+    WheelScene scene = twoRings();
+    QImage wide(200, 50, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    scene.thumb = wide;
+    const QImage image = render(scene, "thumbnail");
+    auto isRed = [&](int x, int y) {
+        const QColor pixel = image.pixelColor(x, y);
+        return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+    };
+    int tall = 0;
+    for (int y = 186; y < 294; ++y) {
+        tall += isRed(240, y);
+    }
+    int top = 186;
+    while (top < 294 && !isRed(240, top)) {
+        ++top;
+    }
+    int wideRun = 0;
+    for (int x = 189; x < 291; ++x) {
+        wideRun += isRed(x, top + 7);
+    }
+    // 200 x 50 fitted into 58 x 58 is 58 x 14.5.
+    EXPECT_NEAR(tall, 14, 2);
+    EXPECT_NEAR(wideRun, 58, 3);
+}
+
+TEST(WheelPainter, ALongLabelKeepsToTwoLines) {
+    WheelScene scene = twoRings();
+    scene.actions[3].label = "Strip metadata and every trace of where it was taken";
+    const QImage image = render(scene, "long-label");
+    // The fourth action sits at the bottom, its stack centred 189.5 below the centre: two lines
+    // end above 451, a third would reach 456.
+    int inked = 0;
+    for (int x = 200; x < 280; ++x) {
+        for (int y = 452; y < 460; ++y) {
+            inked += brightness(image, QPoint(x, y)) > 150;
+        }
+    }
+    EXPECT_EQ(inked, 0);
+}
+
+TEST(WheelPainter, TheAppearAnimationStartsSmallAndTransparent) {
+    WheelScene scene = twoRings();
+    scene.appear = 0;
+    const QImage image = render(scene, "appear-start");
+    EXPECT_EQ(brightness(image, at(100, -90)), desktopGrey);
+}
+
+/// A controller with fakes behind a view, for hover and click rules.
+class ViewClicks : public ::testing::Test {
+  protected:
+    ViewClicks() {
+        auto runner = std::make_unique<test::FakeRunner>();
+        runner_ = runner.get();
+        wheel_ = std::make_unique<ConvertWheel>(WheelServices{
+            std::make_shared<test::FakeSelection>(), std::move(runner),
+            std::make_unique<test::FakeRevealer>(), std::make_unique<test::FakeClipboard>(),
+            std::make_unique<test::FakeThumbnails>()});
+        view_ = std::make_unique<WheelView>(*wheel_);
+        for (const char* name : {"a.png", "a.m4a"}) {
+            folder_.write(name, "bytes");
+        }
+    }
+    void open(const char* name) { wheel_->open({folder_ / name}, QPoint(500, 500)); }
+    static QPointF point(double radius, double degrees) { return at(radius, degrees); }
+
+    test::TempFolder folder_;
+    test::FakeRunner* runner_;
+    std::unique_ptr<ConvertWheel> wheel_;
+    std::unique_ptr<WheelView> view_;
+};
+
+TEST_F(ViewClicks, ACornerClickClosesEvenWhileBusy) {
+    open("a.png");
+    wheel_->pick(wheel_->formats().front());
+    view_->clickAt(QPointF(5, 5));
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+TEST_F(ViewClicks, TheOuterLimitFollowsTheActions) {
+    open("a.png");  // formats and actions
+    ASSERT_TRUE(view_->optionAt(point(200, -90)));
+    EXPECT_EQ(view_->optionAt(point(200, -90))->ring, 1);
+    view_->clickAt(point(200, -90));
+    EXPECT_TRUE(wheel_->busy());
+}
+
+TEST_F(ViewClicks, WithoutActionsAClickAt200Closes) {
+    folder_.write("a.m4a", "bytes");
+    open("a.m4a");  // sound files have formats only
+    ASSERT_TRUE(wheel_->actions().empty());
+    view_->clickAt(point(200, 0));
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
+TEST_F(ViewClicks, TheHubAndTheChannelDoNothingWhileIdle) {
+    open("a.png");
+    view_->clickAt(QPointF(240, 240));
+    view_->clickAt(point(143.5, 10));
+    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_FALSE(wheel_->busy());
+}
+
+TEST_F(ViewClicks, AfterAFailureAnyClickOnTheWheelCloses) {
+    open("a.png");
+    wheel_->pick(wheel_->formats().front());
+    EXPECT_FALSE(view_->optionAt(point(100, -90)));  // no option while busy
+    runner_->finish(ConvertError("broken"));
+    test::settle();
+    ASSERT_TRUE(wheel_->failed());
+    EXPECT_FALSE(view_->optionAt(point(100, -90)));
+    view_->clickAt(point(100, -90));  // on a wedge
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_EQ(runner_->started.size(), 1u);
+}
+
+TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
+    open("a.png");
+    const std::string first = wheel_->formats()[0].id;
+    const std::string second = wheel_->formats()[1].id;
+    wheel_->setHovered(first);
+    test::serveFor(400);
+    wheel_->setHovered(second);
+    test::serveFor(400);
+    const WheelScene scene = view_->scene();
+    EXPECT_DOUBLE_EQ(scene.highlight.at(second), 1);
+    EXPECT_DOUBLE_EQ(scene.highlight.at(first), 0);
+    EXPECT_DOUBLE_EQ(view_->appearValue(), 1);
+}
+
+TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {
+    open("a.png");
+    EXPECT_EQ(view_->optionAt(point(100, 0))->id, wheel_->formats()[1].id);
+    EXPECT_FALSE(view_->optionAt(QPointF(240, 240)));
+}
+
+}  // namespace
+}  // namespace kelvo

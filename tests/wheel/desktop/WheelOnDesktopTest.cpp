@@ -1,0 +1,246 @@
+// The wheel on a real X display: files selected in pcmanfm, the panel at the pointer, Escape,
+// clicks inside and outside, and a conversion picked with the mouse.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include "../FakeServices.h"
+#include "platform/input/InputEvents.h"
+#include "tests/support/FileManagerWindow.h"
+#include "tests/support/SoundFixtures.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/DesktopSession.h"
+#include "wheel/ConvertWheel.h"
+#include "wheel/WheelLayout.h"
+#include "wheel/WheelPanel.h"
+#include "wheel/WheelView.h"
+
+namespace kelvo {
+namespace {
+
+using test::FileManagerWindow;
+using test::serveEvents;
+using test::TempFolder;
+using test::xdotool;
+using test::DesktopSession;
+
+/// A window of our own that counts the keys it is sent.
+class KeyRecorder : public QWidget {
+  public:
+    int keys = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+/// Serves events until `done` holds or `milliseconds` pass; returns whether it held.
+bool serveUntil(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 20) {
+        serveEvents(20);
+    }
+    return done();
+}
+
+void movePointer(QPoint to) {
+    xdotool({"mousemove", std::to_string(to.x()), std::to_string(to.y())});
+}
+
+void clickAt(QPoint at) {
+    movePointer(at);
+    serveEvents(100);
+    xdotool({"click", "1"});
+}
+
+class Desktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session_ = DesktopSession::current();
+        if (!session_ || !session_->unavailable().empty()) {
+            GTEST_SKIP() << "needs an X session: "
+                         << (session_ ? session_->unavailable() : "none was started");
+        }
+        home_ = std::make_unique<TempFolder>();
+        setenv("HOME", home_->path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_->path() / ".config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home_->path() / ".cache").c_str(), 1);
+    }
+
+    DesktopSession* session_ = nullptr;
+    std::unique_ptr<TempFolder> home_;
+};
+
+/// A controller with fakes, on the real display.
+class DesktopPanel : public Desktop {
+  protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        auto runner = std::make_unique<test::FakeRunner>();
+        runner_ = runner.get();
+        wheel_ = std::make_unique<ConvertWheel>(WheelServices{
+            std::make_shared<test::FakeSelection>(), std::move(runner),
+            std::make_unique<test::FakeRevealer>(), std::make_unique<test::FakeClipboard>(),
+            std::make_unique<test::FakeThumbnails>()});
+        folder_.write("photo.png", "bytes");
+    }
+
+    void openAt(QPoint pointer) {
+        wheel_->open({folder_ / "photo.png"}, pointer);
+        ASSERT_TRUE(serveUntil([&] { return wheel_->panel()->isActiveWindow(); }, 6000))
+            << "the panel never got the keyboard focus";
+    }
+
+    TempFolder folder_;
+    test::FakeRunner* runner_ = nullptr;
+    std::unique_ptr<ConvertWheel> wheel_;
+};
+
+TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
+    KeyRecorder behind;
+    behind.resize(300, 200);
+    behind.show();
+    behind.activateWindow();
+    serveEvents(300);
+    openAt(QPoint(640, 400));
+    EXPECT_EQ(wheel_->panel()->frameGeometry().center(), QPoint(639, 399));
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+    EXPECT_EQ(behind.keys, 0);  // Escape went no further
+    EXPECT_TRUE(serveUntil([&] { return behind.isActiveWindow(); }, 6000))
+        << "the window the user was in did not get the focus back";
+}
+
+TEST_F(DesktopPanel, NearACornerThePanelStaysOnScreen) {
+    openAt(QPoint(5, 795));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(wheel_->panel()->frameGeometry())) << available.bottom();
+    wheel_->close();
+}
+
+TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
+    openAt(QPoint(640, 400));
+    serveEvents(500);  // the appear animation
+    const QPoint centre = wheel_->panel()->frameGeometry().center();
+    movePointer(centre + QPoint(0, -100));  // the first format, at the top
+    EXPECT_TRUE(
+        serveUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 6000));
+    clickAt(centre + QPoint(0, -100));
+    ASSERT_TRUE(serveUntil([&] { return wheel_->busy().has_value(); }, 6000));
+    EXPECT_EQ(runner_->pending.front().optionId, wheel_->formats().front().id);
+    EXPECT_TRUE(wheel_->panelVisible());
+    wheel_->close();
+}
+
+TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
+    KeyRecorder other;
+    other.setWindowTitle("other");
+    other.setGeometry(20, 20, 200, 150);
+    other.show();
+    serveEvents(300);
+    const QPoint onOther = other.frameGeometry().center();
+
+    openAt(QPoint(640, 400));
+    wheel_->pick(wheel_->formats().front());
+    clickAt(onOther);
+    ASSERT_TRUE(serveUntil([&] { return other.isActiveWindow(); }, 6000));
+    serveEvents(200);
+    EXPECT_TRUE(wheel_->panelVisible());
+    runner_->finish(ConvertError("broken"));
+    serveEvents(100);
+    ASSERT_TRUE(wheel_->failed());
+
+    wheel_->close();
+    openAt(QPoint(640, 400));
+    clickAt(onOther);
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+}
+
+TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress) {
+    if (!InputEvents::shared().granted()) {
+        GTEST_SKIP() << "the X input watcher is not listening in this build";
+    }
+    openAt(QPoint(640, 400));
+    wheel_->pick(wheel_->formats().front());
+    clickAt(QPoint(1270, 790));  // the bare desktop: no window takes the focus
+    serveEvents(300);
+    EXPECT_TRUE(wheel_->panelVisible());
+    runner_->finish(ConvertError("broken"));
+    serveEvents(100);
+    clickAt(QPoint(1270, 790));
+    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+}
+
+TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
+    TempFolder folder;
+    test::makeTone(folder / "tone.wav", 44100, 1);
+    FileManagerWindow manager(*session_, folder.path());
+    if (!manager.unavailable().empty()) {
+        GTEST_SKIP() << manager.unavailable();
+    }
+    manager.selectAll();
+    movePointer(QPoint(700, 420));
+    serveEvents(100);
+
+    ConvertWheel& wheel = ConvertWheel::shared();
+    std::vector<QString> said;
+    wheel.onSay = [&](const QString& text) { said.push_back(text); };
+    wheel.summon(false);
+    ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
+    EXPECT_EQ(wheel.files(), std::vector{folder / "tone.wav"});
+    serveEvents(700);  // the appear animation and the thumbnail
+    QDir().mkpath("renders");
+    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-open.png");
+
+    const QPoint centre = wheel.panel()->frameGeometry().center();
+    EXPECT_EQ(centre, QPoint(699, 419));
+    ASSERT_EQ(wheel.formats().front().id, "m4a");
+    clickAt(centre + QPoint(0, -110));
+    ASSERT_TRUE(serveUntil([&] { return !said.empty(); }, 30000)) << "no message after the pick";
+    EXPECT_EQ(said, std::vector<QString>{"tone.m4a is ready"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "tone.m4a"));
+    EXPECT_FALSE(wheel.panelVisible());
+    serveEvents(500);
+    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-after.png");
+    wheel.onSay = nullptr;
+}
+
+TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
+    TempFolder folder;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 220));
+    for (const char* name : {"beach.png", "dunes.png", "pier.png"}) {
+        photo.save(QString::fromStdString((folder / name).string()));
+    }
+    FileManagerWindow manager(*session_, folder.path());
+    if (!manager.unavailable().empty()) {
+        GTEST_SKIP() << manager.unavailable();
+    }
+    manager.selectAll();
+    movePointer(QPoint(640, 400));
+    serveEvents(100);
+    ConvertWheel& wheel = ConvertWheel::shared();
+    wheel.summon(false);
+    ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
+    EXPECT_EQ(wheel.files().size(), 3u);
+    // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
+    EXPECT_TRUE(serveUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5000));
+    serveEvents(500);
+    QDir().mkpath("renders");
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    screen.save("renders/desktop-photos.png");
+    // The hub shows the photo's blue above the count.
+    const QColor hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
+    EXPECT_GT(hub.blue(), 180);
+    EXPECT_LT(hub.red(), 80);
+    wheel.close();
+}
+
+}  // namespace
+}  // namespace kelvo

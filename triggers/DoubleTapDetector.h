@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "LookKey.h"
+
+namespace kelvo {
+
+/// The clock of the double-tap logic; callers pass its readings in, so tests choose the time.
+using TapClock = std::chrono::steady_clock;
+
+/// The double-tap state of one watched key: two quick clean taps, nothing pressed in between.
+struct DoubleTapDetector {
+    static constexpr double standardMaxHold = 0.35;
+    static constexpr double standardMaxGap = 0.45;
+
+    LookKey key = LookKey::rightCommand;
+    /// Longest press, in seconds, that still counts as a tap.
+    double maxHold = standardMaxHold;
+    /// Longest time, in seconds, from the release ending the first tap to the one ending the
+    /// second.
+    double maxGap = standardMaxGap;
+    std::optional<TapClock::time_point> downAt;
+    bool dirty = false;
+    std::optional<TapClock::time_point> lastTapEnd;
+
+    explicit DoubleTapDetector(LookKey watched = LookKey::rightCommand) : key(watched) {}
+
+    /// A modifier changed: `keyCode` is the changing key, `flagsRaw` the flags after the change.
+    /// Returns true exactly when this change completes a double tap.
+    bool flagsChanged(std::int64_t keyCode, std::uint64_t flagsRaw, TapClock::time_point now);
+
+    /// Another key or a mouse button went down: spoils the current press and any waiting tap.
+    void spoil();
+};
+
+}  // namespace kelvo

@@ -1,0 +1,75 @@
+// The wheel's collaborators on the desktop: the file manager, the engine, D-Bus reveal, the
+// clipboard and thumbnails.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QThreadPool>
+
+#include "WheelServices.h"
+#include "platform/reveal/FileReveal.h"
+#include "platform/selection/FileManagerSelection.h"
+#include "platform/thumbnails/FileThumbnail.h"
+
+namespace kelvo {
+
+namespace {
+
+/// The icon drawn in the hub until the thumbnail arrives, sharp at twice the hub's box.
+constexpr int iconPixels = 116;
+
+class FileManagerReader : public SelectionReader {
+  public:
+    SelectionResult read() override {
+        FileSelection selection = fileManagerSelection();
+        if (auto* error = std::get_if<ConvertError>(&selection)) {
+            return *error;
+        }
+        return std::get<std::vector<std::filesystem::path>>(std::move(selection));
+    }
+};
+
+class EngineRunner : public ConversionRunner {
+  public:
+    void run(const std::string& optionId, const std::filesystem::path& file,
+             std::function<void(ConvertResult)> done) override {
+        ConvertEngine::run(optionId, file, std::move(done));
+    }
+};
+
+class FileManagerRevealer : public FileRevealer {
+  public:
+    void reveal(const std::vector<std::filesystem::path>& files) override { revealFiles(files); }
+};
+
+class SystemClipboard : public TextClipboard {
+  public:
+    void put(const QString& text) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+};
+
+class DesktopThumbnails : public ThumbnailSource {
+  public:
+    QImage icon(const std::filesystem::path& file) override {
+        return workspaceIcon(file, iconPixels);
+    }
+
+    void load(const std::filesystem::path& file, std::function<void(QImage)> done) override {
+        QThreadPool::globalInstance()->start([file, done = std::move(done)] {
+            QImage picture = cachedThumbnail(file);
+            done(picture.isNull() ? decodedThumbnail(file) : picture);
+        });
+    }
+};
+
+}  // namespace
+
+WheelServices WheelServices::platform() {
+    return {std::make_shared<FileManagerReader>(), std::make_unique<EngineRunner>(),
+            std::make_unique<FileManagerRevealer>(), std::make_unique<SystemClipboard>(),
+            std::make_unique<DesktopThumbnails>()};
+}
+
+}  // namespace kelvo

@@ -1,0 +1,18 @@
+#include "ResultMessage.h"
+
+namespace kelvo {
+
+QString resultMessage(const std::vector<std::filesystem::path>& made, int inputCount) {
+    const int madeCount = static_cast<int>(made.size());
+    if (madeCount == 1) {
+        return QString::fromStdString(made.front().filename().string()) + " is ready";
+    }
+    // One input can make several files, so this counts inputs without an output at best.
+    const int failedCount = inputCount - madeCount;
+    if (failedCount < 1 || inputCount < 2) {
+        return QString::number(madeCount) + " files ready";
+    }
+    return QString::number(madeCount) + " files ready, " + QString::number(failedCount) + " failed";
+}
+
+}  // namespace kelvo

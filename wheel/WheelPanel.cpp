@@ -1,0 +1,92 @@
+#include "WheelPanel.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegion>
+#include <QScreen>
+
+#include "ConvertWheel.h"
+#include "DesktopWindow.h"
+#include "WheelLayout.h"
+#include "WheelPlacement.h"
+#include "WheelView.h"
+
+namespace kelvo {
+
+WheelPanel::WheelPanel(ConvertWheel& wheel)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      wheel_(wheel),
+      view_(new WheelView(wheel, this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    const int size = static_cast<int>(WheelLayout::canvasSize);
+    setFixedSize(size, size);
+    view_->move(0, 0);
+}
+
+void WheelPanel::placeAround(QPoint pointer) {
+    std::vector<ScreenArea> screens;
+    int primary = 0;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (int i = 0; i < all.size(); ++i) {
+        screens.push_back({all[i]->geometry(), all[i]->availableGeometry()});
+        if (all[i] == QGuiApplication::primaryScreen()) {
+            primary = i;
+        }
+    }
+    move(panelOrigin(pointer, screens, primary));
+}
+
+void WheelPanel::updateMask() {
+    // Without a compositor the translucent corners would show black: cut the window round.
+    if (desktopHasCompositor()) {
+        clearMask();
+        return;
+    }
+    const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
+                             static_cast<int>(wheel_.actions().size())};
+    const int diameter = static_cast<int>(layout.backdropDiameter());
+    const int inset = (width() - diameter) / 2;
+    setMask(QRegion(inset, inset, diameter, diameter, QRegion::Ellipse));
+}
+
+void WheelPanel::present() {
+    wasActive_ = false;
+    updateMask();
+    show();
+    raise();
+    activateWindow();
+    showOnEveryDesktop(*this);
+}
+
+bool WheelPanel::receivesPressAt(QPoint globalPosition) const {
+    if (!isVisible() || !geometry().contains(globalPosition)) {
+        return false;
+    }
+    return mask().isEmpty() || mask().contains(globalPosition - geometry().topLeft());
+}
+
+void WheelPanel::changeEvent(QEvent* event) {
+    // Another window taking the focus means the user clicked or switched elsewhere: the same
+    // as a press outside, also where no X input watcher reports presses.
+    if (event->type() == QEvent::ActivationChange && isVisible()) {
+        if (isActiveWindow()) {
+            wasActive_ = true;
+        } else if (wasActive_) {
+            wheel_.userLeft();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void WheelPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        wheel_.close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace kelvo {
+
+class ConvertWheel;
+class WheelView;
+
+/// The frameless, translucent, always-on-top window that holds the wheel view. It takes the
+/// keyboard focus so that Escape reaches it, and swallows Escape.
+class WheelPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit WheelPanel(ConvertWheel& wheel);
+
+    /// Moves the panel so that the wheel is centred on `pointer` as far as the screen allows.
+    void placeAround(QPoint pointer);
+    /// Shows the panel in front and gives it the keyboard focus.
+    void present();
+    /// True when a mouse press at this global position lands on the panel itself.
+    bool receivesPressAt(QPoint globalPosition) const;
+
+    WheelView& view() const { return *view_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void updateMask();
+
+    ConvertWheel& wheel_;
+    WheelView* view_;  // owned by this widget as its child
+    bool wasActive_ = false;
+};
+
+}  // namespace kelvo

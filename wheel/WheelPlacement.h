@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace kelvo {
+
+/// One screen: its whole frame and the part not taken by panels and docks.
+struct ScreenArea {
+    QRect frame;
+    QRect available;
+};
+
+/// The top-left corner of the 480 x 480 panel for a pointer at `pointer` (global Qt
+/// coordinates, y down): centred on the pointer, kept inside the usable area of the screen
+/// under it (or of the primary screen when the pointer is on none). An area smaller than the
+/// panel aligns it with the area's right and top edges.
+QPoint panelOrigin(QPoint pointer, const std::vector<ScreenArea>& screens, int primary);
+
+}  // namespace kelvo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RunProgress.h"
+#include "engine/ConvertEngine.h"
+
+namespace kelvo {
+
+/// Everything one frame of the wheel shows: the controller's state and the animations' values.
+struct WheelScene {
+    std::vector<ConvertOption> formats;
+    std::vector<ConvertOption> actions;
+    int fileCount = 0;
+    QString firstName;  ///< last path component of the first file
+    std::optional<std::string> hovered;
+    std::optional<QString> busy;
+    std::optional<QString> failed;
+    RunProgress progress;
+    QImage thumb;
+    /// How far each option's highlight has come, 0 to 1, by id; missing counts as 0.
+    std::map<std::string, double> highlight;
+    /// The appear spring's value: 0 small and transparent, 1 at rest (it overshoots a little).
+    double appear = 1;
+    /// Without a compositor nothing behind the window shows through: the backdrop is then one
+    /// opaque dark disc.
+    bool opaqueBackdrop = false;
+    /// The activity indicator's turn, 0 to 1.
+    double spinnerTurn = 0;
+};
+
+}  // namespace kelvo

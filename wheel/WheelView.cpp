@@ -1,0 +1,162 @@
+#include "WheelView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ConvertWheel.h"
+#include "WheelLayout.h"
+#include "WheelPainter.h"
+
+namespace kelvo {
+
+namespace {
+constexpr int highlightMilliseconds = 120;
+constexpr int spinnerTurnMilliseconds = 1000;
+constexpr double canvasCentre = WheelLayout::canvasSize / 2;
+}  // namespace
+
+WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel) {
+    setFixedSize(static_cast<int>(WheelLayout::canvasSize),
+                 static_cast<int>(WheelLayout::canvasSize));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    appearAnimation_.setStartValue(0.0);
+    appearAnimation_.setEndValue(1.0);
+    appearAnimation_.setDuration(static_cast<int>(std::ceil(spring_.settleTime() * 1000)));
+    connect(&appearAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) {
+                const double progress = value.toDouble();
+                appear_ = progress >= 1 ? 1 : spring_.valueAt(progress * spring_.settleTime());
+                update();
+            });
+
+    highlightAnimation_.setStartValue(0.0);
+    highlightAnimation_.setEndValue(1.0);
+    highlightAnimation_.setDuration(highlightMilliseconds);
+    highlightAnimation_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&highlightAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) {
+                const double progress = value.toDouble();
+                for (auto& [id, level] : highlight_) {
+                    const double target = wheel_.hovered() == id ? 1 : 0;
+                    level = highlightFrom_[id] + (target - highlightFrom_[id]) * progress;
+                }
+                update();
+            });
+
+    spinnerAnimation_.setStartValue(0.0);
+    spinnerAnimation_.setEndValue(1.0);
+    spinnerAnimation_.setDuration(spinnerTurnMilliseconds);
+    spinnerAnimation_.setLoopCount(-1);
+    connect(&spinnerAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) {
+                spinnerTurn_ = value.toDouble();
+                update();
+            });
+
+    connect(&wheel_, &ConvertWheel::changed, this, &WheelView::follow);
+}
+
+void WheelView::follow() {
+    if (wheel_.shown() && !wasShown_) {
+        // A masked panel means no compositor: nothing behind it would show through.
+        opaqueBackdrop_ = !isWindow() && !window()->mask().isEmpty();
+        appear_ = 0;
+        appearAnimation_.stop();
+        appearAnimation_.start();
+    }
+    wasShown_ = wheel_.shown();
+    if (wheel_.hovered() != lastHovered_) {
+        lastHovered_ = wheel_.hovered();
+        startHighlight();
+    }
+    const bool spinning = wheel_.busy() && !wheel_.failed() && wheel_.shown();
+    if (spinning && spinnerAnimation_.state() != QAbstractAnimation::Running) {
+        spinnerAnimation_.start();
+    } else if (!spinning) {
+        spinnerAnimation_.stop();
+    }
+    update();
+}
+
+void WheelView::startHighlight() {
+    if (lastHovered_) {
+        highlight_.try_emplace(*lastHovered_, 0.0);
+    }
+    highlightFrom_ = highlight_;
+    highlightAnimation_.stop();
+    highlightAnimation_.start();
+}
+
+WheelScene WheelView::scene() const {
+    WheelScene scene;
+    scene.formats = wheel_.formats();
+    scene.actions = wheel_.actions();
+    scene.fileCount = static_cast<int>(wheel_.files().size());
+    if (!wheel_.files().empty()) {
+        scene.firstName = QString::fromStdString(wheel_.files().front().filename().string());
+    }
+    scene.hovered = wheel_.hovered();
+    scene.busy = wheel_.busy();
+    scene.failed = wheel_.failed();
+    scene.progress = wheel_.progress();
+    scene.thumb = wheel_.thumb();
+    scene.highlight = highlight_;
+    scene.appear = appear_;
+    scene.spinnerTurn = spinnerTurn_;
+    scene.opaqueBackdrop = opaqueBackdrop_;
+    return scene;
+}
+
+std::optional<ConvertOption> WheelView::optionAt(QPointF point) const {
+    if (wheel_.busy() || wheel_.failed()) {
+        return std::nullopt;
+    }
+    const std::vector<ConvertOption> formats = wheel_.formats();
+    const std::vector<ConvertOption> actions = wheel_.actions();
+    const WheelLayout layout{static_cast<int>(formats.size()), static_cast<int>(actions.size())};
+    const auto hit = layout.hit(point.x() - canvasCentre, point.y() - canvasCentre);
+    if (!hit) {
+        return std::nullopt;
+    }
+    return hit->ring == 0 ? formats[hit->index] : actions[hit->index];
+}
+
+void WheelView::clickAt(QPointF point) {
+    if (const auto option = optionAt(point)) {
+        wheel_.pick(*option);
+        return;
+    }
+    const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
+                             static_cast<int>(wheel_.actions().size())};
+    const double distance = std::hypot(point.x() - canvasCentre, point.y() - canvasCentre);
+    if (distance > layout.outerLimit() || wheel_.failed()) {
+        wheel_.close();
+    }
+}
+
+void WheelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    WheelPainter::paint(painter, scene());
+    painter.end();
+    emit painted();
+}
+
+void WheelView::mouseMoveEvent(QMouseEvent* event) {
+    const auto option = optionAt(event->position());
+    wheel_.setHovered(option ? std::optional(option->id) : std::nullopt);
+}
+
+void WheelView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        clickAt(event->position());
+    }
+}
+
+void WheelView::leaveEvent(QEvent*) {
+    wheel_.setHovered(std::nullopt);
+}
+
+}  // namespace kelvo

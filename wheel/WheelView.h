@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QVariantAnimation>
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "SpringCurve.h"
+#include "WheelScene.h"
+
+namespace kelvo {
+
+class ConvertWheel;
+struct ConvertOption;
+
+/// The wheel on a 480 x 480 canvas: draws the controller's state and turns hover and clicks
+/// into controller calls.
+class WheelView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit WheelView(ConvertWheel& wheel, QWidget* parent = nullptr);
+
+    /// The frame as it would be drawn now.
+    WheelScene scene() const;
+
+    /// The option under a canvas point, if any (none while a run or a failure is shown).
+    std::optional<ConvertOption> optionAt(QPointF point) const;
+
+    /// Acts on a click released at a canvas point: pick, close, or nothing.
+    void clickAt(QPointF point);
+
+    /// The appear spring's current value (1 at rest); for tests and the benchmark.
+    double appearValue() const { return appear_; }
+
+  signals:
+    /// A frame was painted; the benchmark waits for the first one.
+    void painted();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void follow();
+    void startHighlight();
+
+    ConvertWheel& wheel_;
+    bool wasShown_ = false;
+    std::optional<std::string> lastHovered_;
+    std::map<std::string, double> highlight_;
+    std::map<std::string, double> highlightFrom_;
+    double appear_ = 1;
+    double spinnerTurn_ = 0;
+    bool opaqueBackdrop_ = false;
+    SpringCurve spring_;
+    QVariantAnimation appearAnimation_;
+    QVariantAnimation highlightAnimation_;
+    QVariantAnimation spinnerAnimation_;
+};
+
+}  // namespace kelvo
