@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../image/VipsStartup.h"
 #include "PopplerHandles.h"
 
 namespace kelvo {
@@ -18,8 +19,8 @@ int pixelsFor(double points, double scale) {
 }
 
 // Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes.
-// The image is a plain memory image of libvips's own, made without any operation, so no
-// operation cache keeps a page's pixels alive after the page is written.
+// The image is a plain memory image of libvips's own, made without any operation, so nothing
+// but the caller holds a page's pixels.
 std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int height) {
     vips::VImage image(vips_image_new_memory());
     vips_image_init_fields(image.get_image(), width, height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
@@ -46,6 +47,8 @@ std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int 
 }  // namespace
 
 std::optional<vips::VImage> ConvertEngine::pageImage(PopplerPage& page, double scale) {
+    // Pages may be drawn on several threads at once; libvips must be started before either.
+    startVips();
     // Poppler gives the size of the page as it is shown, its rotation already applied.
     double drawnWidth = 0;
     double drawnHeight = 0;
@@ -77,13 +80,6 @@ std::optional<vips::VImage> ConvertEngine::pageImage(PopplerPage& page, double s
     }
     cairo_surface_flush(surface.get());
     return rgbImageOf(surface.get(), width, height);
-}
-
-void forgetPageImages() {
-    // Lowering the limit evicts every entry at once; then the usual limit applies again.
-    const int limit = vips_cache_get_max();
-    vips_cache_set_max(0);
-    vips_cache_set_max(limit);
 }
 
 }  // namespace kelvo

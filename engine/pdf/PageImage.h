@@ -26,8 +26,4 @@ std::optional<vips::VImage> pageImage(PopplerPage& page, double scale);
 
 }  // namespace ConvertEngine
 
-/// Empties libvips's operation cache. Operations the writer ran on a page image keep its
-/// pixels alive there; no page image is used twice, so after each page nothing of it need stay.
-void forgetPageImages();
-
 }  // namespace kelvo

@@ -99,8 +99,7 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
             throw;
         }
         ++written;
-        image.reset();
-        forgetPageImages();
+        image.reset();  // before the next page is drawn
     }
     if (written == 0) {
         throw ConvertError(pdfCouldNotDrawAnyPage);
