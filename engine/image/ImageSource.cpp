@@ -13,6 +13,7 @@
 #include "ImageDecoding.h"
 #include "ImageLimits.h"
 #include "JpegCompleteness.h"
+#include "PngCompleteness.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -98,6 +99,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
         throw ConvertError("Not enough memory for this image");
     }
     if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
+        throw ConvertError("I couldn't read this image");
+    }
+    if (source.format == SourceFormat::png && !pngLooksComplete(allBytes(file))) {
         throw ConvertError("I couldn't read this image");
     }
     return source;

@@ -44,17 +44,6 @@ bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-bool looksLikeHtml(std::string_view bytes) {
-    std::string_view rest = bytes;
-    if (startsWith(rest, "\xEF\xBB\xBF")) {
-        rest.remove_prefix(3);
-    }
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) {
-        rest.remove_prefix(1);
-    }
-    return !rest.empty() && rest.front() == '<';
-}
-
 /// How many elements of `html` start a block (paragraphs, list items, table cells, breaks);
 /// Qt's HTML reader has no limit of its own.
 std::size_t blockTagsIn(std::string_view html) {
@@ -74,6 +63,29 @@ std::size_t blockTagsIn(std::string_view html) {
         count += std::find(std::begin(blockTags), std::end(blockTags), name) != std::end(blockTags);
     }
     return count;
+}
+
+bool containsWithoutCase(std::string_view text, std::string_view word) {
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }) != text.end();
+}
+
+// Markup that names itself HTML or holds HTML's blocks; other XML (a property list saved as
+// text, a feed) is not a web page.
+bool looksLikeHtml(std::string_view bytes) {
+    std::string_view rest = bytes;
+    if (startsWith(rest, "\xEF\xBB\xBF")) {
+        rest.remove_prefix(3);
+    }
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty() || rest.front() != '<') {
+        return false;
+    }
+    return containsWithoutCase(rest, "<html") || containsWithoutCase(rest, "<body") ||
+           containsWithoutCase(rest, "<!doctype html") || blockTagsIn(rest) > 0;
 }
 
 void readHtml(std::string_view bytes, QTextDocument& text) {

@@ -1,11 +1,72 @@
 #include "VideoConverter.h"
 
+#include <array>
+#include <string_view>
+
 #include "../core/ConvertError.h"
+#include "../core/PendingOutput.h"
+#include "../core/TextCase.h"
+#include "GifMaker.h"
+#include "MovieExport.h"
+#include "MovieInput.h"
 
 namespace kelvo {
 
-ConvertOutcome ConvertEngine::video(const std::string&, const std::filesystem::path&) {
-    throw ConvertError("The video converter is not built yet");
+namespace {
+
+struct VideoTarget {
+    std::string_view id;
+    std::string_view extension;
+    std::string_view suffix;
+    ExportPlan plan;
+};
+
+using Streams = ExportPlan::Streams;
+
+// The export targets in the order they are tested; "gif" goes to the GIF maker instead.
+// "mp4" is visually lossless (x264 quality 18), "compress" a good sharing quality within
+// 1280 x 720 (quality 23); sound is AAC throughout.
+const std::array<VideoTarget, 4> targets = {{
+    {"mp4", "mp4", "", {Streams::reencode, "mp4", 18, "medium", 0, 0, 256000}},
+    {"mov", "mov", "", {Streams::passthrough, "mov", 0, nullptr, 0, 0, 0}},
+    {"m4a", "m4a", "", {Streams::soundOnly, "ipod", 0, nullptr, 0, 0, 192000}},
+    {"compress", "mp4", "-small", {Streams::reencode, "mp4", 23, "medium", 1280, 720, 128000}},
+}};
+
+const VideoTarget* targetFor(const std::string& optionId) {
+    for (const VideoTarget& target : targets) {
+        if (target.id == optionId) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ConvertOutcome ConvertEngine::video(const std::string& optionId,
+                                    const std::filesystem::path& file) {
+    return video(optionId, file, {});
+}
+
+ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::filesystem::path& file,
+                                    const VideoProgress& progress) {
+    const VideoTarget* target = optionId == "gif" ? nullptr : targetFor(optionId);
+    if (optionId != "gif" && !target) {
+        throw ConvertError("I can't turn a video into " + upperCased(optionId));
+    }
+    av::InputHandle movie = av::openMovie(file);
+    if (!target) {
+        return MadeFiles{{GifMaker::make(*movie, file, progress)}};
+    }
+    if (target->plan.streams == Streams::soundOnly &&
+        av_find_best_stream(movie.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) < 0) {
+        throw ConvertError("This video has no sound");
+    }
+    av::refuseEmpty(*movie);
+    PendingOutput output(file, target->extension, target->suffix);
+    exportMovie(*movie, target->plan, output.temporaryPath(), progress);
+    return MadeFiles{{output.publish()}};
 }
 
 }  // namespace kelvo

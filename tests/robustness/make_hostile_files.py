@@ -150,7 +150,8 @@ zipped("no-content.odt", [("mimetype", b"application/vnd.oasis.opendocument.text
 write("deep.rtf", b"{\\rtf1 " + b"{" * 10000 + b"deep" + b"}" * 10000 + b"}")
 write("unclosed.rtf", b"{\\rtf1 {\\fonttbl{\\f0 Times;}" + b"{\\b " * 5000)
 write("truncated.doc", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + junk(600))
-write("not-a-plist.webarchive", b"<?xml version=\"1.0\"?><html>not a property list</html>")
+write("broken-plist.webarchive", b"bplist00" + junk(300))
+write("not-a-plist.webarchive", b"<?xml version=\"1.0\"?><notes>not a property list</notes>")
 write("binary.html", junk(8192))
 # Deep nesting that must convert (or fail cleanly) without overflowing a stack.
 write("maybe-deep-quotes.md", b">" * 100000 + b" deep\n")

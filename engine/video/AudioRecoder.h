@@ -1,0 +1,30 @@
+#pragma once
+
+#include "StreamRecoder.h"
+
+namespace kelvo {
+
+/// Decodes one sound stream and encodes it again as AAC at a fixed bit rate, keeping the
+/// sample rate (or the nearest one AAC has) and the channels.
+class AudioRecoder : public StreamRecoder {
+  public:
+    AudioRecoder(const AVStream& input, AVFormatContext& output, int bitRate);
+    void feed(AVPacket& packet, const PacketWriter& write) override;
+    void finish(const PacketWriter& write) override;
+
+  private:
+    void receiveFrames(const PacketWriter& write);
+    void encodeWhole(bool flushing, const PacketWriter& write);
+
+    const AVStream& input_;
+    AVStream* output_ = nullptr;
+    av::CodecHandle decoder_;
+    av::CodecHandle encoder_;
+    av::ResamplerHandle resampler_;
+    av::AudioFifoHandle fifo_;
+    av::FrameHandle decoded_;
+    av::FrameHandle resampled_;
+    int64_t nextStamp_ = AV_NOPTS_VALUE;  // in samples, the time of the next encoded frame
+};
+
+}  // namespace kelvo

@@ -1,0 +1,144 @@
+#include "GifWriter.h"
+
+#include <cgif.h>
+#include <libimagequant.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "../core/ConvertError.h"
+
+namespace kelvo {
+
+namespace {
+
+struct FreeAttributes {
+    void operator()(liq_attr* attributes) const { liq_attr_destroy(attributes); }
+};
+struct FreeImage {
+    void operator()(liq_image* image) const { liq_image_destroy(image); }
+};
+struct FreeResult {
+    void operator()(liq_result* result) const { liq_result_destroy(result); }
+};
+
+// One palette index stays free so that cgif can mark pixels unchanged since the last frame
+// as transparent, which keeps still parts of a scene small.
+constexpr int paletteColours = 255;
+// libimagequant's speed, from 1 (slowest) to 10.
+constexpr int quantizerSpeed = 8;
+// libimagequant stops adding colours once a frame reaches this quality (0 to 100): grain and
+// noise then cost fewer colours, which keeps the file small; the difference stays invisible.
+constexpr int quantizerQuality = 84;
+constexpr float ditherLevel = 1.0f;
+
+// Frames whose palettes may be in the works at once: enough to keep the cores busy.
+size_t frameWindow() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+}
+
+GifWriter::IndexedFrame indexed(const UprightPicture& picture) {
+    // libimagequant would start a team of OpenMP threads for every frame; the frames already
+    // run side by side, and nested teams only spin against each other.
+    omp_set_num_threads(1);
+    GifWriter::IndexedFrame frame;
+    // Each frame has its own settings object: libimagequant's are not shared across threads.
+    std::unique_ptr<liq_attr, FreeAttributes> attributes(liq_attr_create());
+    if (!attributes || liq_set_max_colors(attributes.get(), paletteColours) != LIQ_OK ||
+        liq_set_speed(attributes.get(), quantizerSpeed) != LIQ_OK ||
+        liq_set_quality(attributes.get(), 0, quantizerQuality) != LIQ_OK) {
+        return frame;
+    }
+    std::unique_ptr<liq_image, FreeImage> image(liq_image_create_rgba(
+        attributes.get(), picture.rgba.data(), picture.width, picture.height, 0));
+    liq_result* rawResult = nullptr;
+    if (!image || liq_image_quantize(image.get(), attributes.get(), &rawResult) != LIQ_OK) {
+        return frame;
+    }
+    std::unique_ptr<liq_result, FreeResult> result(rawResult);
+    liq_set_dithering_level(result.get(), ditherLevel);
+    frame.indices.resize(static_cast<size_t>(picture.width) * picture.height);
+    if (liq_write_remapped_image(result.get(), image.get(), frame.indices.data(),
+                                 frame.indices.size()) != LIQ_OK) {
+        return frame;
+    }
+    const liq_palette* palette = liq_get_palette(result.get());
+    for (unsigned i = 0; i < palette->count; ++i) {
+        frame.palette[i * 3] = palette->entries[i].r;
+        frame.palette[i * 3 + 1] = palette->entries[i].g;
+        frame.palette[i * 3 + 2] = palette->entries[i].b;
+    }
+    frame.colours = static_cast<int>(palette->count);
+    frame.ok = true;
+    return frame;
+}
+
+}  // namespace
+
+void GifWriter::CloseGif::operator()(st_gif* gif) const {
+    cgif_close(gif);
+}
+
+GifWriter::GifWriter(const std::filesystem::path& file, Settings settings)
+    : settings_(settings), window_(frameWindow()) {
+    const std::string path = file.string();
+    CGIF_Config config{};
+    config.path = path.c_str();
+    config.attrFlags = CGIF_ATTR_IS_ANIMATED | CGIF_ATTR_NO_GLOBAL_TABLE;
+    config.width = static_cast<uint16_t>(settings.width);
+    config.height = static_cast<uint16_t>(settings.height);
+    config.numLoops = CGIF_INFINITE_LOOP;
+    gif_.reset(cgif_newgif(&config));
+    if (!gif_) {
+        throw ConvertError("I couldn't create the GIF");
+    }
+}
+
+// Palettes still in the works finish before the file is closed; futures wait as they go.
+GifWriter::~GifWriter() = default;
+
+bool GifWriter::add(UprightPicture picture) {
+    if (picture.width != settings_.width || picture.height != settings_.height) {
+        ok_ = false;
+        return false;
+    }
+    waiting_.push_back(std::async(std::launch::async,
+                                  [picture = std::move(picture)] { return indexed(picture); }));
+    while (waiting_.size() >= window_) {
+        writeOldest();
+    }
+    return ok_;
+}
+
+bool GifWriter::writeOldest() {
+    IndexedFrame frame = waiting_.front().get();
+    waiting_.pop_front();
+    if (!frame.ok || !gif_) {
+        ok_ = false;
+        return false;
+    }
+    CGIF_FrameConfig config{};
+    config.pLocalPalette = frame.palette.data();
+    config.numLocalPaletteEntries = static_cast<uint16_t>(frame.colours);
+    config.pImageData = frame.indices.data();
+    config.attrFlags = CGIF_FRAME_ATTR_USE_LOCAL_TABLE;
+    config.genFlags = CGIF_FRAME_GEN_USE_TRANSPARENCY | CGIF_FRAME_GEN_USE_DIFF_WINDOW;
+    config.delay = static_cast<uint16_t>(settings_.delayHundredths);
+    if (cgif_addframe(gif_.get(), &config) != CGIF_OK) {
+        ok_ = false;
+    }
+    return ok_;
+}
+
+bool GifWriter::finish() {
+    while (!waiting_.empty()) {
+        writeOldest();
+    }
+    if (!gif_) {
+        return false;
+    }
+    return cgif_close(gif_.release()) == CGIF_OK && ok_;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,193 @@
+#include "MovieExport.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "../core/ConvertError.h"
+#include "AudioRecoder.h"
+#include "MovieInput.h"
+#include "StreamCopy.h"
+#include "VideoRecoder.h"
+
+namespace kelvo {
+
+namespace {
+
+const char* const cannotExport = "I can't export this video";
+
+using Recoders = std::vector<std::unique_ptr<StreamRecoder>>;  // indexed by input stream
+
+bool isSound(const AVStream& stream) {
+    return stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+}
+
+// Stream copy takes pictures, sound and subtitles the container can hold; an unusual picture
+// or sound codec stops the export rather than being dropped, subtitles the container can't
+// hold are left out, and data streams (time codes, chapters) are not samples of the movie.
+void planPassthrough(AVFormatContext& movie, AVFormatContext& output, Recoders& recoders) {
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        const AVStream& stream = *movie.streams[i];
+        const AVMediaType type = stream.codecpar->codec_type;
+        const bool holdable = avformat_query_codec(output.oformat, stream.codecpar->codec_id,
+                                                   FF_COMPLIANCE_NORMAL) == 1;
+        if (av::isMovingPicture(stream) || type == AVMEDIA_TYPE_AUDIO) {
+            if (!holdable) {
+                throw ConvertError(cannotExport);
+            }
+            recoders[i] = std::make_unique<StreamCopy>(stream, output);
+        } else if (type == AVMEDIA_TYPE_SUBTITLE && holdable) {
+            recoders[i] = std::make_unique<StreamCopy>(stream, output);
+        }
+    }
+}
+
+void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContext& output,
+                  Recoders& recoders) {
+    if (plan.streams == ExportPlan::Streams::soundOnly) {
+        const int best = av_find_best_stream(&movie, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (best < 0) {
+            throw ConvertError("This video has no sound");
+        }
+        recoders[best] =
+            std::make_unique<AudioRecoder>(*movie.streams[best], output, plan.audioBitRate);
+        return;
+    }
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        const AVStream& stream = *movie.streams[i];
+        if (av::isMovingPicture(stream)) {
+            recoders[i] = std::make_unique<VideoRecoder>(
+                stream, output,
+                VideoRecoder::Settings{plan.videoQuality, plan.videoPreset, plan.boxWidth,
+                                       plan.boxHeight});
+        } else if (isSound(stream)) {
+            recoders[i] = std::make_unique<AudioRecoder>(stream, output, plan.audioBitRate);
+        }
+    }
+}
+
+av::OutputHandle openOutput(const ExportPlan& plan, const std::filesystem::path& file) {
+    // The "file:" protocol keeps the name a plain path; faststart reopens it by this name.
+    const std::string url = "file:" + std::filesystem::absolute(file).string();
+    AVFormatContext* raw = nullptr;
+    if (avformat_alloc_output_context2(&raw, nullptr, plan.muxer, url.c_str()) < 0 || !raw) {
+        throw ConvertError(cannotExport);
+    }
+    return av::OutputHandle(raw);
+}
+
+// How far the export has come, judged by the time of the packets read so far.
+double fractionDone(const AVFormatContext& movie, const AVPacket& packet) {
+    const std::optional<double> length = av::durationSeconds(movie);
+    if (!length || *length <= 0 || packet.dts == AV_NOPTS_VALUE) {
+        return 0;
+    }
+    const double at = packet.dts * av_q2d(movie.streams[packet.stream_index]->time_base);
+    return std::clamp(at / *length, 0.0, 1.0);
+}
+
+}  // namespace
+
+void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::filesystem::path& file,
+                 const VideoProgress& progress) {
+    av::OutputHandle output = openOutput(plan, file);
+    Recoders recoders(movie.nb_streams);
+    if (plan.streams == ExportPlan::Streams::passthrough) {
+        planPassthrough(movie, *output, recoders);
+    } else {
+        planRecoding(movie, plan, *output, recoders);
+    }
+    const bool anyPictureOrSound = [&] {
+        for (unsigned i = 0; i < movie.nb_streams; ++i) {
+            if (recoders[i] &&
+                (av::isMovingPicture(*movie.streams[i]) || isSound(*movie.streams[i]))) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    if (!anyPictureOrSound) {
+        throw ConvertError(cannotExport);
+    }
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        movie.streams[i]->discard = recoders[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
+    av_dict_copy(&output->metadata, movie.metadata, 0);
+
+    const auto check = [](int status) {
+        if (status < 0) {
+            throw ConvertError(av::errorSentence(status));
+        }
+    };
+    check(avio_open(&output->pb, output->url, AVIO_FLAG_WRITE));
+    AVDictionary* rawOptions = nullptr;
+    av_dict_set(&rawOptions, "movflags", "+faststart", 0);
+    const int headerStatus = avformat_write_header(output.get(), &rawOptions);
+    const av::DictionaryHandle unusedOptions(rawOptions);
+    // The muxer refuses here what it can't hold after all (AV1 or VP9 in QuickTime).
+    if (headerStatus < 0) {
+        throw ConvertError(cannotExport);
+    }
+
+    std::vector<int64_t> packetsWritten(output->nb_streams);
+    const PacketWriter write = [&](AVPacket& packet) {
+        ++packetsWritten[static_cast<size_t>(packet.stream_index)];
+        check(av_interleaved_write_frame(output.get(), &packet));
+    };
+    av::PacketHandle packet = av::newPacket();
+    std::vector<int64_t> packetsRead(movie.nb_streams);
+    double reported = 0;
+    while (true) {
+        const int status = av_read_frame(&movie, packet.get());
+        if (status == AVERROR_EOF) {
+            break;
+        }
+        // A read error mid-file (a truncated or damaged movie) fails the whole export.
+        check(status);
+        // Copied or decoded, encrypted samples would come out as noise.
+        if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
+            throw ConvertError("This video is protected by encryption");
+        }
+        // Packets of different streams come a little out of time order; progress never goes
+        // back.
+        if (const double done = fractionDone(movie, *packet); progress && done > reported) {
+            reported = done;
+            progress(done);
+        }
+        const auto index = static_cast<size_t>(packet->stream_index);
+        if (index < packetsRead.size()) {
+            ++packetsRead[index];
+        }
+        if (StreamRecoder* recoder = index < recoders.size() ? recoders[index].get() : nullptr) {
+            recoder->feed(*packet, write);
+        }
+        av_packet_unref(packet.get());
+    }
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        if (recoders[i] && av::cutShort(movie, *movie.streams[i], packetsRead[i])) {
+            throw ConvertError("This video file is incomplete");
+        }
+    }
+    for (const auto& recoder : recoders) {
+        if (recoder) {
+            recoder->finish(write);
+        }
+    }
+    // A stream that yielded nothing (no frame decoded) would silently be missing.
+    for (unsigned i = 0; i < output->nb_streams; ++i) {
+        if (packetsWritten[i] == 0) {
+            throw ConvertError(output->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+                                   ? "I couldn't read the sound of this video"
+                                   : "I couldn't read the frames of this video");
+        }
+    }
+    check(av_interleaved_write_frame(output.get(), nullptr));
+    check(av_write_trailer(output.get()));
+    check(avio_closep(&output->pb));
+    if (progress) {
+        progress(1);
+    }
+}
+
+}  // namespace kelvo

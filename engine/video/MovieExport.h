@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "FfmpegHandles.h"
+#include "VideoProgress.h"
+
+namespace kelvo {
+
+/// How one export treats the movie's streams, and where it puts them.
+struct ExportPlan {
+    enum class Streams {
+        reencode,     // every picture and sound stream decoded and encoded again
+        passthrough,  // every stream the container can hold copied without re-encoding
+        soundOnly,    // the main sound stream, encoded again
+    };
+    Streams streams;
+    const char* muxer;  // FFmpeg's name of the container
+    int videoQuality;   // x264's constant rate factor
+    const char* videoPreset;
+    int boxWidth;  // pictures fit this box; 0 keeps their size
+    int boxHeight;
+    int audioBitRate;
+};
+
+/// Writes the opened movie to `output` as the plan says, with the index at the front of the
+/// file. Throws ConvertError: "I can't export this video" when no stream, encoder or muxer
+/// can be set up, else the library's error as a sentence, or "The export failed".
+void exportMovie(AVFormatContext& movie, const ExportPlan& plan,
+                 const std::filesystem::path& output, const VideoProgress& progress);
+
+}  // namespace kelvo

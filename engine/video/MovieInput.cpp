@@ -1,0 +1,109 @@
+#include "MovieInput.h"
+
+#include <cmath>
+#include <mutex>
+#include <string_view>
+
+extern "C" {
+#include <libavutil/display.h>
+}
+
+#include "../core/ConvertError.h"
+
+namespace kelvo::av {
+
+namespace {
+
+void silenceLogging() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+const int32_t* displayMatrixOf(const AVStream& stream) {
+    return reinterpret_cast<const int32_t*>(
+        av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+}
+
+}  // namespace
+
+InputHandle openMovie(const std::filesystem::path& file) {
+    silenceLogging();
+    const ConvertError unreadable("I couldn't open " + file.filename().string());
+    AVFormatContext* raw = nullptr;
+    // The "file:" protocol keeps every name a plain path (no "concat:" or other protocols).
+    const std::string url = "file:" + std::filesystem::absolute(file).string();
+    if (avformat_open_input(&raw, url.c_str(), nullptr, nullptr) < 0) {
+        throw unreadable;
+    }
+    InputHandle movie(raw);
+    if (avformat_find_stream_info(movie.get(), nullptr) < 0) {
+        throw unreadable;
+    }
+    return movie;
+}
+
+CodecHandle openDecoder(const AVStream& stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec) {
+        return {};
+    }
+    CodecHandle decoder(avcodec_alloc_context3(codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0) {
+        return {};
+    }
+    decoder->pkt_timebase = stream.time_base;
+    decoder->thread_count = 0;  // as many as the machine has
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+        return {};
+    }
+    return decoder;
+}
+
+int uprightRotation(const AVStream& stream) {
+    const int32_t* matrix = displayMatrixOf(stream);
+    if (!matrix) {
+        return 0;
+    }
+    // av_display_rotation_get gives the counter-clockwise angle the matrix turns the picture.
+    const double angle = av_display_rotation_get(matrix);
+    if (std::isnan(angle)) {
+        return 0;
+    }
+    const int quarter = static_cast<int>(std::lround(-angle / 90.0));
+    return ((quarter % 4) + 4) % 4 * 90;
+}
+
+std::string errorSentence(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (av_strerror(code, text, sizeof text) < 0 || text[0] == '\0') {
+        return "The export failed";
+    }
+    return text;
+}
+
+std::optional<double> durationSeconds(const AVFormatContext& movie) {
+    if (movie.duration == AV_NOPTS_VALUE) {
+        return std::nullopt;
+    }
+    return static_cast<double>(movie.duration) / AV_TIME_BASE;
+}
+
+void refuseEmpty(const AVFormatContext& movie) {
+    const std::optional<double> seconds = durationSeconds(movie);
+    if (seconds && !(*seconds > 0)) {
+        throw ConvertError("This video is empty");
+    }
+}
+
+bool cutShort(const AVFormatContext& movie, const AVStream& stream, int64_t packetsRead) {
+    const bool indexed =
+        std::string_view(movie.iformat->name).find("mp4") != std::string_view::npos;
+    return indexed && movie.pb && avio_feof(movie.pb) && packetsRead < stream.nb_frames;
+}
+
+bool isMovingPicture(const AVStream& stream) {
+    return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+           !(stream.disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+}  // namespace kelvo::av

@@ -1,0 +1,41 @@
+#pragma once
+
+// Opening a movie with FFmpeg and the facts about it that both the exporter and the GIF maker
+// need.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "FfmpegHandles.h"
+
+namespace kelvo::av {
+
+/// Opens `file` and reads its stream information; throws ConvertError ("I couldn't open ...").
+/// Also silences FFmpeg's own logging, which must never reach standard error.
+InputHandle openMovie(const std::filesystem::path& file);
+
+/// A decoder for one stream of the movie, opened with threads; empty when FFmpeg has none.
+CodecHandle openDecoder(const AVStream& stream);
+
+/// The clockwise rotation in degrees (0, 90, 180 or 270) that shows the stream upright.
+int uprightRotation(const AVStream& stream);
+
+/// FFmpeg's description of an error code as a sentence without a final full stop.
+std::string errorSentence(int code);
+
+/// The movie's length in seconds; none when the container does not say.
+std::optional<double> durationSeconds(const AVFormatContext& movie);
+
+/// Throws ConvertError("This video is empty") when the container gives a length of zero.
+void refuseEmpty(const AVFormatContext& movie);
+
+/// True when reading stopped at the end of the file before all the samples the movie's index
+/// lists for `stream` had come: the file was cut short. Only MP4 and QuickTime files carry
+/// such an index; `packetsRead` counts the packets of that stream that came.
+bool cutShort(const AVFormatContext& movie, const AVStream& stream, int64_t packetsRead);
+
+/// True for streams that hold pictures of the movie (not cover art).
+bool isMovingPicture(const AVStream& stream);
+
+}  // namespace kelvo::av
