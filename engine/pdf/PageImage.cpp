@@ -1,0 +1,85 @@
+#include "PageImage.h"
+
+#include <cmath>
+
+#include "../image/VipsStartup.h"
+#include "PopplerHandles.h"
+
+namespace kelvo {
+
+namespace {
+
+// Truncated toward zero; anything that is not a finite, positive size gives 0.
+int pixelsFor(double points, double scale) {
+    const double pixels = std::trunc(points * scale);
+    if (!std::isfinite(pixels) || pixels < 1 || pixels > 1e9) {
+        return 0;
+    }
+    return static_cast<int>(pixels);
+}
+
+// Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes.
+// The image is a plain memory image of libvips's own, made without any operation, so nothing
+// but the caller holds a page's pixels.
+std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int height) {
+    vips::VImage image(vips_image_new_memory());
+    vips_image_init_fields(image.get_image(), width, height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+                           VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
+    if (vips_image_write_prepare(image.get_image()) != 0) {
+        vips_error_clear();
+        return std::nullopt;
+    }
+    const unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        unsigned char* out = VIPS_IMAGE_ADDR(image.get_image(), 0, y);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = in[x];
+            *out++ = static_cast<unsigned char>(pixel >> 16);
+            *out++ = static_cast<unsigned char>(pixel >> 8);
+            *out++ = static_cast<unsigned char>(pixel);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+std::optional<vips::VImage> ConvertEngine::pageImage(PopplerPage& page, double scale) {
+    // Pages may be drawn on several threads at once; libvips must be started before either.
+    startVips();
+    // Poppler gives the size of the page as it is shown, its rotation already applied.
+    double drawnWidth = 0;
+    double drawnHeight = 0;
+    poppler_page_get_size(&page, &drawnWidth, &drawnHeight);
+    const int width = pixelsFor(drawnWidth, scale);
+    if (width <= 0) {
+        return std::nullopt;
+    }
+    const int height = pixelsFor(drawnHeight, scale);
+    if (height <= 0) {
+        return std::nullopt;
+    }
+    if (static_cast<double>(width) * height > maxPagePixels) {
+        return std::nullopt;
+    }
+    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return std::nullopt;
+    }
+    {
+        const CairoContext context(cairo_create(surface.get()));
+        cairo_set_source_rgb(context.get(), 1, 1, 1);
+        cairo_paint(context.get());
+        cairo_scale(context.get(), scale, scale);
+        poppler_page_render(&page, context.get());
+        if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
+            return std::nullopt;
+        }
+    }
+    cairo_surface_flush(surface.get());
+    return rgbImageOf(surface.get(), width, height);
+}
+
+}  // namespace kelvo

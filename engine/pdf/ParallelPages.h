@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "PdfOpening.h"
+
+namespace kelvo {
+
+/// `work` on every page of `pages`, results in list order. Up to `maxWorkers` threads share
+/// the pages, each with a document of its own, since one Poppler document must not be used
+/// from two threads at once. A page that yields nothing gets none. Should a thread fail, its
+/// pages are done again here on `pages`' own document, where a failure is passed on.
+template <typename Result>
+std::vector<std::optional<Result>> onEveryPage(
+    const std::filesystem::path& file, const PageList& pages, unsigned maxWorkers,
+    const std::function<std::optional<Result>(PopplerPage&)>& work) {
+    const size_t count = pages.count();
+    std::vector<std::optional<Result>> results(count);
+    std::vector<char> done(count, 0);
+    const unsigned workers =
+        unsigned(std::min<size_t>({maxWorkers, std::thread::hardware_concurrency(), count}));
+    if (workers > 1) {
+        std::atomic<size_t> next{0};
+        const auto readPages = [&] {
+            try {
+                const PdfDocument document = openPdf(file);
+                for (size_t position = next++; position < count; position = next++) {
+                    const PdfPage page(
+                        poppler_document_get_page(document.get(), pages.indexAt(position)));
+                    if (page) {
+                        results[position] = work(*page);
+                    }
+                    done[position] = 1;
+                }
+            } catch (...) {
+                // Whatever this thread left undone is done again below.
+            }
+        };
+        std::vector<std::jthread> threads;
+        try {
+            for (unsigned w = 0; w < workers; ++w) {
+                threads.emplace_back(readPages);
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads than wished: those that started share the pages, the rest is below.
+        }
+    }
+    for (size_t position = 0; position < count; ++position) {
+        if (!done[position]) {
+            if (const PdfPage page = pages.page(position)) {
+                results[position] = work(*page);
+            }
+        }
+    }
+    return results;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,110 @@
+// Page images: one image beside a one-page PDF, a new folder of numbered images otherwise.
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "../core/ConvertError.h"
+#include "../core/FileKind.h"
+#include "../core/OutputPlace.h"
+#include "../core/PendingOutput.h"
+#include "../image/ImageWriter.h"
+#include "PageFileNames.h"
+#include "PageImage.h"
+#include "PdfMessages.h"
+#include "PdfTargets.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::string_view umaskField = "Umask:";
+constexpr mode_t usualUmask = 022;
+
+ConvertOutcome onePageImage(ImageType type, const std::string& optionId,
+                            const std::filesystem::path& file, const PageList& pages) {
+    const PdfPage page = pages.page(0);
+    const std::optional<vips::VImage> image =
+        page ? ConvertEngine::pageImage(*page, pageImageScale) : std::nullopt;
+    if (!image) {
+        throw ConvertError(pdfCouldNotDrawPage);
+    }
+    PendingOutput output(file, optionId);
+    ConvertEngine::write(*image, output.temporaryPath(), type, pageImageQuality);
+    return MadeFiles{{output.publish()}};
+}
+
+// The process's file-creation mask, read without changing it (changing it would race with
+// other threads creating files).
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(umaskField)) {
+            return static_cast<mode_t>(std::stoul(line.substr(umaskField.size()), nullptr, 8));
+        }
+    }
+    return usualUmask;
+}
+
+// The hidden folder is made private; the published one gets a new folder's usual permissions.
+std::filesystem::path publishPageFolder(PendingOutput& folder) {
+    ::chmod(folder.temporaryPath().c_str(), 0777 & ~currentUmask());
+    return folder.publish();
+}
+
+// Publishes the pages written so far before a failure is passed on, so that none of them is
+// lost; a folder without pages is not worth keeping.
+void keepWrittenPages(PendingOutput& folder, size_t written) {
+    if (written == 0) {
+        return;
+    }
+    try {
+        publishPageFolder(folder);
+    } catch (const ConvertError&) {
+        // The original failure is the one worth telling; the hidden folder goes away.
+    }
+}
+
+}  // namespace
+
+ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
+                           const std::filesystem::path& file, const PageList& pages) {
+    if (pages.count() == 1) {
+        return onePageImage(type, optionId, file, pages);
+    }
+    const std::string base = baseName(file);
+    PendingOutput folder(PendingOutput::Shape::folder, outputFolderFor(file), pageFolderName(base),
+                         "");
+    const int digitWidth = pageDigitWidth(pages.count());
+    size_t written = 0;
+    // One page at a time: each bitmap is gone before the next page is drawn.
+    for (size_t position = 0; position < pages.count(); ++position) {
+        const size_t pageNumber = position + 1;  // a skipped page keeps its number
+        std::optional<vips::VImage> image;
+        if (const PdfPage page = pages.page(position)) {
+            image = ConvertEngine::pageImage(*page, pageImageScale);
+        }
+        if (!image) {
+            continue;
+        }
+        const std::filesystem::path pageFile =
+            folder.temporaryPath() / pageFileName(base, pageNumber, digitWidth, optionId);
+        try {
+            ConvertEngine::write(*image, pageFile, type, pageImageQuality);
+        } catch (...) {
+            std::error_code ignored;
+            std::filesystem::remove(pageFile, ignored);  // never keep a half-written page
+            keepWrittenPages(folder, written);
+            throw;
+        }
+        ++written;
+        image.reset();  // before the next page is drawn
+    }
+    if (written == 0) {
+        throw ConvertError(pdfCouldNotDrawAnyPage);
+    }
+    return MadeFiles{{publishPageFolder(folder)}};
+}
+
+}  // namespace kelvo

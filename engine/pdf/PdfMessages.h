@@ -1,0 +1,17 @@
+#pragma once
+
+// The sentences of the PDF converter, shown to the user as they stand.
+
+namespace kelvo {
+
+inline constexpr char pdfCouldNotOpen[] = "I couldn't open ";
+inline constexpr char pdfLocked[] = "This PDF is locked with a password";
+inline constexpr char pdfHasNoPages[] = "This PDF has no pages";
+inline constexpr char pdfUnknownTarget[] = "I can't turn a PDF into ";
+inline constexpr char pdfCouldNotDrawPage[] = "I couldn't draw the page";
+inline constexpr char pdfCouldNotDrawAnyPage[] = "I couldn't draw any page of this PDF";
+inline constexpr char pdfFoundNoText[] = "I found no text in this PDF";
+inline constexpr char pdfNoLiftableText[] =
+    "This PDF has no text I can lift out. Try TXT, which reads scans";
+
+}  // namespace kelvo

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "PdfFixtures.h"
+#include "engine/pdf/PageImage.h"
+#include "engine/pdf/PdfOpening.h"
+#include "tests/support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::FixturePage;
+using test::TempFolder;
+
+struct SizeCase {
+    std::string name;
+    double width;
+    double height;
+    int rotate;
+    int expectedWidth;  // 0: no image
+    int expectedHeight;
+};
+
+class PageImageSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(PageImageSize, IsTheShownPageAtTwicePointSize) {
+    const SizeCase& c = GetParam();
+    TempFolder folder;
+    FixturePage page{c.width, c.height, c.rotate, {{"Kelvo"}}, {}};
+    const auto file = folder.write("page.pdf", test::pdfBytes({page}));
+    const PdfDocument document = openPdf(file);
+    const PageList pages(*document);
+
+    const auto image = ConvertEngine::pageImage(*pages.page(0), pageImageScale);
+
+    if (c.expectedWidth == 0) {
+        EXPECT_FALSE(image.has_value());
+        return;
+    }
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width(), c.expectedWidth);
+    EXPECT_EQ(image->height(), c.expectedHeight);
+    EXPECT_EQ(image->bands(), 3);
+    EXPECT_EQ(image->format(), VIPS_FORMAT_UCHAR);
+    EXPECT_EQ(image->interpretation(), VIPS_INTERPRETATION_sRGB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PageImageSize,
+    ::testing::Values(SizeCase{"A4", 595, 842, 0, 1190, 1684},
+                      SizeCase{"Fractional", 100.7, 50.3, 0, 201, 100},
+                      SizeCase{"Rotated90", 200, 100, 90, 200, 400},
+                      SizeCase{"Rotated180", 200, 100, 180, 400, 200},
+                      SizeCase{"Rotated270", 200, 100, 270, 200, 400},
+                      // Poppler reads an all-zero media box as a missing one: US Letter.
+                      SizeCase{"AllZero", 0, 0, 0, 1224, 1584},
+                      SizeCase{"NoHeight", 200, 0, 0, 0, 0},
+                      SizeCase{"Huge", 100000, 100000, 0, 0, 0},
+                      SizeCase{"JustOverTheLimit", 7100, 7100, 0, 0, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// The drawn page: white paper everywhere the page has nothing, dark ink where it has text.
+TEST(PageImage, DrawsThePageOnWhite) {
+    TempFolder folder;
+    FixturePage page{200, 100, 0, {{"Kelvo", "Helvetica-Bold", 40}}, {}};
+    const PdfDocument document = openPdf(folder.write("page.pdf", test::pdfBytes({page})));
+    const auto image = ConvertEngine::pageImage(*PageList(*document).page(0), pageImageScale);
+    ASSERT_TRUE(image.has_value());
+
+    const std::vector<double> corner = (*image).getpoint(image->width() - 1, image->height() - 1);
+    EXPECT_EQ(corner, (std::vector<double>{255, 255, 255}));
+    EXPECT_LT(image->min(), 60);  // the letters are there
+}
+
+// Real pages with a rotation: the landscape page comes out landscape, text upright.
+TEST(PageImage, AppliesThePageRotationOfRealFiles) {
+    struct Case {
+        std::string corpus;
+        size_t position;
+        int width;
+        int height;
+    };
+    const std::vector<Case> cases = {
+        {"pdf/pdfjs_rotation.pdf", 0, 1224, 1584},
+        {"pdf/pdfjs_rotation.pdf", 1, 1584, 1224},
+        {"pdf/pdfjs_hello_world_rotated.pdf", 0, 1584, 1224},
+        {"pdf/pdfjs_vertical.pdf", 2, 498, 642},
+    };
+    for (const Case& c : cases) {
+        const auto file = test::corpusFile(c.corpus);
+        if (file.empty()) {
+            GTEST_SKIP() << "the shared corpus is not beside the project";
+        }
+        const PdfDocument document = openPdf(file);
+        const auto image = ConvertEngine::pageImage(*PageList(*document).page(c.position), 2.0);
+        ASSERT_TRUE(image.has_value()) << c.corpus;
+        EXPECT_EQ(image->width(), c.width) << c.corpus << " page " << c.position + 1;
+        EXPECT_EQ(image->height(), c.height) << c.corpus << " page " << c.position + 1;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
