@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "ConvertError.h"
@@ -35,6 +37,22 @@ int moveWithoutReplacing(const std::filesystem::path& from, const std::filesyste
     }
     ::unlink(from.c_str());
     return 0;
+}
+
+// The process's file-creation mask, read without setting it: umask() can only be read by
+// changing it, which would race with threads creating files meanwhile.
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Umask:", 0) == 0) {
+                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            }
+        }
+        return static_cast<mode_t>(022);
+    }();
+    return mask;
 }
 
 ConvertError unwritable(const std::filesystem::path& folder, int error) {
@@ -74,15 +92,14 @@ void PendingOutput::createTemporary() {
         if (made == nullptr) {
             throw unwritable(folder_, errno);
         }
+        ::chmod(made, 0777 & ~creationMask());
     } else {
         const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(ending.size()));
         if (descriptor < 0) {
             throw unwritable(folder_, errno);
         }
         // Outputs get the ordinary permissions of a new file, not mkstemp's private ones.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(descriptor, 0666 & ~mask);
+        ::fchmod(descriptor, 0666 & ~creationMask());
         ::close(descriptor);
     }
     temporary_ = pattern;

@@ -1,9 +1,5 @@
 // Page images: one image beside a one-page PDF, a new folder of numbered images otherwise.
 
-#include <sys/stat.h>
-
-#include <fstream>
-
 #include "../core/ConvertError.h"
 #include "../core/FileKind.h"
 #include "../core/OutputPlace.h"
@@ -18,9 +14,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::string_view umaskField = "Umask:";
-constexpr mode_t usualUmask = 022;
-
 ConvertOutcome onePageImage(ImageType type, const std::string& optionId,
                             const std::filesystem::path& file, const PageList& pages) {
     const PdfPage page = pages.page(0);
@@ -34,25 +27,6 @@ ConvertOutcome onePageImage(ImageType type, const std::string& optionId,
     return MadeFiles{{output.publish()}};
 }
 
-// The process's file-creation mask, read without changing it (changing it would race with
-// other threads creating files).
-mode_t currentUmask() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(umaskField)) {
-            return static_cast<mode_t>(std::stoul(line.substr(umaskField.size()), nullptr, 8));
-        }
-    }
-    return usualUmask;
-}
-
-// The hidden folder is made private; the published one gets a new folder's usual permissions.
-std::filesystem::path publishPageFolder(PendingOutput& folder) {
-    ::chmod(folder.temporaryPath().c_str(), 0777 & ~currentUmask());
-    return folder.publish();
-}
-
 // Publishes the pages written so far before a failure is passed on, so that none of them is
 // lost; a folder without pages is not worth keeping.
 void keepWrittenPages(PendingOutput& folder, size_t written) {
@@ -60,7 +34,7 @@ void keepWrittenPages(PendingOutput& folder, size_t written) {
         return;
     }
     try {
-        publishPageFolder(folder);
+        folder.publish();
     } catch (const ConvertError&) {
         // The original failure is the one worth telling; the hidden folder goes away.
     }
@@ -104,7 +78,7 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
     if (written == 0) {
         throw ConvertError(pdfCouldNotDrawAnyPage);
     }
-    return MadeFiles{{publishPageFolder(folder)}};
+    return MadeFiles{{folder.publish()}};
 }
 
 }  // namespace kelvo

@@ -112,7 +112,7 @@ def pdf(media_box):
     return body
 
 
-write("mediabox-zero.pdf", pdf(b"0 0 0 0"))
+write("maybe-mediabox-zero.pdf", pdf(b"0 0 0 0"))
 write("mediabox-huge.pdf", pdf(b"0 0 100000 100000"))
 write("truncated.pdf", pdf(b"0 0 612 792")[:120])
 write("no-xref.pdf", b"%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n")

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -83,13 +84,18 @@ TEST(PendingOutput, OverlongFinalNameFailsWithASentenceAndLeavesNothing) {
     EXPECT_EQ(folder.names().size(), 1u);
 }
 
-TEST(PendingOutput, OutputsGetOrdinaryPermissions) {
+TEST(PendingOutput, OutputsGetTheOrdinaryPermissionsOfNewFilesAndFolders) {
     TempFolder folder;
     folder.write("a.wav", "source");
-    PendingOutput output(folder / "a.wav", "aiff");
-    const auto made = output.publish();
-    const auto perms = std::filesystem::status(made).permissions();
-    EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);
+    PendingOutput file(folder / "a.wav", "aiff");
+    PendingOutput pages(PendingOutput::Shape::folder, folder.path(), "a pages", "");
+    const mode_t mask = ::umask(022);  // what a new file would get here: 0644, a folder 0755
+    ::umask(mask);
+    const auto madeFile = file.publish();
+    const auto madeFolder = pages.publish();
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(madeFile).permissions(), perms(0666 & ~mask));
+    EXPECT_EQ(std::filesystem::status(madeFolder).permissions(), perms(0777 & ~mask));
 }
 
 }  // namespace
