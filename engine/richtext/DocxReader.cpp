@@ -9,6 +9,7 @@
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
+#include "StyleChain.h"
 #include "SafeXmlReader.h"
 #include "StyledTextBuilder.h"
 
@@ -272,36 +273,12 @@ void Styles::load(const QByteArray& xml) {
 }
 
 RunLook Styles::look(const QString& id) const {
-    std::vector<const Style*> chain;
-    QString at = id;
-    while (!at.isEmpty() && static_cast<int>(chain.size()) < RichLimits::maxStyleChain) {
-        const auto found = styles_.find(at);
-        if (found == styles_.end()) {
-            break;
-        }
-        chain.push_back(&found->second);
-        at = found->second.basedOn;
-    }
-    RunLook look;
-    for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
-        look = look.overlaidWith((*style)->look);
-    }
-    return look;
+    return StyleChain::lookOf(styles_, id, [](const auto& style) { return style.basedOn; });
 }
 
 int Styles::headingLevel(const QString& id) const {
-    QString at = id;
-    for (int step = 0; step < RichLimits::maxStyleChain && !at.isEmpty(); ++step) {
-        const auto found = styles_.find(at);
-        if (found == styles_.end()) {
-            return 0;
-        }
-        if (found->second.headingLevel > 0) {
-            return found->second.headingLevel;
-        }
-        at = found->second.basedOn;
-    }
-    return 0;
+    return StyleChain::headingLevelOf(styles_, id,
+                                      [](const auto& style) { return style.basedOn; });
 }
 
 Numbering numberingOf(const QByteArray& xml) {

@@ -7,6 +7,7 @@
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
+#include "StyleChain.h"
 #include "SafeXmlReader.h"
 #include "StyledTextBuilder.h"
 
@@ -177,36 +178,12 @@ void OdtStyles::load(const QByteArray& xml) {
 }
 
 RunLook OdtStyles::look(const QString& name) const {
-    std::vector<const OdtStyle*> chain;
-    QString at = name;
-    while (!at.isEmpty() && static_cast<int>(chain.size()) < RichLimits::maxStyleChain) {
-        const auto found = styles_.find(at);
-        if (found == styles_.end()) {
-            break;
-        }
-        chain.push_back(&found->second);
-        at = found->second.parent;
-    }
-    RunLook look;
-    for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
-        look = look.overlaidWith((*style)->look);
-    }
-    return look;
+    return StyleChain::lookOf(styles_, name, [](const auto& style) { return style.parent; });
 }
 
 int OdtStyles::headingLevel(const QString& name) const {
-    QString at = name;
-    for (int step = 0; step < RichLimits::maxStyleChain && !at.isEmpty(); ++step) {
-        const auto found = styles_.find(at);
-        if (found == styles_.end()) {
-            return 0;
-        }
-        if (found->second.headingLevel > 0) {
-            return found->second.headingLevel;
-        }
-        at = found->second.parent;
-    }
-    return 0;
+    return StyleChain::headingLevelOf(styles_, name,
+                                      [](const auto& style) { return style.parent; });
 }
 
 ListLevel OdtStyles::listLevel(const QString& name, int level) const {
