@@ -23,25 +23,6 @@ struct FreeX {
     void operator()(void* data) const { XFree(data); }
 };
 
-// Window classes in lower case: the class part of WM_CLASS of each file manager.
-constexpr std::array<std::string_view, 11> fileManagerClasses = {"org.gnome.nautilus",
-                                                                 "nautilus",
-                                                                 "nemo",
-                                                                 "caja",
-                                                                 "thunar",
-                                                                 "pcmanfm",
-                                                                 "pcmanfm-qt",
-                                                                 "dolphin",
-                                                                 "spacefm",
-                                                                 "konqueror",
-                                                                 "io.elementary.files"};
-
-std::string lowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::optional<Window> activeWindow(Display* display) {
     const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
     if (property == None) {
@@ -94,12 +75,6 @@ std::optional<std::string> activeWindowClass() {
         return std::nullopt;
     }
     return std::string(windowClass.get());
-}
-
-bool isFileManagerClass(const std::string& windowClass) {
-    const std::string lower = lowerCased(windowClass);
-    return std::find(fileManagerClasses.begin(), fileManagerClasses.end(), lower) !=
-           fileManagerClasses.end();
 }
 
 bool fileManagerIsActive() {

@@ -34,28 +34,6 @@ constexpr auto copyAnswersWithin = 600ms;
 constexpr auto clipboardAnswersWithin = 1s;
 constexpr auto pollInterval = 10ms;
 
-const std::array<std::string_view, 14> fileManagerClasses = {"nautilus",
-                                                             "org.gnome.nautilus",
-                                                             "nemo",
-                                                             "caja",
-                                                             "thunar",
-                                                             "pcmanfm",
-                                                             "pcmanfm-qt",
-                                                             "dolphin",
-                                                             "org.kde.dolphin",
-                                                             "spacefm",
-                                                             "io.elementary.files",
-                                                             "dde-file-manager",
-                                                             "peony",
-                                                             "krusader"};
-
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 bool isFileManagerWindow(Display* display, Window window) {
     if (window == None) {
         return false;
@@ -179,12 +157,6 @@ FileSelection copyFrom(Display* display, Window fileManager, int fixesEvents) {
 }
 
 }  // namespace
-
-bool isFileManagerClass(std::string_view windowClass) {
-    const std::string lower = lowered(windowClass);
-    return std::find(fileManagerClasses.begin(), fileManagerClasses.end(), lower) !=
-           fileManagerClasses.end();
-}
 
 FileSelection fileManagerSelection() {
     // One copy at a time: an overlapping one would save the other's copy as the user's clipboard.

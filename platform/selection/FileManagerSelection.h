@@ -8,6 +8,8 @@
 
 #include "engine/core/ConvertError.h"
 
+#include "platform/input/FileManagerClasses.h"
+
 namespace kelvo {
 
 /// Selected paths in the file manager's order, folders ending in a separator; or the failure.
@@ -19,9 +21,6 @@ using FileSelection = std::variant<std::vector<std::filesystem::path>, ConvertEr
 /// with none on screen the selection is empty. Blocks for up to a few seconds; call it away
 /// from the main thread, which must keep serving its event loop (it puts the clipboard back).
 FileSelection fileManagerSelection();
-
-/// True for the window class (WM_CLASS, either part) of a known file manager.
-bool isFileManagerClass(std::string_view windowClass);
 
 /// The local paths of a text/uri-list, in order; folders that exist get a trailing separator,
 /// comments and other schemes are left out.
