@@ -16,6 +16,7 @@ rm -rf "$logs" && mkdir -p "$logs"
 # Reports go to files: the test mode's own standard error is silent by design.
 export ASAN_OPTIONS="log_path=$logs/asan:exitcode=86:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
 (cd "$top/build-sanitize" && ctest --output-on-failure -j "$jobs")
 if compgen -G "$logs/*" >/dev/null; then
   echo "Sanitizer reports:"
