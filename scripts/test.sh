@@ -16,10 +16,10 @@ rm -rf "$logs" && mkdir -p "$logs"
 # Reports go to files: the test mode's own standard error is silent by design.
 export ASAN_OPTIONS="log_path=$logs/asan:exitcode=86:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 (cd "$top/build-sanitize" && ctest --output-on-failure -j "$jobs")
-if compgen -G "$logs/*" >/dev/null; then
+if grep -l -E 'ERROR|runtime error' "$logs"/* 2>/dev/null; then
   echo "Sanitizer reports:"
-  cat "$logs"/*
+  grep -l -E 'ERROR|runtime error' "$logs"/* | xargs cat
   exit 1
 fi
