@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 #include "SymbolNames.h"
 #include "Wedge.h"
@@ -158,6 +160,20 @@ void drawSymbol(QPainter& painter, const QString& icon, const QFont& font, QPoin
                      icon);
 }
 
+// The canvas outside the backdrop's disc, where its shadow falls; made once per radius.
+const QPainterPath& outsideOfDisc(double radius) {
+    static std::map<double, QPainterPath> made;
+    auto found = made.find(radius);
+    if (found == made.end()) {
+        QPainterPath outside;
+        outside.addRect(canvas);
+        QPainterPath disc;
+        disc.addEllipse(centre, radius, radius);
+        found = made.emplace(radius, outside.subtracted(disc)).first;
+    }
+    return found->second;
+}
+
 void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
     const double radius = layout.backdropDiameter() / 2;
     if (opaque) {
@@ -175,11 +191,7 @@ void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
     shadow.setColorAt(0, QColor(0, 0, 0, static_cast<int>(255 * shadowOpacity)));
     shadow.setColorAt(solid, QColor(0, 0, 0, static_cast<int>(255 * shadowOpacity)));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    QPainterPath outside;
-    outside.addRect(canvas);
-    QPainterPath disc;
-    disc.addEllipse(centre, radius, radius);
-    painter.fillPath(outside.subtracted(disc), shadow);
+    painter.fillPath(outsideOfDisc(radius), shadow);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * backdropOpacity))));
@@ -191,7 +203,7 @@ void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
 
 /// The painted area of a wedge: its outline filled, and stroked `corner` wide when the ring has
 /// neighbours, as one shape so that fill and stroke never add up.
-QPainterPath wedgeArea(const WheelLayout& layout, int ring, int index) {
+QPainterPath wedgeAreaOf(const WheelLayout& layout, int ring, int index) {
     const Wedge wedge = Wedge::of(layout, ring, index, WheelPainter::corner);
     const QPainterPath outline = wedge.path(canvas);
     if (layout.count(ring) < 2) {
@@ -203,6 +215,18 @@ QPainterPath wedgeArea(const WheelLayout& layout, int ring, int index) {
     stroker.setJoinStyle(Qt::RoundJoin);
     QPainterPath area = outline.united(stroker.createStroke(outline));
     return area;
+}
+
+// Path unions are slow and the shapes depend only on the ring sizes, so each is made once
+// (painting happens on the main thread only).
+const QPainterPath& wedgeArea(const WheelLayout& layout, int ring, int index) {
+    static std::map<std::tuple<int, int, int, int>, QPainterPath> made;
+    const auto key = std::tuple(layout.count(0), layout.count(1), ring, index);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        found = made.emplace(key, wedgeAreaOf(layout, ring, index)).first;
+    }
+    return found->second;
 }
 
 void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& layout,

@@ -2,7 +2,8 @@
 // batch: a timer asks for a turn every millisecond and the longest wait between turns is the
 // worst stall a user could feel. Usage:
 //   main_thread_stall_bench OPTION FILE...
-// prints "files N, made M, longest stall X ms, mean turn Y ms, took Z s".
+// prints the files, the files made, the longest stall and when it came, the longest stall
+// after the panel's first paint, the mean time between turns and the whole time.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +42,9 @@ class NoClipboard : public TextClipboard {
 
 class NoThumbnails : public ThumbnailSource {
   public:
-    QImage icon(const std::filesystem::path&) override { return QImage(8, 8, QImage::Format_ARGB32); }
+    QImage icon(const std::filesystem::path&) override {
+        return QImage(8, 8, QImage::Format_ARGB32);
+    }
     void load(const std::filesystem::path&, std::function<void(QImage)> done) override { done({}); }
 };
 
@@ -65,11 +68,12 @@ int main(int argc, char** argv) {
     ConvertWheel wheel(std::move(services));
     bool picked = false;
     bool finished = false;
-    wheel.onSay = [&](const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); };
+    wheel.onSay = [&](const QString& text) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    };
     // A run is over when the wheel is no longer busy, whether it made something or not.
-    QObject::connect(&wheel, &ConvertWheel::changed, [&] {
-        finished = finished || (picked && !wheel.busy());
-    });
+    QObject::connect(&wheel, &ConvertWheel::changed,
+                     [&] { finished = finished || (picked && !wheel.busy()); });
     wheel.open(files, QPoint(400, 300));
     const auto option = std::find_if(wheel.options().begin(), wheel.options().end(),
                                      [&](const ConvertOption& o) { return o.id == optionId; });
@@ -81,12 +85,22 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     qint64 lastTurn = 0;
     qint64 longest = 0;
+    qint64 longestAt = 0;
+    // The first turns include the panel's first paint (fonts, glyph caches): a start-up cost
+    // of the wheel, not of converting; reported apart.
+    qint64 longestWhileConverting = 0;
     qint64 turns = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastTurn);
+        if (now - lastTurn > longest) {
+            longest = now - lastTurn;
+            longestAt = lastTurn;
+        }
+        if (turns > 10) {
+            longestWhileConverting = std::max(longestWhileConverting, now - lastTurn);
+        }
         lastTurn = now;
         ++turns;
         if (finished) {
@@ -99,8 +113,10 @@ int main(int argc, char** argv) {
     wheel.pick(*option);
     application.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("files %zu, made %zu, longest stall %.1f ms, mean turn %.2f ms, took %.2f s\n",
-                files.size(), counting->made, longest / 1e6, seconds * 1000 / std::max<qint64>(turns, 1),
-                seconds);
+    std::printf(
+        "files %zu, made %zu, longest stall %.1f ms (at %.0f ms), longest after the first paint "
+        "%.1f ms, mean turn %.2f ms, took %.2f s\n",
+        files.size(), counting->made, longest / 1e6, longestAt / 1e6, longestWhileConverting / 1e6,
+        seconds * 1000 / std::max<qint64>(turns, 1), seconds);
     return 0;
 }
