@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "../core/ConvertError.h"
+#include "../core/FileKind.h"
+#include "../core/TextCase.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "OdtReader.h"
@@ -56,10 +58,7 @@ std::size_t blockTagsIn(std::string_view html) {
         while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) {
             ++end;
         }
-        std::string name(html.substr(at + 1, end - at - 1));
-        for (char& ch : name) {
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        }
+        const std::string name = lowerCased(std::string(html.substr(at + 1, end - at - 1)));
         count += std::find(std::begin(blockTags), std::end(blockTags), name) != std::end(blockTags);
     }
     return count;
@@ -131,18 +130,12 @@ std::string unknownContent(const std::string& extension) {
     return "I can't tell what kind of document this is";
 }
 
-std::string lowerExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension;
-}
 
 }  // namespace
 
 void RichFormats::read(const fs::path& file, QTextDocument& text) {
-    const std::string extension = lowerExtension(file);
+    // With its point, as the messages and the zip readers compare it.
+    const std::string extension = "." + kelvo::lowerExtension(file);
     std::error_code error;
     if (fs::is_directory(file, error)) {
         // An RTFD bundle: its text is TXT.rtf; attachments are left aside.
