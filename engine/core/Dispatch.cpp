@@ -9,10 +9,7 @@
 
 #include "../ConvertEngine.h"
 #include "../audio/AudioConverter.h"
-#include "../document/DocumentConverter.h"
-#include "../image/ImageConverter.h"
-#include "../pdf/PdfConverter.h"
-#include "../video/VideoConverter.h"
+#include "ConverterSource.h"
 #include "MainThread.h"
 
 namespace kelvo {
@@ -23,16 +20,16 @@ enum class Thread { background, main };
 
 struct Converter {
     FileKind kind;
-    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
+    ConverterFunction convert;  // none: found through converterOf when first needed
     Thread thread;
 };
 
 // Document conversions use Qt's text and print machinery, which lives on the main thread.
 const Converter converters[] = {
-    {FileKind::image, ConvertEngine::image, Thread::background},
-    {FileKind::pdf, ConvertEngine::pdf, Thread::background},
-    {FileKind::document, ConvertEngine::document, Thread::main},
-    {FileKind::video, ConvertEngine::video, Thread::background},
+    {FileKind::image, nullptr, Thread::background},
+    {FileKind::pdf, nullptr, Thread::background},
+    {FileKind::document, nullptr, Thread::main},
+    {FileKind::video, nullptr, Thread::background},
     {FileKind::audio, ConvertEngine::audio, Thread::background},
 };
 
@@ -70,11 +67,13 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
             continue;
         }
         checkReadable(file, kind);
+        const ConverterFunction convert =
+            converter.convert != nullptr ? converter.convert : converterOf(kind);
         if (converter.thread == Thread::background) {
-            return converter.convert(optionId, file);
+            return convert(optionId, file);
         }
         std::optional<ConvertOutcome> outcome;
-        onMainThread([&] { outcome = converter.convert(optionId, file); });
+        onMainThread([&] { outcome = convert(optionId, file); });
         return std::move(*outcome);
     }
     throw ConvertError("I can't convert this kind of file yet");
