@@ -89,9 +89,12 @@ DesktopSession::DesktopSession() {
         return;
     }
     // -displayfd: Xvfb picks a free display and prints its number once it accepts clients.
-    const pid_t server = spawnWith({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
-                                    "0", "1280x800x24", "-nolisten", "tcp", "+extension", "XTEST"},
-                                   -1);
+    // -noreset: a server that resets when its last client leaves refuses whoever connects
+    // during the reset.
+    const pid_t server =
+        spawnWith({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-noreset", "-screen", "0",
+                   "1280x800x24", "-nolisten", "tcp", "+extension", "XTEST"},
+                  -1);
     close(pipeEnds[1]);
     if (server < 0) {
         close(pipeEnds[0]);

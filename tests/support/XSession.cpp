@@ -49,9 +49,12 @@ XSession::XSession(Parts parts) {
     if (qEnvironmentVariableIsSet("DISPLAY")) {
         previousDisplay_ = qgetenv("DISPLAY");
     }
-    // Xvfb picks a free display number itself and writes it on standard output.
-    QProcess& server = launch("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24",
-                                       "-nolisten", "tcp", "+extension", "XInputExtension"});
+    // Xvfb picks a free display number itself and writes it on standard output. -noreset: by
+    // default the server resets whenever its last client leaves, and a client connecting during
+    // that reset (openbox while the first xprop poll is leaving) is refused.
+    QProcess& server =
+        launch("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", "-nolisten",
+                        "tcp", "+extension", "XInputExtension"});
     std::string number;
     waitUntil(
         [&] {
@@ -66,9 +69,11 @@ XSession::XSession(Parts parts) {
     display_ = ":" + number;
     qputenv("DISPLAY", QByteArray::fromStdString(display_));
     if (parts.windowManager) {
-        launch("openbox", {"--sm-disable"});
+        QProcess& manager = launch("openbox", {"--sm-disable"});
         if (!waitForWindowManager()) {
-            problem_ = "openbox did not start";
+            problem_ = "openbox did not start: " +
+                       manager.readAllStandardOutput().trimmed().toStdString() +
+                       manager.readAllStandardError().trimmed().toStdString();
             return;
         }
     }
