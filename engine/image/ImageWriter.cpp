@@ -8,6 +8,7 @@
 #include "../core/ConvertError.h"
 #include "ImagePixels.h"
 #include "SaverQuality.h"
+#include "TiffMetadata.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -67,6 +68,27 @@ void save(const vips::VImage& image, const std::filesystem::path& file, ImageTyp
     }
 }
 
+std::string_view blobOf(const vips::VImage& image, const char* field) {
+    if (image.get_typeof(field) == 0) {
+        return {};
+    }
+    size_t size = 0;
+    const void* data = image.get_blob(field, &size);
+    return {static_cast<const char*>(data), size};
+}
+
+// The TIFF saver writes no Exif, and IPTC in a form that readers refuse; both are added to the
+// written file instead.
+void saveTiffWithPhotoMetadata(const vips::VImage& image, const std::filesystem::path& file,
+                               double quality) {
+    vips::VImage pixelsOnly = image.copy();
+    vips_image_remove(pixelsOnly.get_image(), VIPS_META_EXIF_NAME);
+    vips_image_remove(pixelsOnly.get_image(), VIPS_META_IPTC_NAME);
+    save(pixelsOnly, file, ImageType::tiff, quality, false);
+    addToTiff(file, {blobOf(image, VIPS_META_EXIF_NAME), blobOf(image, VIPS_META_IPTC_NAME),
+                     image.width(), image.height()});
+}
+
 }  // namespace
 
 void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path& file,
@@ -81,7 +103,12 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
     try {
         const vips::VImage pixels = srgb8(image);
         if (metadata == KeptMetadata::photo) {
-            save(withPhotoMetadataOnly(pixels), file, type, quality, false);
+            const vips::VImage photo = withPhotoMetadataOnly(pixels);
+            if (type == ImageType::tiff) {
+                saveTiffWithPhotoMetadata(photo, file, quality);
+            } else {
+                save(photo, file, type, quality, false);
+            }
         } else {
             save(pixels, file, type, quality, true);
         }

@@ -36,19 +36,71 @@ TEST(ImageMetadata, FormatConversionsKeepExifAndGpsUprightAndNothingElse) {
     if (photo.empty()) {
         GTEST_SKIP() << "needs exiftool and the shared corpus";
     }
-    for (const std::string id : {"png", "jpg", "heic"}) {
+    for (const std::string id : {"png", "jpg", "heic", "tiff"}) {
         SCOPED_TRACE(id);
         const auto file = test::madeFile(ConvertEngine::runHere(id, photo));
         const auto groups = test::metadataGroups(file);
         EXPECT_EQ(test::exifValue(file, "Make"), "Kelvo");
         EXPECT_EQ(groups.count("GPS"), 1u);
+        EXPECT_EQ(test::exifValue(file, "GPSLatitude"), "48 deg 51' 0.00\" N");
         EXPECT_EQ(test::exifValue(file, "Orientation"), "Horizontal (normal)");
         EXPECT_FALSE(hasXmp(groups));
         EXPECT_EQ(groups.count("ICC_Profile"), 0u);
         EXPECT_EQ(test::exifValue(file, "Comment"), "");
-        if (id == "jpg") {
+        if (id == "jpg" || id == "tiff") {
             EXPECT_EQ(test::exifValue(file, "Keywords"), "holiday");  // IPTC
         }
+        if (id != "png") {
+            EXPECT_EQ(test::exifValue(file, "Warning"), "");
+        }
+    }
+}
+
+// Exif in TIFF is written into the file after libvips saved it, so the check is that the image
+// itself came through whole (the same pixels as the PNG, upright, one page), that the camera's
+// Exif and GPS data arrived, and that its maker notes, whose offsets would point into the wrong
+// places once moved, were left behind.
+TEST(ImageMetadata, TiffFilesGetTheCameraExifWithoutLosingAnyPixel) {
+    struct Camera {
+        std::string corpus;
+        std::string name;
+        std::string makerNotes;  // the exiftool group of the camera's own notes
+    };
+    const Camera cameras[] = {
+        {"images/libvips_heic-orientation-6.heic", "iphone.heic", "Apple"},
+        {"images/pillow_sugarshack.mpo", "nintendo.jpg", "Nintendo"},
+    };
+    if (!test::haveExiftool()) {
+        GTEST_SKIP() << "needs exiftool";
+    }
+    for (const Camera& camera : cameras) {
+        SCOPED_TRACE(camera.name);
+        TempFolder folder;
+        const auto photo = test::copyOfCorpus(camera.corpus, folder / camera.name);
+        if (photo.empty()) {
+            GTEST_SKIP() << "the shared corpus is not beside the project";
+        }
+        const auto tiff = test::madeFile(ConvertEngine::runHere("tiff", photo));
+        const auto png = test::madeFile(ConvertEngine::runHere("png", photo));
+        const vips::VImage written = test::decodedOutput(tiff);
+        const vips::VImage reference = test::decodedOutput(png);
+        ASSERT_EQ(written.width(), reference.width());
+        ASSERT_EQ(written.height(), reference.height());
+        EXPECT_EQ(test::meanDifference(written, reference), 0.0);
+        EXPECT_EQ(written.get_int("n-pages"), 1);
+        for (const std::string tag : {"Make", "Model", "DateTimeOriginal", "GPSLatitude"}) {
+            EXPECT_EQ(test::exifValue(tiff, tag), test::exifValue(photo, tag)) << tag;
+        }
+        EXPECT_EQ(test::exifValue(tiff, "Orientation"), "Horizontal (normal)");
+        const auto groups = test::metadataGroups(tiff);
+        EXPECT_EQ(groups.count(camera.makerNotes), 0u);
+        EXPECT_EQ(groups.count("IFD1"), 0u);  // no thumbnail page
+        const std::string width = test::exifValue(tiff, "ExifImageWidth");
+        if (!width.empty()) {
+            EXPECT_EQ(width, std::to_string(written.width()));
+            EXPECT_EQ(test::exifValue(tiff, "ExifImageHeight"), std::to_string(written.height()));
+        }
+        EXPECT_EQ(test::exifValue(tiff, "Warning"), "");
     }
 }
 
@@ -77,7 +129,7 @@ TEST(ImageMetadata, MalformedGpsDataDoesNotStopTheConversion) {
     if (test::copyOfCorpus("images/pillow_exif_gps.jpg", folder / "gps.jpg").empty()) {
         GTEST_SKIP() << "the shared corpus is not beside the project";
     }
-    for (const std::string id : {"png", "heic", "strip"}) {
+    for (const std::string id : {"png", "heic", "tiff", "strip"}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(test::madeFile(ConvertEngine::runHere(id, folder / "gps.jpg")).empty());
     }
