@@ -7,6 +7,7 @@
 
 #include "../core/ConvertError.h"
 #include "ImagePixels.h"
+#include "PngExifChunks.h"
 #include "SaverQuality.h"
 #include "TiffMetadata.h"
 #include "VipsStartup.h"
@@ -108,6 +109,9 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
                 saveTiffWithPhotoMetadata(photo, file, quality);
             } else {
                 save(photo, file, type, quality, false);
+            }
+            if (type == ImageType::png && !dropRepeatedExif(file)) {
+                throw ConvertError("I couldn't write " + shownName);
             }
         } else {
             save(pixels, file, type, quality, true);

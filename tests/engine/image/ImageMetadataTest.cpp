@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunProgram.h"
@@ -23,6 +29,22 @@ std::filesystem::path photoWithEverything(const TempFolder& folder) {
          "-GPSLatitudeRef=N", "-GPSLongitude=2.35", "-GPSLongitudeRef=E", "-IPTC:Keywords=holiday",
          "-XMP-dc:Title=Secret", "-Comment=private note", "-Orientation#=6", photo.string()});
     return run.exitStatus == 0 ? photo : std::filesystem::path();
+}
+
+// The types of a PNG file's chunks in order.
+std::vector<std::string> pngChunkTypes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> types;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        std::uint32_t length = 0;
+        for (int index = 0; index < 4; ++index) {
+            length = length << 8 | static_cast<unsigned char>(bytes[at + index]);
+        }
+        types.push_back(bytes.substr(at + 4, 4));
+        at += 12 + length;
+    }
+    return types;
 }
 
 bool hasXmp(const std::set<std::string>& groups) {
@@ -50,8 +72,14 @@ TEST(ImageMetadata, FormatConversionsKeepExifAndGpsUprightAndNothingElse) {
         if (id == "jpg" || id == "tiff") {
             EXPECT_EQ(test::exifValue(file, "Keywords"), "holiday");  // IPTC
         }
-        if (id != "png") {
-            EXPECT_EQ(test::exifValue(file, "Warning"), "");
+        EXPECT_EQ(test::exifValue(file, "Warning"), "");
+        if (id == "png") {
+            // One eXIf chunk, before the image data, where every reader looks for it.
+            const auto types = pngChunkTypes(file);
+            EXPECT_EQ(std::count(types.begin(), types.end(), "eXIf"), 1);
+            EXPECT_LT(std::find(types.begin(), types.end(), "eXIf"),
+                      std::find(types.begin(), types.end(), "IDAT"));
+            EXPECT_EQ(types.back(), "IEND");
         }
     }
 }
