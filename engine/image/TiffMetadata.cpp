@@ -109,6 +109,9 @@ Exiv2::IptcData photoIptc(std::string_view blob) {
 }  // namespace
 
 void addToTiff(const std::filesystem::path& tiff, const PhotoMetadata& metadata) {
+    if (metadata.exif.empty() && metadata.iptc.empty()) {
+        return;
+    }
     quietLibrary();
     try {
         const Exiv2::ExifData exif = photoExif(metadata.exif);
