@@ -14,23 +14,29 @@ namespace {
 constexpr std::string_view exifHeader{"Exif\0\0", 6};
 constexpr std::string_view photoshopHeader{"Photoshop 3.0\0", 14};
 
-// IFD0 tags that describe how the pixels are stored. They belong to the file that libvips
-// wrote, never to the photo the Exif came from.
-constexpr std::array<std::uint16_t, 23> structuralTags{
+// IFD0 tags left out: those that describe how the pixels are stored (they belong to the file
+// that libvips wrote, never to the photo the Exif came from), and those that hold data that
+// outputs do not carry.
+constexpr std::array<std::uint16_t, 29> leftOutImageTags{
     0x00FE,                                  // NewSubfileType
     0x0100, 0x0101, 0x0102, 0x0103, 0x0106,  // size, bits, compression, photometric
     0x0111, 0x0115, 0x0116, 0x0117,          // strips, samples per pixel
     0x011A, 0x011B, 0x011C, 0x0128,          // resolution, planar configuration
     0x013D, 0x0142, 0x0143, 0x0144, 0x0145,  // predictor, tiles
     0x014A, 0x0152, 0x0153,                  // sub-IFDs, extra samples, sample format
-    0x8773,                                  // ICC profile (outputs carry none)
+    0x0201, 0x0202,                          // an embedded JPEG stream
+    0x02BC,                                  // XMP
+    0x83BB,                                  // IPTC (written as such, once)
+    0x8649,                                  // Photoshop resources
+    0x8773,                                  // ICC profile
+    0x927C,                                  // maker notes
 };
 
 constexpr std::uint16_t makerNoteTag = 0x927C;
 
-bool isStructural(const Exiv2::Exifdatum& datum) {
-    return std::find(structuralTags.begin(), structuralTags.end(), datum.tag()) !=
-           structuralTags.end();
+bool isLeftOut(const Exiv2::Exifdatum& datum) {
+    return std::find(leftOutImageTags.begin(), leftOutImageTags.end(), datum.tag()) !=
+           leftOutImageTags.end();
 }
 
 // IFD0, the Exif, GPS and interoperability directories: what a photo's Exif, GPS and TIFF
@@ -40,7 +46,7 @@ bool isStructural(const Exiv2::Exifdatum& datum) {
 bool isKept(const Exiv2::Exifdatum& datum) {
     const std::string group = datum.groupName();
     if (group == "Image") {
-        return !isStructural(datum);
+        return !isLeftOut(datum);
     }
     if (group == "Photo") {
         return datum.tag() != makerNoteTag;
