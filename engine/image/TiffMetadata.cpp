@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view exifHeader{"Exif\0\0", 6};
 constexpr std::string_view photoshopHeader{"Photoshop 3.0\0", 14};
 
+constexpr std::uint16_t makerNoteTag = 0x927C;
+
 // IFD0 tags left out: those that describe how the pixels are stored (they belong to the file
 // that libvips wrote, never to the photo the Exif came from), and those that hold data that
 // outputs do not carry.
@@ -31,8 +33,6 @@ constexpr std::array<std::uint16_t, 29> leftOutImageTags{
     0x8773,                                  // ICC profile
     0x927C,                                  // maker notes
 };
-
-constexpr std::uint16_t makerNoteTag = 0x927C;
 
 bool isLeftOut(const Exiv2::Exifdatum& datum) {
     return std::find(leftOutImageTags.begin(), leftOutImageTags.end(), datum.tag()) !=

@@ -13,13 +13,14 @@
 #include <string_view>
 
 #include "engine/image/TiffMetadata.h"
+#include "engine/image/VipsStartup.h"
 
 namespace {
 
 // A 4 x 4 TIFF file as libvips writes it, made once.
 const std::string& smallTiff() {
     static const std::string bytes = [] {
-        VIPS_INIT("photometadata");
+        kelvo::ConvertEngine::startVips();
         void* data = nullptr;
         size_t size = 0;
         vips::VImage::black(4, 4, vips::VImage::option()->set("bands", 3))

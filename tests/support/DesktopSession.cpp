@@ -177,4 +177,9 @@ DesktopSession*& DesktopSession::current() {
     return session;
 }
 
+std::string DesktopSession::whyNoSession() {
+    const DesktopSession* session = current();
+    return session ? session->unavailable() : "none was started";
+}
+
 }  // namespace kelvo::test

@@ -28,6 +28,8 @@ class DesktopSession {
 
     /// The session of this test binary, set up by DesktopSessionTestMain.cpp before Qt starts.
     static DesktopSession*& current();
+    /// Empty when this test binary's session runs; otherwise why there is none to use.
+    static std::string whyNoSession();
 
   private:
     std::string unavailable_;

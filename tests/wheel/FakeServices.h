@@ -6,6 +6,7 @@
 #include <deque>
 #include <thread>
 
+#include "wheel/ConvertWheel.h"
 #include "wheel/WheelServices.h"
 
 namespace kelvo::test {
@@ -77,6 +78,16 @@ class FakeThumbnails : public ThumbnailSource {
         requests.emplace_back(file, std::move(done));
     }
 };
+
+/// A wheel whose services are all fakes, with nothing selected; `runner` is pointed at its
+/// runner, which the test drives.
+inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner) {
+    auto ownedRunner = std::make_unique<FakeRunner>();
+    runner = ownedRunner.get();
+    return std::make_unique<ConvertWheel>(WheelServices{
+        std::make_shared<FakeSelection>(), std::move(ownedRunner), std::make_unique<FakeRevealer>(),
+        std::make_unique<FakeClipboard>(), std::make_unique<FakeThumbnails>()});
+}
 
 /// Serves queued calls on the main thread.
 inline void settle() {

@@ -198,12 +198,7 @@ TEST(WheelPainter, TheAppearAnimationStartsSmallAndTransparent) {
 class ViewClicks : public ::testing::Test {
   protected:
     ViewClicks() {
-        auto runner = std::make_unique<test::FakeRunner>();
-        runner_ = runner.get();
-        wheel_ = std::make_unique<ConvertWheel>(WheelServices{
-            std::make_shared<test::FakeSelection>(), std::move(runner),
-            std::make_unique<test::FakeRevealer>(), std::make_unique<test::FakeClipboard>(),
-            std::make_unique<test::FakeThumbnails>()});
+        wheel_ = test::wheelWithFakes(runner_);
         view_ = std::make_unique<WheelView>(*wheel_);
         for (const char* name : {"a.png", "a.m4a"}) {
             folder_.write(name, "bytes");

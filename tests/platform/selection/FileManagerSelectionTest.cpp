@@ -9,17 +9,17 @@
 
 #include "platform/PlatformWords.h"
 #include "platform/selection/FileManagerSelection.h"
+#include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/DesktopSession.h"
 
 namespace kelvo {
 namespace {
 
+using test::DesktopSession;
 using test::FileManagerWindow;
 using test::serveEvents;
 using test::TempFolder;
-using test::DesktopSession;
 
 /// Reads the selection on a worker thread while the main thread serves the clipboard.
 FileSelection readSelection() {
@@ -53,9 +53,8 @@ class Selection : public ::testing::Test {
   protected:
     void SetUp() override {
         session_ = DesktopSession::current();
-        if (!session_ || !session_->unavailable().empty()) {
-            GTEST_SKIP() << "needs an X session: "
-                         << (session_ ? session_->unavailable() : "none was started");
+        if (const std::string why = DesktopSession::whyNoSession(); !why.empty()) {
+            GTEST_SKIP() << "needs an X session: " << why;
         }
         home_ = std::make_unique<TempFolder>();
         setenv("HOME", home_->path().c_str(), 1);

@@ -11,10 +11,10 @@
 
 #include "../FakeServices.h"
 #include "platform/input/InputEvents.h"
+#include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/DesktopSession.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelLayout.h"
 #include "wheel/WheelPanel.h"
@@ -23,11 +23,11 @@
 namespace kelvo {
 namespace {
 
+using test::DesktopSession;
 using test::FileManagerWindow;
 using test::serveEvents;
 using test::TempFolder;
 using test::xdotool;
-using test::DesktopSession;
 
 /// A window of our own that counts the keys it is sent.
 class KeyRecorder : public QWidget {
@@ -60,9 +60,8 @@ class Desktop : public ::testing::Test {
   protected:
     void SetUp() override {
         session_ = DesktopSession::current();
-        if (!session_ || !session_->unavailable().empty()) {
-            GTEST_SKIP() << "needs an X session: "
-                         << (session_ ? session_->unavailable() : "none was started");
+        if (const std::string why = DesktopSession::whyNoSession(); !why.empty()) {
+            GTEST_SKIP() << "needs an X session: " << why;
         }
         home_ = std::make_unique<TempFolder>();
         setenv("HOME", home_->path().c_str(), 1);
@@ -82,12 +81,7 @@ class DesktopPanel : public Desktop {
         if (IsSkipped()) {
             return;
         }
-        auto runner = std::make_unique<test::FakeRunner>();
-        runner_ = runner.get();
-        wheel_ = std::make_unique<ConvertWheel>(WheelServices{
-            std::make_shared<test::FakeSelection>(), std::move(runner),
-            std::make_unique<test::FakeRevealer>(), std::make_unique<test::FakeClipboard>(),
-            std::make_unique<test::FakeThumbnails>()});
+        wheel_ = test::wheelWithFakes(runner_);
         folder_.write("photo.png", "bytes");
     }
 
