@@ -34,8 +34,7 @@ std::vector<ConvertOption> options(const std::filesystem::path& file);
 
 /// Runs one choice on one file away from the caller's thread. `done` is called exactly once,
 /// on a background thread, with the outcome or the failure.
-void run(std::string optionId, std::filesystem::path file,
-         std::function<void(ConvertResult)> done);
+void run(std::string optionId, std::filesystem::path file, std::function<void(ConvertResult)> done);
 
 /// The same conversion on the calling thread, for callers that are already in the background.
 /// Document conversions still hop to the main thread and wait for it there.

@@ -12,7 +12,8 @@ inline constexpr const char* couldNotAskForSelection =
     "I couldn't ask the file manager what is selected";
 inline constexpr const char* cannotReachFileManager =
     "Kelvo can't reach the file manager in this session";
-inline constexpr const char* selectThenDoubleTap = "Select a file in the file manager, then double-tap ";
+inline constexpr const char* selectThenDoubleTap =
+    "Select a file in the file manager, then double-tap ";
 inline constexpr const char* selectThenPressHotKey =
     "Select a file in the file manager, then press Ctrl+Alt+C";
 

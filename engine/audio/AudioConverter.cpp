@@ -35,9 +35,9 @@ std::vector<std::string> ConvertEngine::audioArguments(const std::string& option
         return {};
     }
     // -y: the output is our own empty temporary file.
-    std::vector<std::string> arguments = {"-nostdin", "-hide_banner", "-loglevel", "error",
-                                          "-y",       "-i",           asFileArgument(source),
-                                          "-map",     "0:a:0"};
+    std::vector<std::string> arguments = {
+        "-nostdin", "-hide_banner",         "-loglevel", "error", "-y",
+        "-i",       asFileArgument(source), "-map",      "0:a:0"};
     arguments.insert(arguments.end(), target->second.begin(), target->second.end());
     arguments.push_back(asFileArgument(output));
     return arguments;

@@ -45,8 +45,8 @@ int runChildProcess(const std::filesystem::path& executable,
     argv.push_back(nullptr);
 
     pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(),
-                                  environ);
+    const int error =
+        posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
     if (error == ENOENT) {
         throw ConvertError(executable.filename().string() + " is not installed");
     }

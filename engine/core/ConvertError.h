@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// The engine's one failure: a complete sentence shown to the user unchanged.
 class ConvertError : public std::runtime_error {
-public:
+  public:
     explicit ConvertError(const std::string& message) : std::runtime_error(message) {}
 
     std::string message() const { return what(); }

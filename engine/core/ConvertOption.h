@@ -7,8 +7,8 @@ namespace kelvo {
 
 /// One choice of the wheel: an output format (ring 0) or an action (ring 1).
 struct ConvertOption {
-    std::string id;     ///< passed to run: a lower-case extension or an action word
-    std::string label;  ///< what the wheel shows
+    std::string id;                     ///< passed to run: a lower-case extension or an action word
+    std::string label;                  ///< what the wheel shows
     std::optional<std::string> symbol;  ///< symbol name, actions only
     int ring = 0;
 

@@ -34,7 +34,7 @@ const std::map<FileKind, std::vector<ConvertOption>> actionsOfKind = {
 };
 
 const std::map<std::string, std::string, std::less<>> synonyms = {
-    {"jpeg", "jpg"}, {"tif", "tiff"}, {"heif", "heic"},
+    {"jpeg", "jpg"}, {"tif", "tiff"},    {"heif", "heic"},
     {"htm", "html"}, {"markdown", "md"}, {"aif", "aiff"},
 };
 

@@ -64,8 +64,7 @@ bool somethingExistsAt(const std::filesystem::path& path) {
 }
 
 std::filesystem::path ConvertEngine::target(const std::filesystem::path& source,
-                                            std::string_view extension,
-                                            std::string_view suffix) {
+                                            std::string_view extension, std::string_view suffix) {
     const std::filesystem::path folder = outputFolderFor(source);
     const std::string name = baseName(source) + std::string(suffix);
     for (int n = 1;; ++n) {
@@ -88,12 +87,18 @@ std::filesystem::path ConvertEngine::uniqueFolder(const std::filesystem::path& w
 }
 
 std::optional<ImageType> ConvertEngine::utType(std::string_view extension) {
-    if (extension == "png") return ImageType::png;
-    if (extension == "jpg") return ImageType::jpeg;
-    if (extension == "heic") return ImageType::heic;
-    if (extension == "tiff") return ImageType::tiff;
-    if (extension == "gif") return ImageType::gif;
-    if (extension == "bmp") return ImageType::bmp;
+    if (extension == "png")
+        return ImageType::png;
+    if (extension == "jpg")
+        return ImageType::jpeg;
+    if (extension == "heic")
+        return ImageType::heic;
+    if (extension == "tiff")
+        return ImageType::tiff;
+    if (extension == "gif")
+        return ImageType::gif;
+    if (extension == "bmp")
+        return ImageType::bmp;
     return std::nullopt;
 }
 

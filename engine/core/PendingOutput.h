@@ -12,7 +12,7 @@ namespace kelvo {
 /// Whatever was not published is removed when the object goes away, so a failed conversion
 /// leaves nothing behind.
 class PendingOutput {
-public:
+  public:
     enum class Shape { file, folder };
 
     /// An output of `source` named base name + suffix + "." + extension, in outputFolderFor.
@@ -38,7 +38,7 @@ public:
     /// Moves the output to its final name and returns that name. Throws ConvertError.
     std::filesystem::path publish();
 
-private:
+  private:
     void createTemporary();
 
     Shape shape_;

@@ -9,8 +9,8 @@
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
-#include "StyleChain.h"
 #include "SafeXmlReader.h"
+#include "StyleChain.h"
 #include "StyledTextBuilder.h"
 
 namespace kelvo {
@@ -277,8 +277,7 @@ RunLook Styles::look(const QString& id) const {
 }
 
 int Styles::headingLevel(const QString& id) const {
-    return StyleChain::headingLevelOf(styles_, id,
-                                      [](const auto& style) { return style.basedOn; });
+    return StyleChain::headingLevelOf(styles_, id, [](const auto& style) { return style.basedOn; });
 }
 
 Numbering numberingOf(const QByteArray& xml) {

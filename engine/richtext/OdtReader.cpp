@@ -7,8 +7,8 @@
 #include "ListMarkers.h"
 #include "RichLimits.h"
 #include "RunLook.h"
-#include "StyleChain.h"
 #include "SafeXmlReader.h"
+#include "StyleChain.h"
 #include "StyledTextBuilder.h"
 
 namespace kelvo {

@@ -130,7 +130,6 @@ std::string unknownContent(const std::string& extension) {
     return "I can't tell what kind of document this is";
 }
 
-
 }  // namespace
 
 void RichFormats::read(const fs::path& file, QTextDocument& text) {

@@ -42,8 +42,7 @@ RunLook lookOf(const std::map<QString, Style>& styles, const QString& name, Pare
 
 /// The heading level of the nearest style in the chain that has one; 0 for none.
 template <typename Style, typename ParentOf>
-int headingLevelOf(const std::map<QString, Style>& styles, const QString& name,
-                   ParentOf parentOf) {
+int headingLevelOf(const std::map<QString, Style>& styles, const QString& name, ParentOf parentOf) {
     for (const Style* style : of(styles, name, parentOf)) {
         if (style->headingLevel > 0) {
             return style->headingLevel;

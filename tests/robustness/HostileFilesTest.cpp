@@ -18,13 +18,13 @@ using test::TempFolder;
 
 // Words that only mean something to a programmer; a user can act on none of them.
 const std::vector<std::string> jargon = {
-    "vips",   "av_",       "ffmpeg",  "libav",    "poppler", "errno",     "0x",
-    "std::",  "exception", "(null)",  "Invalid data", "tesseract", "zip_", "QXml",
-    "assert", "what():",   "nullptr", "segfault", "%s",      "%d",
+    "vips",   "av_",       "ffmpeg",  "libav",        "poppler",   "errno", "0x",
+    "std::",  "exception", "(null)",  "Invalid data", "tesseract", "zip_",  "QXml",
+    "assert", "what():",   "nullptr", "segfault",     "%s",        "%d",
 };
 
 class HostileFiles : public ::testing::TestWithParam<FileKind> {
-protected:
+  protected:
     // A folder of its own holding the hostile files of one kind.
     void SetUp() override {
         for (const auto& entry : std::filesystem::directory_iterator(KELVO_HOSTILE_DIR)) {
@@ -58,9 +58,9 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
         for (const ConvertOption& option : ConvertEngine::options(file)) {
             const std::string what = name + " to " + option.id;
             // timeout ends a hang with status 124; the bound is generous for a slow CI machine.
-            const auto run = runProgram("/usr/bin/timeout",
-                                        {"120", KELVO_CONVERT_BINARY, "--convert-test",
-                                         file.string(), option.id});
+            const auto run = runProgram(
+                "/usr/bin/timeout",
+                {"120", KELVO_CONVERT_BINARY, "--convert-test", file.string(), option.id});
             const auto printed = lines(run.standardOutput);
             EXPECT_EQ(run.standardError, "") << what;
             if (mayConvert && run.exitStatus == 0) {
@@ -72,7 +72,8 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
                 ASSERT_EQ(printed.size(), 1u) << what << ": " << run.standardOutput;
                 EXPECT_EQ(printed[0].rfind("FAILED: ", 0), 0u) << what << ": " << printed[0];
                 for (const auto& word : jargon) {
-                    EXPECT_EQ(printed[0].find(word), std::string::npos) << what << ": " << printed[0];
+                    EXPECT_EQ(printed[0].find(word), std::string::npos)
+                        << what << ": " << printed[0];
                 }
             }
             EXPECT_TRUE(test::snapshotOf(file) == before) << what << " changed its source";

@@ -1,5 +1,5 @@
-// A main for test binaries that need a real X display: it starts a private DesktopSession before the
-// QApplication, which then runs on xcb in it. Listing the tests needs no display.
+// A main for test binaries that need a real X display: it starts a private DesktopSession before
+// the QApplication, which then runs on xcb in it. Listing the tests needs no display.
 
 #include <gtest/gtest.h>
 

@@ -29,6 +29,8 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     }
 }
 
-bool ReadOnlyFolder::usable() const { return !isWritableFolder(folder()); }
+bool ReadOnlyFolder::usable() const {
+    return !isWritableFolder(folder());
+}
 
 }  // namespace kelvo::test

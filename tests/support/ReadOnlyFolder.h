@@ -11,7 +11,7 @@ namespace kelvo::test {
 /// when running as root (root ignores permission bits), else a folder without write
 /// permission. usable() is false where neither can be had.
 class ReadOnlyFolder {
-public:
+  public:
     ReadOnlyFolder(const std::string& sourceName, const std::string& sourceBytes = "source");
     ~ReadOnlyFolder();
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
@@ -21,7 +21,7 @@ public:
     std::filesystem::path file(const std::string& name) const { return folder() / name; }
     std::filesystem::path folder() const { return root_ / "ro"; }
 
-private:
+  private:
     TempFolder root_;
     bool mounted_ = false;
 };

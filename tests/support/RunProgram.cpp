@@ -26,7 +26,8 @@ std::string readAll(int descriptor) {
 
 }  // namespace
 
-ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+ProgramRun runProgram(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments,
                       const std::filesystem::path& workingFolder) {
     // Output goes to temporary files, so that a chatty program can never block on a pipe.
     FILE* out = std::tmpfile();

@@ -14,7 +14,8 @@ struct ProgramRun {
 };
 
 /// Runs a program with exactly these arguments (no shell) in `workingFolder`, and waits.
-ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+ProgramRun runProgram(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments,
                       const std::filesystem::path& workingFolder = {});
 
 /// Runs the kelvo-convert executable.

@@ -11,7 +11,7 @@ namespace kelvo::test {
 /// Gives the test a home folder of its own (HOME and XDG_CONFIG_HOME), so that the Downloads
 /// fallback lands there; the environment is put back afterwards.
 class ScopedHome : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -20,7 +20,7 @@ protected:
 
     TempFolder home_;
 
-private:
+  private:
     std::string savedHome_;
     std::string savedConfig_;
     bool hadConfig_ = false;

@@ -9,7 +9,7 @@ namespace kelvo::test {
 
 /// A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -24,7 +24,7 @@ public:
     /// The names of everything directly inside the folder.
     std::set<std::string> names() const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

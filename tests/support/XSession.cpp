@@ -52,9 +52,8 @@ XSession::XSession(Parts parts) {
     // Xvfb picks a free display number itself and writes it on standard output. -noreset: by
     // default the server resets whenever its last client leaves, and a client connecting during
     // that reset (openbox while the first xprop poll is leaving) is refused.
-    QProcess& server =
-        launch("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", "-nolisten",
-                        "tcp", "+extension", "XInputExtension"});
+    QProcess& server = launch("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24",
+                                       "-nolisten", "tcp", "+extension", "XInputExtension"});
     std::string number;
     waitUntil(
         [&] {

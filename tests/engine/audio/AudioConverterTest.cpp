@@ -46,14 +46,16 @@ TEST_P(SoundConversion, KeepsRateAndChannelsInTheTargetFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, SoundConversion,
     ::testing::Values(
-        SoundCase{"song.mp3", 44100, 2, "m4a",
-                  "codec_name=aac\nsample_rate=44100\nchannels=2\nformat_name=mov,mp4,m4a,3gp,3g2,mj2\n"},
+        SoundCase{
+            "song.mp3", 44100, 2, "m4a",
+            "codec_name=aac\nsample_rate=44100\nchannels=2\nformat_name=mov,mp4,m4a,3gp,3g2,mj2\n"},
         SoundCase{"song.mp3", 48000, 1, "wav",
                   "codec_name=pcm_s16le\nsample_rate=48000\nchannels=1\nformat_name=wav\n"},
         SoundCase{"song.mp3", 22050, 2, "aiff",
                   "codec_name=pcm_s16be\nsample_rate=22050\nchannels=2\nformat_name=aiff\n"},
-        SoundCase{"voice.wav", 16000, 1, "m4a",
-                  "codec_name=aac\nsample_rate=16000\nchannels=1\nformat_name=mov,mp4,m4a,3gp,3g2,mj2\n"},
+        SoundCase{
+            "voice.wav", 16000, 1, "m4a",
+            "codec_name=aac\nsample_rate=16000\nchannels=1\nformat_name=mov,mp4,m4a,3gp,3g2,mj2\n"},
         SoundCase{"voice.wav", 44100, 2, "aiff",
                   "codec_name=pcm_s16be\nsample_rate=44100\nchannels=2\nformat_name=aiff\n"},
         SoundCase{"take.aif", 96000, 2, "wav",
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"memo.m4a", 32000, 1, "aiff",
                   "codec_name=pcm_s16be\nsample_rate=32000\nchannels=1\nformat_name=aiff\n"},
         SoundCase{"loop.caf", 48000, 2, "m4a",
-                  "codec_name=aac\nsample_rate=48000\nchannels=2\nformat_name=mov,mp4,m4a,3gp,3g2,mj2\n"}));
+                  "codec_name=aac\nsample_rate=48000\nchannels=2\nformat_name=mov,mp4,m4a,3gp,3g2,"
+                  "mj2\n"}));
 
 TEST(SoundConversion, RealRecordingsOfOtherSampleFormats) {
     struct Case {
@@ -71,7 +74,7 @@ TEST(SoundConversion, RealRecordingsOfOtherSampleFormats) {
         std::string codec;
     };
     const std::vector<Case> cases = {
-        {"audio/audiokit_dish.wav", "dish.wav", "aiff", "pcm_s16be"},         // 24-bit source
+        {"audio/audiokit_dish.wav", "dish.wav", "aiff", "pcm_s16be"},  // 24-bit source
         {"audio/audiokit_chromaticScale-1.aiff", "scale.aiff", "wav", "pcm_s16le"},  // float
         {"audio/taglib_bladeenc.mp3", "tone.mp3", "m4a", "aac"},
         {"audio/taglib_alaw.wav", "alaw.wav", "m4a", "aac"},
@@ -86,8 +89,7 @@ TEST(SoundConversion, RealRecordingsOfOtherSampleFormats) {
         std::filesystem::copy_file(source, folder / c.copyAs);
         const auto made = filesOf(runAndWait(c.optionId, folder / c.copyAs));
         ASSERT_EQ(made.size(), 1u) << c.corpus;
-        EXPECT_NE(probeAudio(made[0]).find("codec_name=" + c.codec), std::string::npos)
-            << c.corpus;
+        EXPECT_NE(probeAudio(made[0]).find("codec_name=" + c.codec), std::string::npos) << c.corpus;
     }
 }
 
@@ -106,8 +108,10 @@ TEST(SoundConversion, UnknownTargetIsRefusedBeforeAnythingStarts) {
     test::makeTone(folder / "song.mp3", 44100, 1);
     for (const std::string id : {"mp3", "M4A", "flac", ""}) {
         std::string upper = id;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_EQ(failureOf(runAndWait(id, folder / "song.mp3")), "I can't turn sound into " + upper);
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(failureOf(runAndWait(id, folder / "song.mp3")),
+                  "I can't turn sound into " + upper);
     }
     EXPECT_EQ(folder.names(), (std::set<std::string>{"song.mp3"}));
 }
@@ -129,7 +133,8 @@ TEST(SoundConversion, UnreadableSoundFailsAndLeavesNothing) {
     const auto present = folder.names();
     for (const auto& name : names) {
         for (const std::string id : {"m4a", "wav", "aiff"}) {
-            EXPECT_EQ(failureOf(runAndWait(id, folder / name)), "I couldn't convert this sound file")
+            EXPECT_EQ(failureOf(runAndWait(id, folder / name)),
+                      "I couldn't convert this sound file")
                 << name << " to " << id;
         }
     }
@@ -157,11 +162,24 @@ TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
 }
 
 TEST(SoundConversion, ArgumentsAreFixedPerTarget) {
-    const auto arguments = ConvertEngine::audioArguments("m4a", "/music/-song.mp3", "/music/.out.m4a");
-    const std::vector<std::string> expected = {
-        "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", "file:/music/-song.mp3",
-        "-map",     "0:a:0",        "-c:a",      "aac",   "-b:a", "192000", "-f", "ipod",
-        "file:/music/.out.m4a"};
+    const auto arguments =
+        ConvertEngine::audioArguments("m4a", "/music/-song.mp3", "/music/.out.m4a");
+    const std::vector<std::string> expected = {"-nostdin",
+                                               "-hide_banner",
+                                               "-loglevel",
+                                               "error",
+                                               "-y",
+                                               "-i",
+                                               "file:/music/-song.mp3",
+                                               "-map",
+                                               "0:a:0",
+                                               "-c:a",
+                                               "aac",
+                                               "-b:a",
+                                               "192000",
+                                               "-f",
+                                               "ipod",
+                                               "file:/music/.out.m4a"};
     EXPECT_EQ(arguments, expected);
     EXPECT_TRUE(ConvertEngine::audioArguments("mp3", "/a.wav", "/b.mp3").empty());
 }

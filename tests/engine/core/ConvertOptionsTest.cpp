@@ -67,10 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"song.aif", FileKind::audio, {"m4a", "wav"}},
         KindCase{"song.caf", FileKind::audio, {"m4a", "wav", "aiff"}},
         KindCase{"song.M4A", FileKind::audio, {"wav", "aiff"}},
-        KindCase{"archive.zip", FileKind::unknown, {}},
-        KindCase{"Makefile", FileKind::unknown, {}},
-        KindCase{"photo.raw", FileKind::unknown, {}},
-        KindCase{".mp3", FileKind::unknown, {}},
+        KindCase{"archive.zip", FileKind::unknown, {}}, KindCase{"Makefile", FileKind::unknown, {}},
+        KindCase{"photo.raw", FileKind::unknown, {}}, KindCase{".mp3", FileKind::unknown, {}},
         KindCase{"trailing.", FileKind::unknown, {}}));
 
 TEST(OfferedOptions, FormatsAndActionsCarryLabelsSymbolsAndRings) {
@@ -93,8 +91,8 @@ TEST(OfferedOptions, FormatsAndActionsCarryLabelsSymbolsAndRings) {
 
 TEST(Normalized, SynonymsAndCase) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"jpeg", "jpg"}, {"JPEG", "jpg"}, {"tif", "tiff"},   {"heif", "heic"}, {"htm", "html"},
-        {"markdown", "md"}, {"aif", "aiff"}, {"PNG", "png"}, {"webp", "webp"}, {"", ""},
+        {"jpeg", "jpg"},    {"JPEG", "jpg"}, {"tif", "tiff"}, {"heif", "heic"}, {"htm", "html"},
+        {"markdown", "md"}, {"aif", "aiff"}, {"PNG", "png"},  {"webp", "webp"}, {"", ""},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(ConvertEngine::normalized(input), expected) << input;

@@ -23,7 +23,8 @@ TEST(Run, UnknownKindsFailAndWriteNothing) {
     TempFolder folder;
     for (const std::string name : {"archive.zip", "Makefile", "photo.raw"}) {
         folder.write(name, "bytes");
-        EXPECT_EQ(failureOf(runAndWait("png", folder / name)), "I can't convert this kind of file yet")
+        EXPECT_EQ(failureOf(runAndWait("png", folder / name)),
+                  "I can't convert this kind of file yet")
             << name;
     }
     EXPECT_EQ(folder.names().size(), 3u);

@@ -33,24 +33,24 @@ TEST_P(TargetNaming, ChoosesTheFirstFreeName) {
             folder.write(name, "taken");
         }
     }
-    EXPECT_EQ(ConvertEngine::target(folder / c.source, c.extension, c.suffix),
-              folder / c.expected);
+    EXPECT_EQ(ConvertEngine::target(folder / c.source, c.extension, c.suffix), folder / c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TargetNaming,
-    ::testing::Values(NamingCase{"photo.heic", "png", "", {}, "photo.png"},
-                      NamingCase{"photo.heic", "png", "", {"photo.png"}, "photo 2.png"},
-                      NamingCase{"photo.heic", "png", "", {"photo.png", "photo 2.png"}, "photo 3.png"},
-                      NamingCase{"photo.jpg", "jpg", "-half", {}, "photo-half.jpg"},
-                      NamingCase{"photo.jpg", "jpg", "-half", {"photo-half.jpg"}, "photo-half 2.jpg"},
-                      NamingCase{"README", "pdf", "", {}, "README.pdf"},
-                      NamingCase{"holiday.photo.jpg", "png", "", {}, "holiday.photo.png"},
-                      NamingCase{"clip.mov", "mp4", "-small", {}, "clip-small.mp4"},
-                      NamingCase{"photo.heic", "png", "", {"photo.png/"}, "photo 2.png"},
-                      NamingCase{"photo.heic", "png", "", {"photo 2.png"}, "photo.png"},
-                      NamingCase{"My Song.MP3", "m4a", "", {}, "My Song.m4a"},
-                      NamingCase{"-rf.wav", "aiff", "", {}, "-rf.aiff"}));
+    ::testing::Values(
+        NamingCase{"photo.heic", "png", "", {}, "photo.png"},
+        NamingCase{"photo.heic", "png", "", {"photo.png"}, "photo 2.png"},
+        NamingCase{"photo.heic", "png", "", {"photo.png", "photo 2.png"}, "photo 3.png"},
+        NamingCase{"photo.jpg", "jpg", "-half", {}, "photo-half.jpg"},
+        NamingCase{"photo.jpg", "jpg", "-half", {"photo-half.jpg"}, "photo-half 2.jpg"},
+        NamingCase{"README", "pdf", "", {}, "README.pdf"},
+        NamingCase{"holiday.photo.jpg", "png", "", {}, "holiday.photo.png"},
+        NamingCase{"clip.mov", "mp4", "-small", {}, "clip-small.mp4"},
+        NamingCase{"photo.heic", "png", "", {"photo.png/"}, "photo 2.png"},
+        NamingCase{"photo.heic", "png", "", {"photo 2.png"}, "photo.png"},
+        NamingCase{"My Song.MP3", "m4a", "", {}, "My Song.m4a"},
+        NamingCase{"-rf.wav", "aiff", "", {}, "-rf.aiff"}));
 
 TEST(TargetNaming, DanglingLinkCountsAsTaken) {
     TempFolder folder;

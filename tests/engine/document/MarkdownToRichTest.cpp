@@ -46,7 +46,8 @@ TEST_P(MarkdownToRich, KeepsHeadingsTraitsCodeAndLinks) {
     const auto slanted = formatOf(back, "slanted words");
     const auto code = formatOf(back, "code words");
     const auto link = formatOf(back, "a link");
-    ASSERT_TRUE(heading && plain && strong && slanted && code && link) << back.toPlainText().toStdString();
+    ASSERT_TRUE(heading && plain && strong && slanted && code && link)
+        << back.toPlainText().toStdString();
 
     EXPECT_GT(heading->fontPointSize(), plain->fontPointSize() + 4);
     EXPECT_GE(heading->fontWeight(), QFont::DemiBold);

@@ -9,8 +9,11 @@ namespace kelvo {
 namespace {
 
 const std::vector<std::string> completePngs = {
-    "images/libvips_indexed.png", "images/libvips_rgba.png", "images/libvips_trans-x.png",
-    "images/pillow_exif_imagemagick_orientation.png", "images/tesseract_phototest-rotated-R.png",
+    "images/libvips_indexed.png",
+    "images/libvips_rgba.png",
+    "images/libvips_trans-x.png",
+    "images/pillow_exif_imagemagick_orientation.png",
+    "images/tesseract_phototest-rotated-R.png",
 };
 
 TEST(PngCompleteness, TellsWholeFilesFromCutOnes) {
@@ -45,7 +48,8 @@ TEST(PngCompleteness, CutShortPngFailsEveryTime) {
     const auto cut = folder.write("photo.png", bytes.substr(0, bytes.size() / 2));
     for (int attempt = 0; attempt < 8; ++attempt) {
         for (const std::string id : {"half", "rotate", "jpg", "compress"}) {
-            EXPECT_EQ(test::failureOf(ConvertEngine::runHere(id, cut)), "I couldn't read this image")
+            EXPECT_EQ(test::failureOf(ConvertEngine::runHere(id, cut)),
+                      "I couldn't read this image")
                 << id << ", attempt " << attempt;
         }
     }

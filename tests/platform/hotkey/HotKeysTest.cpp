@@ -31,7 +31,7 @@ struct FreeEvent {
 // A grabber on a connection of the test's own, fed with that connection's events the way Qt
 // feeds its native event filters.
 class HotKeyOnXvfb : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const auto missing = XSession::missingTool({"Xvfb"})) {
             GTEST_SKIP() << *missing << " is not installed; the hot-key tests need it";
@@ -54,7 +54,7 @@ protected:
         return waitUntil(
             [&] {
                 while (const std::unique_ptr<xcb_generic_event_t, FreeEvent> event{
-                           xcb_poll_for_event(connection)}) {
+                    xcb_poll_for_event(connection)}) {
                     grabber->nativeEventFilter("xcb_generic_event_t", event.get(), nullptr);
                 }
                 return done();
@@ -67,8 +67,8 @@ protected:
     std::unique_ptr<HotKeyGrabber> grabber;
 };
 
-const std::vector<std::string> ctrlAltC = {"+Control_L", "+Alt_L", "+c", "-c", "-Alt_L",
-                                           "-Control_L"};
+const std::vector<std::string> ctrlAltC = {"+Control_L", "+Alt_L", "+c",
+                                           "-c",         "-Alt_L", "-Control_L"};
 
 TEST_F(HotKeyOnXvfb, CtrlAltCRunsTheActionOncePerPressWhateverTheLocks) {
     int runs = 0;
@@ -98,7 +98,8 @@ TEST_F(HotKeyOnXvfb, OtherCombinationsDoNothing) {
         {"+Control_L", "+Alt_L", "+Shift_L", "+c", "-c", "-Shift_L", "-Alt_L", "-Control_L"},
     };
     for (const auto& keys : others) {
-        pressAndWait(keys, [] { return false; }, 0.3);
+        pressAndWait(
+            keys, [] { return false; }, 0.3);
     }
     EXPECT_EQ(runs, 0);
 }

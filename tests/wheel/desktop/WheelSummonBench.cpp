@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/DesktopSession.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelPanel.h"
 #include "wheel/WheelView.h"
