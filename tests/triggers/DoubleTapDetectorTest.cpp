@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,32 +33,18 @@ TapClock::time_point instant(double seconds) {
            std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
-// The modifier change of a step, as the input watcher reports it.
-struct KeyChange {
-    unsigned long keysym = 0;
-    bool held = false;
+// The modifier change that each kind of step reports, as the input watcher would.
+struct KindChange {
+    Step::Kind kind;
+    unsigned long keysym;
+    bool held;
 };
 
-KeyChange changeOf(Step::Kind kind) {
-    switch (kind) {
-        case Step::down:
-            return {XK_Control_L, true};
-        case Step::up:
-            return {XK_Control_L, false};
-        case Step::otherDown:
-            return {XK_Shift_L, true};
-        case Step::otherUp:
-            return {XK_Shift_L, false};
-        case Step::rightCtrlDown:
-            return {XK_Control_R, true};
-        case Step::rightCtrlUp:
-            return {XK_Control_R, false};
-        case Step::keyPress:
-            break;
-    }
-    ADD_FAILURE() << "a key press is no modifier change";
-    return {};
-}
+constexpr KindChange changes[] = {
+    {Step::down, XK_Control_L, true},          {Step::up, XK_Control_L, false},
+    {Step::otherDown, XK_Shift_L, true},       {Step::otherUp, XK_Shift_L, false},
+    {Step::rightCtrlDown, XK_Control_R, true}, {Step::rightCtrlUp, XK_Control_R, false},
+};
 
 // Feeds each step to a Left Ctrl detector.
 TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
@@ -65,11 +52,13 @@ TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step& step = GetParam().steps[i];
         bool fired = false;
-        if (step.kind == Step::keyPress) {
+        const auto change = std::find_if(std::begin(changes), std::end(changes),
+                                         [&](const KindChange& c) { return c.kind == step.kind; });
+        // A key press is the one kind of step without a modifier change.
+        if (change == std::end(changes)) {
             detector.spoil();
         } else {
-            const KeyChange change = changeOf(step.kind);
-            fired = detector.modifierChanged(change.keysym, change.held, instant(step.at));
+            fired = detector.modifierChanged(change->keysym, change->held, instant(step.at));
         }
         EXPECT_EQ(fired, step.fires) << "step " << i;
     }
