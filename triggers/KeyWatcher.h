@@ -38,12 +38,12 @@ class KeyWatcher : public QObject {
     /// Where the time of handling comes from; tests set their own.
     std::function<TapClock::time_point()> clock = [] { return TapClock::now(); };
 
+  private:
     /// A modifier key went down or up (its keysym, and whether it is held after the change).
     void handleModifierChange(unsigned long keysym, bool held);
     /// Any key or the left or right mouse button went down.
     void handleOtherPress();
 
-  private:
     InputEvents& events_;
     bool watching_ = false;
     QMetaObject::Connection modifierLink_;

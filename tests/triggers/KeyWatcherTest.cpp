@@ -10,6 +10,9 @@ namespace {
 
 using FakeInput = test::FakeInputEvents;
 
+// The X keycode of a key that is no modifier (A on a PC keyboard).
+constexpr int otherKey = 38;
+
 struct Watched : ::testing::Test {
     FakeInput input;
     KeyWatcher watcher{input};
@@ -103,7 +106,7 @@ TEST_F(Watched, PressesBetweenTapsCancel) {
         bool cancels;
     };
     const Case cases[] = {
-        {"key press", [](FakeInput& in) { emit in.keyPressed(38); }, true},
+        {"key press", [](FakeInput& in) { emit in.keyPressed(otherKey); }, true},
         {"left button", [](FakeInput& in) { emit in.mouseButtonPressed(1); }, true},
         {"right button", [](FakeInput& in) { emit in.mouseButtonPressed(3); }, true},
         {"middle button", [](FakeInput& in) { emit in.mouseButtonPressed(2); }, false},
@@ -122,7 +125,7 @@ TEST_F(Watched, PressesBetweenTapsCancel) {
         tap();
         EXPECT_EQ(triggers, c.cancels ? 0 : 1) << c.what;
         // Leave the detector idle for the next case.
-        watcher.handleOtherPress();
+        emit input.keyPressed(otherKey);
     }
 }
 
