@@ -64,12 +64,10 @@ void ConvertApp::launch() {
             self->say(message);
         }
     };
-    HotKeys::registerHotKey(HotKeys::cKeyCode, convertHotKeyId,
-                            HotKeys::controlModifier | HotKeys::optionModifier,
+    HotKeys::registerHotKey(HotKeys::ctrlAltC(), convertHotKeyId,
                             [] { ConvertWheel::shared().summon(false); });
 
-    watcher_.firstEnabled = false;
-    watcher_.onSecond = [this] { doubleTapped(); };
+    watcher_.onDoubleTap = [this] { doubleTapped(); };
     syncKey();
     connect(&permissionTimer_, &QTimer::timeout, this, &ConvertApp::syncKey);
     permissionTimer_.start();
@@ -103,15 +101,15 @@ void ConvertApp::syncKey() {
     const QString stored = storedKey().value_or(defaultKeyValue);
     const auto key = lookKeyFrom(stored.toStdString());
     if (!key) {
-        watcher_.secondDetector.reset();
+        watcher_.detector.reset();
         watcher_.stop();
         return;
     }
-    if (!watcher_.secondDetector || watcher_.secondDetector->key != *key) {
-        watcher_.secondDetector = DoubleTapDetector(*key);
+    if (!watcher_.detector || watcher_.detector->key != *key) {
+        watcher_.detector = DoubleTapDetector(*key);
     }
     // Without XInput 2 nothing is watched; the next tick tries again.
-    watcher_.start(*key);
+    watcher_.start();
 }
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {

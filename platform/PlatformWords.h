@@ -17,9 +17,9 @@ inline constexpr const char* selectThenDoubleTap =
 inline constexpr const char* selectThenPressHotKey =
     "Select a file in the file manager, then press Ctrl+Alt+C";
 
-inline constexpr const char* rightCommandLabel = "Right Ctrl";
-inline constexpr const char* leftCommandLabel = "Left Ctrl";
-inline constexpr const char* rightOptionLabel = "Right Alt";
+inline constexpr const char* rightCtrlLabel = "Right Ctrl";
+inline constexpr const char* leftCtrlLabel = "Left Ctrl";
+inline constexpr const char* rightAltLabel = "Right Alt";
 inline constexpr const char* hotKeyLabel = "Ctrl+Alt+C";
 inline constexpr const char* noDoubleTapKeyLabel = "None (Ctrl+Alt+C only)";
 /// The quit shortcut shown in the tray menu (Ctrl stands where the Command key would).

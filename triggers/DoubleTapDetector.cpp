@@ -10,13 +10,13 @@ double secondsBetween(TapClock::time_point from, TapClock::time_point to) {
 
 }  // namespace
 
-bool DoubleTapDetector::flagsChanged(std::int64_t keyCode, std::uint64_t flagsRaw,
-                                     TapClock::time_point now) {
-    if (keyCode != keyCodeOf(key)) {
+bool DoubleTapDetector::modifierChanged(unsigned long keysym, bool held, TapClock::time_point now) {
+    // Another modifier changed: the same as a key press between or during the taps.
+    if (keysym != keysymOf(key)) {
         spoil();
         return false;
     }
-    if ((flagsRaw & deviceFlagOf(key)) != 0) {
+    if (held) {
         downAt = now;
         dirty = false;
         return false;

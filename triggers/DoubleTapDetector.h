@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 
 #include "LookKey.h"
@@ -16,7 +15,7 @@ struct DoubleTapDetector {
     static constexpr double standardMaxHold = 0.35;
     static constexpr double standardMaxGap = 0.45;
 
-    LookKey key = LookKey::rightCommand;
+    LookKey key;
     /// Longest press, in seconds, that still counts as a tap.
     double maxHold = standardMaxHold;
     /// Longest time, in seconds, from the release ending the first tap to the one ending the
@@ -26,11 +25,12 @@ struct DoubleTapDetector {
     bool dirty = false;
     std::optional<TapClock::time_point> lastTapEnd;
 
-    explicit DoubleTapDetector(LookKey watched = LookKey::rightCommand) : key(watched) {}
+    explicit DoubleTapDetector(LookKey watched) : key(watched) {}
 
-    /// A modifier changed: `keyCode` is the changing key, `flagsRaw` the flags after the change.
-    /// Returns true exactly when this change completes a double tap.
-    bool flagsChanged(std::int64_t keyCode, std::uint64_t flagsRaw, TapClock::time_point now);
+    /// A modifier key went down or up: `keysym` names it as the input watcher reports it, `held`
+    /// says whether it is down after the change. Returns true exactly when this change completes
+    /// a double tap.
+    bool modifierChanged(unsigned long keysym, bool held, TapClock::time_point now);
 
     /// Another key or a mouse button went down: spoils the current press and any waiting tap.
     void spoil();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QVariant>
-#include <array>
 #include <unordered_map>
 
 #include "platform/hotkey/HotKeyGrabber.h"
@@ -31,53 +30,17 @@ void runLater(std::uint32_t id) {
     });
 }
 
-struct VirtualKey {
-    int keyCode;
-    unsigned long keysym;
-};
-
-constexpr std::array<VirtualKey, 1> virtualKeys = {{{cKeyCode, XK_c}}};
-
-struct ModifierBit {
-    std::uint32_t mod;
-    unsigned int xMask;
-};
-
-// Command is the Super key here; Control, Option and Shift are their namesakes.
-constexpr std::array<ModifierBit, 4> modifierBits = {{
-    {controlModifier, ControlMask},
-    {optionModifier, Mod1Mask},
-    {shiftModifier, ShiftMask},
-    {commandModifier, Mod4Mask},
-}};
-
 }  // namespace
 
-std::optional<unsigned long> keysymOf(int keyCode) {
-    for (const auto& key : virtualKeys) {
-        if (key.keyCode == keyCode) {
-            return key.keysym;
-        }
-    }
-    return std::nullopt;
+KeyCombination ctrlAltC() {
+    return {XK_c, ControlMask | Mod1Mask};
 }
 
-unsigned int xModifiersOf(std::uint32_t mods) {
-    unsigned int mask = 0;
-    for (const auto& bit : modifierBits) {
-        if ((mods & bit.mod) != 0) {
-            mask |= bit.xMask;
-        }
-    }
-    return mask;
+void registerHotKey(KeyCombination combination, std::uint32_t id, std::function<void()> action) {
+    registerHotKey(HotKeyGrabber::shared(), combination, id, std::move(action));
 }
 
-void registerHotKey(int keyCode, std::uint32_t id, std::uint32_t mods,
-                    std::function<void()> action) {
-    registerHotKey(HotKeyGrabber::shared(), keyCode, id, mods, std::move(action));
-}
-
-void registerHotKey(HotKeyGrabber& grabber, int keyCode, std::uint32_t id, std::uint32_t mods,
+void registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
                     std::function<void()> action) {
     // One connection per grabber, made on its first registration.
     constexpr const char* listenedMark = "kelvoHotKeysListen";
@@ -85,9 +48,7 @@ void registerHotKey(HotKeyGrabber& grabber, int keyCode, std::uint32_t id, std::
         QObject::connect(&grabber, &HotKeyGrabber::pressed, &grabber, &runLater);
         grabber.setProperty(listenedMark, true);
     }
-    if (const auto keysym = keysymOf(keyCode)) {
-        grabber.grab(id, *keysym, xModifiersOf(mods));
-    }
+    grabber.grab(id, combination.keysym, combination.modifiers);
     actions()[id] = std::move(action);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace kelvo {
 
@@ -12,28 +11,23 @@ class HotKeyGrabber;
 /// main thread, in a later turn of the event loop.
 namespace HotKeys {
 
-/// The C key, as a virtual key code.
-inline constexpr int cKeyCode = 8;
-/// The Control and Option modifier bits.
-inline constexpr std::uint32_t controlModifier = 0x1000;
-inline constexpr std::uint32_t optionModifier = 0x0800;
-inline constexpr std::uint32_t shiftModifier = 0x0200;
-inline constexpr std::uint32_t commandModifier = 0x0100;
+/// A key combination: an X keysym and the X modifier mask held with it (ControlMask, Mod1Mask
+/// for Alt, ShiftMask, Mod4Mask for Super).
+struct KeyCombination {
+    unsigned long keysym = 0;
+    unsigned int modifiers = 0;
+};
 
-/// Reserves `keyCode` with `mods` system-wide under `id` and stores `action` for it, replacing
-/// an earlier action of the same id. Nothing is reported: a taken combination never fires.
-void registerHotKey(int keyCode, std::uint32_t id, std::uint32_t mods,
-                    std::function<void()> action);
+/// Ctrl+Alt+C: XK_c with ControlMask | Mod1Mask.
+KeyCombination ctrlAltC();
+
+/// Reserves `combination` system-wide under `id` and stores `action` for it, replacing an
+/// earlier action of the same id. Nothing is reported: a taken combination never fires.
+void registerHotKey(KeyCombination combination, std::uint32_t id, std::function<void()> action);
 
 /// The same on a grabber of the caller's (tests use one on their own display).
-void registerHotKey(HotKeyGrabber& grabber, int keyCode, std::uint32_t id, std::uint32_t mods,
+void registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
                     std::function<void()> action);
-
-/// The X keysym of a virtual key code this registry knows, or none.
-std::optional<unsigned long> keysymOf(int keyCode);
-
-/// The X modifier mask of a Control/Option/Shift/Command mask.
-unsigned int xModifiersOf(std::uint32_t mods);
 
 }  // namespace HotKeys
 

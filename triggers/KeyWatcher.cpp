@@ -15,8 +15,7 @@ KeyWatcher::KeyWatcher() : KeyWatcher(InputEvents::shared()) {}
 
 KeyWatcher::KeyWatcher(InputEvents& events) : events_(events) {}
 
-bool KeyWatcher::start(LookKey key) {
-    detector.key = key;
+bool KeyWatcher::start() {
     if (watching_) {
         return true;
     }
@@ -42,22 +41,15 @@ void KeyWatcher::stop() {
     watching_ = false;
 }
 
-void KeyWatcher::handleModifierChange(std::int64_t keyCode, std::uint64_t flagsRaw) {
-    const auto now = clock();
-    // Both detectors always see the same events, so each stays consistent while its callback
-    // is switched off.
-    if (detector.flagsChanged(keyCode, flagsRaw, now) && firstEnabled && onTrigger) {
-        onTrigger();
-    }
-    if (secondDetector && secondDetector->flagsChanged(keyCode, flagsRaw, now) && onSecond) {
-        onSecond();
+void KeyWatcher::handleModifierChange(unsigned long keysym, bool held) {
+    if (detector && detector->modifierChanged(keysym, held, clock()) && onDoubleTap) {
+        onDoubleTap();
     }
 }
 
 void KeyWatcher::handleOtherPress() {
-    detector.spoil();
-    if (secondDetector) {
-        secondDetector->spoil();
+    if (detector) {
+        detector->spoil();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "LookKey.h"
 
+#include <X11/keysym.h>
+
 #include "platform/PlatformWords.h"
 
 namespace kelvo {
@@ -9,15 +11,14 @@ namespace {
 struct LookKeyFacts {
     LookKey key;
     std::string_view rawValue;
-    std::int64_t keyCode;
-    std::uint64_t deviceFlag;
+    unsigned long keysym;
     const char* label;
 };
 
 constexpr std::array<LookKeyFacts, 3> facts = {{
-    {LookKey::rightCommand, "rcmd", 54, 0x10, PlatformWords::rightCommandLabel},
-    {LookKey::leftCommand, "lcmd", 55, 0x08, PlatformWords::leftCommandLabel},
-    {LookKey::rightOption, "ropt", 61, 0x40, PlatformWords::rightOptionLabel},
+    {LookKey::rightCtrl, "rcmd", XK_Control_R, PlatformWords::rightCtrlLabel},
+    {LookKey::leftCtrl, "lcmd", XK_Control_L, PlatformWords::leftCtrlLabel},
+    {LookKey::rightAlt, "ropt", XK_Alt_R, PlatformWords::rightAltLabel},
 }};
 
 const LookKeyFacts& factsOf(LookKey key) {
@@ -39,12 +40,8 @@ std::optional<LookKey> lookKeyFrom(std::string_view raw) {
     return std::nullopt;
 }
 
-std::int64_t keyCodeOf(LookKey key) {
-    return factsOf(key).keyCode;
-}
-
-std::uint64_t deviceFlagOf(LookKey key) {
-    return factsOf(key).deviceFlag;
+unsigned long keysymOf(LookKey key) {
+    return factsOf(key).keysym;
 }
 
 const char* labelOf(LookKey key) {

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <array>
-#include <memory>
+#include <cstdlib>
+
+#include "engine/core/FreeWith.h"
 
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/Xlib-xcb.h>
@@ -14,21 +16,13 @@ namespace kelvo {
 
 namespace {
 
-struct FreeModifierMap {
-    void operator()(XModifierKeymap* map) const { XFreeModifiermap(map); }
-};
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
 // The modifier bit that Num Lock sets on this display (usually Mod2), or 0.
 unsigned int numLockMask(Display* display) {
     const KeyCode numLock = XKeysymToKeycode(display, XK_Num_Lock);
     if (numLock == 0) {
         return 0;
     }
-    const std::unique_ptr<XModifierKeymap, FreeModifierMap> map(XGetModifierMapping(display));
+    const Owned<XModifierKeymap, XFreeModifiermap> map(XGetModifierMapping(display));
     if (!map) {
         return 0;
     }
@@ -88,8 +82,7 @@ bool HotKeyGrabber::grab(std::uint32_t id, unsigned long keysym, unsigned int mo
         const auto cookie = xcb_grab_key_checked(connection_, 1, root,
                                                  static_cast<std::uint16_t>(modifiers | variant),
                                                  keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        const std::unique_ptr<xcb_generic_error_t, FreeReply> error(
-            xcb_request_check(connection_, cookie));
+        const Owned<xcb_generic_error_t, std::free> error(xcb_request_check(connection_, cookie));
         allGranted = allGranted && !error;
     }
     grabs_.push_back({id, keycode, modifiers & significantModifiers});

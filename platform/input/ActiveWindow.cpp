@@ -1,10 +1,6 @@
 #include "ActiveWindow.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <memory>
-#include <string_view>
+#include "engine/core/FreeWith.h"
 
 // Xlib's macros clash with other names, so the X headers come last.
 #include <X11/Xatom.h>
@@ -14,14 +10,6 @@
 namespace kelvo {
 
 namespace {
-
-struct CloseDisplay {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-struct FreeX {
-    void operator()(void* data) const { XFree(data); }
-};
 
 std::optional<Window> activeWindow(Display* display) {
     const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
@@ -36,7 +24,7 @@ std::optional<Window> activeWindow(Display* display) {
     const int status =
         XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW,
                            &type, &format, &count, &remaining, &raw);
-    const std::unique_ptr<unsigned char, FreeX> data(raw);
+    const Owned<unsigned char, XFree> data(raw);
     if (status != Success || type != XA_WINDOW || format != 32 || count == 0 || !data) {
         return std::nullopt;
     }
@@ -56,7 +44,7 @@ int ignoreError(Display*, XErrorEvent*) {
 }  // namespace
 
 std::optional<std::string> activeWindowClass() {
-    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
     if (!display) {
         return std::nullopt;
     }
@@ -69,8 +57,8 @@ std::optional<std::string> activeWindowClass() {
     const Status got = XGetClassHint(display.get(), *window, &hint);
     XSync(display.get(), False);
     XSetErrorHandler(previous);
-    const std::unique_ptr<char, FreeX> name(hint.res_name);
-    const std::unique_ptr<char, FreeX> windowClass(hint.res_class);
+    const Owned<char, XFree> name(hint.res_name);
+    const Owned<char, XFree> windowClass(hint.res_class);
     if (got == 0 || !windowClass) {
         return std::nullopt;
     }

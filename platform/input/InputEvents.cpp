@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <map>
 
 #include "ModifierKeys.h"
 #include "platform/selection/XConnection.h"
@@ -89,16 +88,7 @@ struct InputEvents::Connection {
     DisplayHandle display;
     int opcode = 0;
     std::unique_ptr<QSocketNotifier> notifier;
-    // The modifier keys held now, by X keycode; their flags make up the raw flags.
-    std::map<int, ModifierKey> heldModifiers;
-
-    std::uint64_t flags() const {
-        std::uint64_t all = 0;
-        for (const auto& [keycode, key] : heldModifiers) {
-            all |= key.deviceFlag;
-        }
-        return all;
-    }
+    HeldModifiers heldModifiers;
 };
 
 InputEvents& InputEvents::shared() {
@@ -172,26 +162,16 @@ void InputEvents::readEvents() {
 void InputEvents::handleKey(int xKeycode, bool pressed) {
     Display* display = connection_->display.get();
     const KeySym keysym = XkbKeycodeToKeysym(display, static_cast<KeyCode>(xKeycode), 0, 0);
-    const auto modifier = modifierKeyOf(keysym);
+    const auto modifier = modifierKeysymOf(keysym);
     if (!modifier) {
         if (pressed) {
             emit keyPressed(xKeycode);
-        } else {
-            emit keyReleased(xKeycode);
         }
         return;
     }
-    auto& held = connection_->heldModifiers;
-    if (pressed) {
-        // A modifier held down may repeat; only the first press changes the flags.
-        if (!held.emplace(xKeycode, *modifier).second) {
-            return;
-        }
-    } else if (held.erase(xKeycode) == 0) {
-        // Released without a press we saw: the flags did not change.
-        return;
+    if (const auto change = connection_->heldModifiers.change(xKeycode, *modifier, pressed)) {
+        emit modifierChanged(change->keysym, change->held);
     }
-    emit modifierChanged(modifier->keyCode, connection_->flags());
 }
 
 void InputEvents::handleButton(int button) {

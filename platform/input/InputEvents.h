@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <cstdint>
 #include <memory>
 
 namespace kelvo {
@@ -34,12 +33,9 @@ class InputEvents : public QObject {
     /// A key that is no modifier went down (auto-repeat included).
     void keyPressed(int xKeycode);
 
-    /// A key that is no modifier went up.
-    void keyReleased(int xKeycode);
-
-    /// A modifier key went down or up: its virtual key code and the device flags of every
-    /// modifier held after the change.
-    void modifierChanged(std::int64_t keyCode, std::uint64_t flagsRaw);
+    /// A modifier key went down or up: its keysym (as `modifierKeysymOf` names it, so AltGr is
+    /// XK_Alt_R) and whether a key of that keysym is held after the change.
+    void modifierChanged(unsigned long keysym, bool held);
 
   protected:
     /// Connects to the display at once.

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 
 namespace kelvo {
@@ -10,36 +11,56 @@ namespace {
 
 struct KeysymModifier {
     unsigned long keysym;
-    ModifierKey key;
+    unsigned long knownAs;
 };
 
-// The codes and flags of the double-tap logic; Ctrl plays the role of the Command key.
 constexpr std::array<KeysymModifier, 14> table = {{
-    {XK_Control_R, {54, 0x10}},
-    {XK_Control_L, {55, 0x08}},
-    {XK_Alt_R, {61, 0x40}},
-    {XK_ISO_Level3_Shift, {61, 0x40}},
-    {XK_Shift_L, {56, 0x02}},
-    {XK_Shift_R, {60, 0x04}},
-    {XK_Caps_Lock, {57, 0x10000}},
-    {XK_Alt_L, {58, 0x20}},
-    {XK_Meta_L, {58, 0x20}},
-    {XK_Super_L, {59, 0x01}},
-    {XK_Super_R, {62, 0x2000}},
-    {XK_Meta_R, {63, 0x800000}},
-    {XK_Hyper_L, {64, 0x1000000}},
-    {XK_Hyper_R, {65, 0x2000000}},
+    {XK_Control_R, XK_Control_R},
+    {XK_Control_L, XK_Control_L},
+    {XK_Alt_R, XK_Alt_R},
+    {XK_ISO_Level3_Shift, XK_Alt_R},
+    {XK_Shift_L, XK_Shift_L},
+    {XK_Shift_R, XK_Shift_R},
+    {XK_Caps_Lock, XK_Caps_Lock},
+    {XK_Alt_L, XK_Alt_L},
+    {XK_Meta_L, XK_Alt_L},
+    {XK_Super_L, XK_Super_L},
+    {XK_Super_R, XK_Super_R},
+    {XK_Meta_R, XK_Meta_R},
+    {XK_Hyper_L, XK_Hyper_L},
+    {XK_Hyper_R, XK_Hyper_R},
 }};
 
 }  // namespace
 
-std::optional<ModifierKey> modifierKeyOf(unsigned long keysym) {
+std::optional<unsigned long> modifierKeysymOf(unsigned long keysym) {
     for (const auto& entry : table) {
         if (entry.keysym == keysym) {
-            return entry.key;
+            return entry.knownAs;
         }
     }
     return std::nullopt;
+}
+
+std::optional<ModifierChange> HeldModifiers::change(int keycode, unsigned long keysym,
+                                                    bool pressed) {
+    if (pressed) {
+        // A modifier held down may repeat; only the first press is a change.
+        if (!held_.emplace(keycode, keysym).second) {
+            return std::nullopt;
+        }
+        return ModifierChange{keysym, true};
+    }
+    const auto found = held_.find(keycode);
+    if (found == held_.end()) {
+        return std::nullopt;
+    }
+    // The keysym the key had when it went down, should the keymap have changed since.
+    const unsigned long released = found->second;
+    held_.erase(found);
+    const bool stillHeld = std::any_of(held_.begin(), held_.end(),
+                                       [&](const auto& entry) { return entry.second == released; });
+    return ModifierChange{released, stillHeld};
 }
 
 }  // namespace kelvo

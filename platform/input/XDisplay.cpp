@@ -1,16 +1,14 @@
 #include "XDisplay.h"
 
+#include "engine/core/FreeWith.h"
+
 #include <X11/Xlib.h>
 
 namespace kelvo {
 
 bool xDisplayReachable() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
-    XCloseDisplay(display);
-    return true;
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
+    return display != nullptr;
 }
 
 }  // namespace kelvo

@@ -13,6 +13,8 @@
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/ScopedHome.h"
 
+#include <X11/keysym.h>
+
 namespace kelvo {
 namespace {
 
@@ -43,14 +45,14 @@ class App : public test::ScopedHome {
     std::unique_ptr<ConvertApp> app;
 };
 
-TEST_F(App, SyncKeyGivesTheSecondDetectorTheStoredKey) {
+TEST_F(App, SyncKeyGivesTheDetectorTheStoredKey) {
     struct Case {
         const char* stored;
         std::optional<LookKey> key;
     };
-    const Case cases[] = {{"rcmd", LookKey::rightCommand}, {"lcmd", LookKey::leftCommand},
-                          {"ropt", LookKey::rightOption},  {"off", std::nullopt},
-                          {"junk", std::nullopt},          {nullptr, LookKey::leftCommand}};
+    const Case cases[] = {{"rcmd", LookKey::rightCtrl}, {"lcmd", LookKey::leftCtrl},
+                          {"ropt", LookKey::rightAlt},  {"off", std::nullopt},
+                          {"junk", std::nullopt},       {nullptr, LookKey::leftCtrl}};
     for (const auto& c : cases) {
         if (c.stored != nullptr) {
             store(c.stored);
@@ -58,11 +60,10 @@ TEST_F(App, SyncKeyGivesTheSecondDetectorTheStoredKey) {
             app->settings().remove("convert.key");
         }
         app->syncKey();
-        const auto& second = app->watcher().secondDetector;
-        EXPECT_EQ(second.has_value(), c.key.has_value()) << (c.stored ? c.stored : "absent");
-        if (second && c.key) {
-            EXPECT_EQ(second->key, *c.key);
-            EXPECT_EQ(app->watcher().detector.key, *c.key);
+        const auto& detector = app->watcher().detector;
+        EXPECT_EQ(detector.has_value(), c.key.has_value()) << (c.stored ? c.stored : "absent");
+        if (detector && c.key) {
+            EXPECT_EQ(detector->key, *c.key);
         } else {
             EXPECT_FALSE(app->watcher().watching()) << "no key, nothing watched";
         }
@@ -71,17 +72,17 @@ TEST_F(App, SyncKeyGivesTheSecondDetectorTheStoredKey) {
 
 TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
     app->perform(MenuAction::pickKey, "lcmd");
-    ASSERT_TRUE(app->watcher().secondDetector);
-    app->watcher().secondDetector->lastTapEnd = TapClock::now();
+    ASSERT_TRUE(app->watcher().detector);
+    app->watcher().detector->lastTapEnd = TapClock::now();
     app->perform(MenuAction::pickKey, "lcmd");
-    EXPECT_TRUE(app->watcher().secondDetector->lastTapEnd) << "the same key keeps its state";
+    EXPECT_TRUE(app->watcher().detector->lastTapEnd) << "the same key keeps its state";
     app->perform(MenuAction::pickKey, "rcmd");
-    ASSERT_TRUE(app->watcher().secondDetector);
-    EXPECT_EQ(app->watcher().secondDetector->key, LookKey::rightCommand);
-    EXPECT_FALSE(app->watcher().secondDetector->lastTapEnd);
+    ASSERT_TRUE(app->watcher().detector);
+    EXPECT_EQ(app->watcher().detector->key, LookKey::rightCtrl);
+    EXPECT_FALSE(app->watcher().detector->lastTapEnd);
     EXPECT_EQ(app->settings().value("convert.key").toString(), "rcmd");
     app->perform(MenuAction::pickKey, "off");
-    EXPECT_FALSE(app->watcher().secondDetector);
+    EXPECT_FALSE(app->watcher().detector);
 }
 
 TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
@@ -172,13 +173,13 @@ TEST_F(App, ADoubleTapOnTheWatchedKeyReachesTheHandler) {
     app->launch();
     ASSERT_TRUE(app->watcher().watching());
     for (int tap = 0; tap < 2; ++tap) {
-        emit input.modifierChanged(54, 0x10);
-        emit input.modifierChanged(54, 0);
+        emit input.modifierChanged(XK_Control_R, true);
+        emit input.modifierChanged(XK_Control_R, false);
     }
     EXPECT_EQ(asked, 1);
     for (int tap = 0; tap < 2; ++tap) {
-        emit input.modifierChanged(55, 0x08);
-        emit input.modifierChanged(55, 0);
+        emit input.modifierChanged(XK_Control_L, true);
+        emit input.modifierChanged(XK_Control_L, false);
     }
     EXPECT_EQ(asked, 1) << "Left Ctrl is not the chosen key";
 }
@@ -186,9 +187,8 @@ TEST_F(App, ADoubleTapOnTheWatchedKeyReachesTheHandler) {
 TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     app->launch();
     EXPECT_TRUE(app->settings().value("convert.welcomed").toBool());
-    EXPECT_FALSE(app->watcher().firstEnabled);
-    EXPECT_TRUE(app->watcher().onSecond);
-    EXPECT_EQ(app->watcher().secondDetector->key, LookKey::leftCommand);
+    EXPECT_TRUE(app->watcher().onDoubleTap);
+    EXPECT_EQ(app->watcher().detector->key, LookKey::leftCtrl);
 }
 
 // Answers the modal boxes as they open: each answer names the button to press and receives

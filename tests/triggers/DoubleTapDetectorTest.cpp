@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "triggers/DoubleTapDetector.h"
 
+#include <X11/keysym.h>
+
 namespace kelvo {
 namespace {
 
-constexpr std::int64_t shiftCode = 56;
-constexpr std::uint64_t shiftFlag = 0x02;
-
-// One input of a sequence: a change of the watched key, of another modifier, or a key press.
+// One input of a sequence: a change of the watched key (Left Ctrl), of Shift or of Right Ctrl,
+// or a key press.
 struct Step {
     enum Kind { down, up, otherDown, otherUp, keyPress, rightCtrlDown, rightCtrlUp } kind;
     double at;
@@ -32,45 +33,32 @@ TapClock::time_point instant(double seconds) {
            std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
-// Feeds each step to a Left Ctrl detector, holding the flags a real keyboard would report.
+// The modifier change that each kind of step reports, as the input watcher would.
+struct KindChange {
+    Step::Kind kind;
+    unsigned long keysym;
+    bool held;
+};
+
+constexpr KindChange changes[] = {
+    {Step::down, XK_Control_L, true},          {Step::up, XK_Control_L, false},
+    {Step::otherDown, XK_Shift_L, true},       {Step::otherUp, XK_Shift_L, false},
+    {Step::rightCtrlDown, XK_Control_R, true}, {Step::rightCtrlUp, XK_Control_R, false},
+};
+
+// Feeds each step to a Left Ctrl detector.
 TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
-    DoubleTapDetector detector(LookKey::leftCommand);
-    const std::int64_t code = keyCodeOf(LookKey::leftCommand);
-    const std::uint64_t flag = deviceFlagOf(LookKey::leftCommand);
-    std::uint64_t held = 0;
+    DoubleTapDetector detector(LookKey::leftCtrl);
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step& step = GetParam().steps[i];
         bool fired = false;
-        switch (step.kind) {
-            case Step::down:
-                held |= flag;
-                fired = detector.flagsChanged(code, held, instant(step.at));
-                break;
-            case Step::up:
-                held &= ~flag;
-                fired = detector.flagsChanged(code, held, instant(step.at));
-                break;
-            case Step::otherDown:
-                held |= shiftFlag;
-                fired = detector.flagsChanged(shiftCode, held, instant(step.at));
-                break;
-            case Step::otherUp:
-                held &= ~shiftFlag;
-                fired = detector.flagsChanged(shiftCode, held, instant(step.at));
-                break;
-            case Step::rightCtrlDown:
-                held |= deviceFlagOf(LookKey::rightCommand);
-                fired =
-                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
-                break;
-            case Step::rightCtrlUp:
-                held &= ~deviceFlagOf(LookKey::rightCommand);
-                fired =
-                    detector.flagsChanged(keyCodeOf(LookKey::rightCommand), held, instant(step.at));
-                break;
-            case Step::keyPress:
-                detector.spoil();
-                break;
+        const auto change = std::find_if(std::begin(changes), std::end(changes),
+                                         [&](const KindChange& c) { return c.kind == step.kind; });
+        // A key press is the one kind of step without a modifier change.
+        if (change == std::end(changes)) {
+            detector.spoil();
+        } else {
+            fired = detector.modifierChanged(change->keysym, change->held, instant(step.at));
         }
         EXPECT_EQ(fired, step.fires) << "step " << i;
     }
@@ -169,35 +157,28 @@ TEST(LookKey, OnlyExactRawValuesMakeAKey) {
         std::optional<LookKey> key;
     };
     const Case cases[] = {
-        {"rcmd", LookKey::rightCommand},
-        {"lcmd", LookKey::leftCommand},
-        {"ropt", LookKey::rightOption},
-        {"off", std::nullopt},
-        {"", std::nullopt},
-        {"LCMD", std::nullopt},
-        {" lcmd", std::nullopt},
-        {"junk", std::nullopt},
+        {"rcmd", LookKey::rightCtrl}, {"lcmd", LookKey::leftCtrl}, {"ropt", LookKey::rightAlt},
+        {"off", std::nullopt},        {"", std::nullopt},          {"LCMD", std::nullopt},
+        {" lcmd", std::nullopt},      {"junk", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lookKeyFrom(c.raw), c.key) << '"' << c.raw << '"';
     }
 }
 
-TEST(LookKey, RawValuesCodesAndLabelsInMenuOrder) {
+TEST(LookKey, RawValuesKeysymsAndLabelsInMenuOrder) {
     struct Expected {
         const char* raw;
-        std::int64_t code;
-        std::uint64_t flag;
+        unsigned long keysym;
         const char* label;
     };
-    const Expected expected[] = {{"rcmd", 54, 0x10, "Right Ctrl"},
-                                 {"lcmd", 55, 0x08, "Left Ctrl"},
-                                 {"ropt", 61, 0x40, "Right Alt"}};
+    const Expected expected[] = {{"rcmd", XK_Control_R, "Right Ctrl"},
+                                 {"lcmd", XK_Control_L, "Left Ctrl"},
+                                 {"ropt", XK_Alt_R, "Right Alt"}};
     ASSERT_EQ(allLookKeys.size(), std::size(expected));
     for (std::size_t i = 0; i < allLookKeys.size(); ++i) {
         EXPECT_EQ(rawValueOf(allLookKeys[i]), expected[i].raw);
-        EXPECT_EQ(keyCodeOf(allLookKeys[i]), expected[i].code);
-        EXPECT_EQ(deviceFlagOf(allLookKeys[i]), expected[i].flag);
+        EXPECT_EQ(keysymOf(allLookKeys[i]), expected[i].keysym);
         EXPECT_STREQ(labelOf(allLookKeys[i]), expected[i].label);
     }
 }

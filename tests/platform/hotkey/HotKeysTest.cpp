@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
+#include "engine/core/FreeWith.h"
 #include "platform/hotkey/HotKeyGrabber.h"
 #include "tests/support/XSession.h"
 #include "triggers/HotKeys.h"
@@ -9,6 +11,7 @@
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 namespace kelvo {
@@ -17,16 +20,6 @@ namespace {
 using test::fakeKeys;
 using test::waitUntil;
 using test::XSession;
-
-constexpr std::uint32_t ctrlAlt = HotKeys::controlModifier | HotKeys::optionModifier;
-
-struct CloseDisplay {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-struct FreeEvent {
-    void operator()(xcb_generic_event_t* event) const { std::free(event); }
-};
 
 // A grabber on a connection of the test's own, fed with that connection's events the way Qt
 // feeds its native event filters.
@@ -53,7 +46,7 @@ class HotKeyOnXvfb : public ::testing::Test {
         xcb_connection_t* connection = XGetXCBConnection(display.get());
         return waitUntil(
             [&] {
-                while (const std::unique_ptr<xcb_generic_event_t, FreeEvent> event{
+                while (const Owned<xcb_generic_event_t, std::free> event{
                     xcb_poll_for_event(connection)}) {
                     grabber->nativeEventFilter("xcb_generic_event_t", event.get(), nullptr);
                 }
@@ -63,16 +56,16 @@ class HotKeyOnXvfb : public ::testing::Test {
     }
 
     std::unique_ptr<XSession> session;
-    std::unique_ptr<Display, CloseDisplay> display;
+    Owned<Display, XCloseDisplay> display;
     std::unique_ptr<HotKeyGrabber> grabber;
 };
 
-const std::vector<std::string> ctrlAltC = {"+Control_L", "+Alt_L", "+c",
-                                           "-c",         "-Alt_L", "-Control_L"};
+const std::vector<std::string> ctrlAltCKeys = {"+Control_L", "+Alt_L", "+c",
+                                               "-c",         "-Alt_L", "-Control_L"};
 
 TEST_F(HotKeyOnXvfb, CtrlAltCRunsTheActionOncePerPressWhateverTheLocks) {
     int runs = 0;
-    HotKeys::registerHotKey(*grabber, HotKeys::cKeyCode, 1, ctrlAlt, [&] { ++runs; });
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 1, [&] { ++runs; });
     struct Case {
         const char* locks;
         std::vector<std::string> toggle;
@@ -82,7 +75,7 @@ TEST_F(HotKeyOnXvfb, CtrlAltCRunsTheActionOncePerPressWhateverTheLocks) {
                           {"Caps Lock too", {"+Caps_Lock", "-Caps_Lock"}}};
     for (const auto& c : cases) {
         std::vector<std::string> keys = c.toggle;
-        keys.insert(keys.end(), ctrlAltC.begin(), ctrlAltC.end());
+        keys.insert(keys.end(), ctrlAltCKeys.begin(), ctrlAltCKeys.end());
         const int before = runs;
         EXPECT_TRUE(pressAndWait(keys, [&] { return runs > before; })) << c.locks;
         EXPECT_EQ(runs, before + 1) << c.locks;
@@ -91,7 +84,7 @@ TEST_F(HotKeyOnXvfb, CtrlAltCRunsTheActionOncePerPressWhateverTheLocks) {
 
 TEST_F(HotKeyOnXvfb, OtherCombinationsDoNothing) {
     int runs = 0;
-    HotKeys::registerHotKey(*grabber, HotKeys::cKeyCode, 1, ctrlAlt, [&] { ++runs; });
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 1, [&] { ++runs; });
     const std::vector<std::string> others[] = {
         {"+Control_L", "+c", "-c", "-Control_L"},
         {"+Alt_L", "+c", "-c", "-Alt_L"},
@@ -107,16 +100,30 @@ TEST_F(HotKeyOnXvfb, OtherCombinationsDoNothing) {
 TEST_F(HotKeyOnXvfb, TheLaterActionOfAnIdentifierWins) {
     int first = 0;
     int later = 0;
-    HotKeys::registerHotKey(*grabber, HotKeys::cKeyCode, 7, ctrlAlt, [&] { ++first; });
-    HotKeys::registerHotKey(*grabber, HotKeys::cKeyCode, 7, ctrlAlt, [&] { ++later; });
-    EXPECT_TRUE(pressAndWait(ctrlAltC, [&] { return later > 0; }));
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 7, [&] { ++first; });
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 7, [&] { ++later; });
+    EXPECT_TRUE(pressAndWait(ctrlAltCKeys, [&] { return later > 0; }));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(later, 1);
 }
 
+TEST_F(HotKeyOnXvfb, TwoIdentifiersRunTheirOwnActionOnce) {
+    int c = 0;
+    int v = 0;
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 1, [&] { ++c; });
+    HotKeys::registerHotKey(*grabber, {XK_v, ControlMask | Mod1Mask}, 2, [&] { ++v; });
+    EXPECT_TRUE(pressAndWait({"+Control_L", "+Alt_L", "+v", "-v", "-Alt_L", "-Control_L"},
+                             [&] { return v > 0; }));
+    EXPECT_TRUE(pressAndWait(ctrlAltCKeys, [&] { return c > 0; }));
+    // Time for a second run of either action, should one press run it twice.
+    waitUntil([] { return false; }, 0.2);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(v, 1);
+}
+
 TEST_F(HotKeyOnXvfb, AnIdentifierWithoutActionDoesNothing) {
     int runs = 0;
-    HotKeys::registerHotKey(*grabber, HotKeys::cKeyCode, 1, ctrlAlt, [&] { ++runs; });
+    HotKeys::registerHotKey(*grabber, HotKeys::ctrlAltC(), 1, [&] { ++runs; });
     emit grabber->pressed(99);
     waitUntil([] { return false; }, 0.1);
     EXPECT_EQ(runs, 0);
@@ -124,9 +131,9 @@ TEST_F(HotKeyOnXvfb, AnIdentifierWithoutActionDoesNothing) {
 
 TEST(HotKeyWithoutDisplay, RegisteringGrabsNothingAndKeepsTheAction) {
     HotKeyGrabber grabber(nullptr);
-    EXPECT_FALSE(grabber.grab(1, 'c', 0));
+    EXPECT_FALSE(grabber.grab(1, XK_c, 0));
     int runs = 0;
-    HotKeys::registerHotKey(grabber, HotKeys::cKeyCode, 3, ctrlAlt, [&] { ++runs; });
+    HotKeys::registerHotKey(grabber, HotKeys::ctrlAltC(), 3, [&] { ++runs; });
     emit grabber.pressed(3);
     waitUntil([&] { return runs > 0; }, 1);
     EXPECT_EQ(runs, 1);

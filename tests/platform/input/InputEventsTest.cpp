@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "platform/input/InputEvents.h"
+#include "platform/input/ModifierKeys.h"
 #include "tests/support/XSession.h"
 #include "triggers/KeyWatcher.h"
+
+#include <X11/keysym.h>
 
 namespace kelvo {
 namespace {
@@ -15,11 +18,7 @@ using test::XSession;
 // A watcher of its own on the current DISPLAY (the shared one may have met no display).
 class OwnInput : public InputEvents {};
 
-struct Change {
-    std::int64_t keyCode;
-    std::uint64_t flags;
-    bool operator==(const Change&) const = default;
-};
+using Change = ModifierChange;
 
 class OnXvfb : public ::testing::Test {
   protected:
@@ -32,8 +31,8 @@ class OnXvfb : public ::testing::Test {
         input = std::make_unique<OwnInput>();
         ASSERT_TRUE(input->granted()) << "Xvfb offers XInput 2, so the watcher must listen";
         QObject::connect(input.get(), &InputEvents::modifierChanged,
-                         [this](std::int64_t code, std::uint64_t flags) {
-                             changes.push_back({code, flags});
+                         [this](unsigned long keysym, bool held) {
+                             changes.push_back({keysym, held});
                          });
         QObject::connect(input.get(), &InputEvents::keyPressed, [this](int) { ++keyPresses; });
         QObject::connect(input.get(), &InputEvents::buttonPressed,
@@ -57,25 +56,27 @@ class OnXvfb : public ::testing::Test {
     int keyPresses = 0;
 };
 
-TEST_F(OnXvfb, ModifiersArriveWithTheirCodesAndDeviceFlags) {
+TEST_F(OnXvfb, ModifiersArriveWithTheKeysymTheTriggersKnowThemBy) {
     struct Case {
         const char* keysym;
-        Change down;
+        unsigned long knownAs;
     };
-    const Case cases[] = {{"Control_L", {55, 0x08}}, {"Control_R", {54, 0x10}},
-                          {"Alt_R", {61, 0x40}},     {"Shift_L", {56, 0x02}},
-                          {"Shift_R", {60, 0x04}},   {"Alt_L", {58, 0x20}}};
+    const Case cases[] = {{"Control_L", XK_Control_L}, {"Control_R", XK_Control_R},
+                          {"Alt_R", XK_Alt_R},         {"ISO_Level3_Shift", XK_Alt_R},
+                          {"Shift_L", XK_Shift_L},     {"Shift_R", XK_Shift_R},
+                          {"Alt_L", XK_Alt_L},         {"Super_L", XK_Super_L}};
     for (const auto& c : cases) {
         changes.clear();
         send({std::string("+") + c.keysym, std::string("-") + c.keysym});
-        const std::vector<Change> expected = {c.down, {c.down.keyCode, 0}};
+        const std::vector<Change> expected = {{c.knownAs, true}, {c.knownAs, false}};
         EXPECT_EQ(changes, expected) << c.keysym;
     }
 }
 
-TEST_F(OnXvfb, FlagsOfEveryHeldModifierAreReported) {
+TEST_F(OnXvfb, EachChangeReportsOnlyItsOwnKey) {
     send({"+Shift_L", "+Control_L", "-Control_L", "-Shift_L"});
-    const std::vector<Change> expected = {{56, 0x02}, {55, 0x0A}, {55, 0x02}, {56, 0}};
+    const std::vector<Change> expected = {
+        {XK_Shift_L, true}, {XK_Control_L, true}, {XK_Control_L, false}, {XK_Shift_L, false}};
     EXPECT_EQ(changes, expected);
 }
 
@@ -90,8 +91,9 @@ TEST_F(OnXvfb, ButtonsReportTheirPositionButTheScrollWheelDoesNot) {
 TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
     KeyWatcher watcher(*input);
     int triggers = 0;
-    watcher.onTrigger = [&] { ++triggers; };
-    ASSERT_TRUE(watcher.start(LookKey::leftCommand));
+    watcher.onDoubleTap = [&] { ++triggers; };
+    watcher.detector = DoubleTapDetector(LookKey::leftCtrl);
+    ASSERT_TRUE(watcher.start());
 
     const std::vector<std::string> tap = {"+Control_L", "-Control_L"};
     auto taps = [&](std::vector<std::vector<std::string>> parts) {
@@ -117,13 +119,37 @@ TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
     EXPECT_EQ(triggers, 3) << "four quick taps fire twice";
 }
 
+TEST_F(OnXvfb, ADoubleTapFiresForTheChosenKeyOnly) {
+    struct Case {
+        LookKey key;
+        const char* tapped;
+        bool fires;
+    };
+    const Case cases[] = {{LookKey::rightCtrl, "Control_R", true},
+                          {LookKey::rightAlt, "Alt_R", true},
+                          {LookKey::rightAlt, "ISO_Level3_Shift", true},
+                          {LookKey::leftCtrl, "Control_R", false},
+                          {LookKey::rightCtrl, "Alt_R", false}};
+    for (const auto& c : cases) {
+        KeyWatcher watcher(*input);
+        int triggers = 0;
+        watcher.onDoubleTap = [&] { ++triggers; };
+        watcher.detector = DoubleTapDetector(c.key);
+        ASSERT_TRUE(watcher.start());
+        const std::string down = std::string("+") + c.tapped;
+        const std::string up = std::string("-") + c.tapped;
+        send({down, up, down, up});
+        EXPECT_EQ(triggers, c.fires ? 1 : 0) << labelOf(c.key) << ", " << c.tapped;
+    }
+}
+
 TEST(WithoutDisplay, TheWatcherIsNotGranted) {
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", ":999999");
     OwnInput input;
     EXPECT_FALSE(input.granted());
     KeyWatcher watcher(input);
-    EXPECT_FALSE(watcher.start(LookKey::leftCommand));
+    EXPECT_FALSE(watcher.start());
     qputenv("DISPLAY", display);
 }
 
