@@ -7,7 +7,7 @@ set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
 ours="${RICHTEXT_CONVERT:-$bench_dir/../build/tests/engine/richtext/richtext-convert}"
-spec="$bench_dir/../../shared/corpus/text/commonmark-spec_spec.txt"
+spec="$bench_dir/../tests/data/text/commonmark-spec_spec.txt"
 work="$out/richtext"
 mkdir -p "$work"
 have() { command -v "$1" >/dev/null 2>&1; }

@@ -3,7 +3,7 @@
 # them all at once, one core each, for a bounded time:
 #   tests/fuzz/run.sh [seconds per target, default 600] [target ...]
 # Seeds: tests/fuzz/inputs/<target>/ (kept inputs, replayed by the ordinary test run) and the
-# shared corpus. A fault is left as crash-*, leak-* or timeout-* in
+# real documents of tests/data/documents. A fault is left as crash-*, leak-* or timeout-* in
 # build-fuzz/findings/<target>/ and makes the script exit with status 1; once fixed, copy it
 # into tests/fuzz/inputs/<target>/ so that it never comes back.
 set -euo pipefail
@@ -17,8 +17,8 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
   -DKELVO_FUZZ=ON >/dev/null
 cmake --build "$build" --target all_fuzzers
 
-# Seeds from the shared corpus, where it is beside the project.
-corpus="$top/../shared/corpus/documents"
+# Seeds from the real documents the tests read.
+documents="$top/tests/data/documents"
 seed() {  # seed TARGET FILE...
   local dir="$build/seeds/$1"; shift
   mkdir -p "$dir"
@@ -26,12 +26,12 @@ seed() {  # seed TARGET FILE...
   return 0
 }
 rm -rf "$build/seeds" "$build/unzipped" && mkdir -p "$build/unzipped"
-for file in "$corpus"/*.docx "$corpus"/*.odt; do
+for file in "$documents"/*.docx "$documents"/*.odt; do
   [ -f "$file" ] && unzip -o -q "$file" -d "$build/unzipped/$(basename "$file")" 2>/dev/null || true
 done
-seed rtf "$corpus"/*.rtf
-seed doc "$corpus"/*.doc
-seed zip "$corpus"/*.docx "$corpus"/*.odt
+seed rtf "$documents"/*.rtf
+seed doc "$documents"/*.doc
+seed zip "$documents"/*.docx "$documents"/*.odt
 mkdir -p "$build/seeds/webarchive" "$build/seeds/docx" "$build/seeds/odt"
 python3 - "$build/seeds/webarchive/page.webarchive" <<'PY'
 import plistlib, sys

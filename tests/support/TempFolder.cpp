@@ -51,9 +51,4 @@ FileSnapshot snapshotOf(const std::filesystem::path& file) {
     return {bytes.str(), std::filesystem::last_write_time(file)};
 }
 
-std::filesystem::path corpusFile(std::string_view relative) {
-    const std::filesystem::path file = std::filesystem::path(KELVO_CORPUS_DIR) / relative;
-    return std::filesystem::exists(file) ? file : std::filesystem::path();
-}
-
 }  // namespace kelvo::test

@@ -36,7 +36,4 @@ struct FileSnapshot {
 };
 FileSnapshot snapshotOf(const std::filesystem::path& file);
 
-/// The path of a file of the shared corpus; empty when the corpus is not beside the project.
-std::filesystem::path corpusFile(std::string_view relative);
-
 }  // namespace kelvo::test

@@ -8,6 +8,7 @@
 #include "tests/support/ScopedHome.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SoundConversion, RealRecordingsOfOtherSampleFormats) {
     struct Case {
-        std::string corpus;
+        std::string data;
         std::string copyAs;
         std::string optionId;
         std::string codec;
@@ -81,15 +82,11 @@ TEST(SoundConversion, RealRecordingsOfOtherSampleFormats) {
         {"audio/taglib_empty_alac.m4a", "alac.m4a", "wav", "pcm_s16le"},
     };
     for (const auto& c : cases) {
-        const auto source = test::corpusFile(c.corpus);
-        if (source.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
         TempFolder folder;
-        std::filesystem::copy_file(source, folder / c.copyAs);
-        const auto made = filesOf(runAndWait(c.optionId, folder / c.copyAs));
-        ASSERT_EQ(made.size(), 1u) << c.corpus;
-        EXPECT_NE(probeAudio(made[0]).find("codec_name=" + c.codec), std::string::npos) << c.corpus;
+        const auto source = test::copyOfDataFile(c.data, folder / c.copyAs);
+        const auto made = filesOf(runAndWait(c.optionId, source));
+        ASSERT_EQ(made.size(), 1u) << c.data;
+        EXPECT_NE(probeAudio(made[0]).find("codec_name=" + c.codec), std::string::npos) << c.data;
     }
 }
 
@@ -120,16 +117,10 @@ TEST(SoundConversion, UnreadableSoundFailsAndLeavesNothing) {
     TempFolder folder;
     folder.write("song.mp3", "This is a shopping list, not a song.\n");
     folder.write("empty.wav", "");
-    std::vector<std::string> names = {"song.mp3", "empty.wav"};
-    if (const auto broken = test::corpusFile("audio/jsonize_broken-wav.wav"); !broken.empty()) {
-        std::filesystem::copy_file(broken, folder / "broken.wav");
-        names.push_back("broken.wav");
-    }
-    if (const auto xhe = test::corpusFile("audio/mp4parse_sine-3s-xhe-aac-44khz-mono.mp4");
-        !xhe.empty()) {
-        std::filesystem::copy_file(xhe, folder / "xhe.m4a");  // a codec FFmpeg can't decode
-        names.push_back("xhe.m4a");
-    }
+    test::copyOfDataFile("audio/jsonize_broken-wav.wav", folder / "broken.wav");
+    // A codec FFmpeg can't decode.
+    test::copyOfDataFile("audio/mp4parse_sine-3s-xhe-aac-44khz-mono.mp4", folder / "xhe.m4a");
+    const std::vector<std::string> names = {"song.mp3", "empty.wav", "broken.wav", "xhe.m4a"};
     const auto present = folder.names();
     for (const auto& name : names) {
         for (const std::string id : {"m4a", "wav", "aiff"}) {

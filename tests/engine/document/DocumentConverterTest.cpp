@@ -10,6 +10,7 @@
 #include "tests/support/RunSync.h"
 #include "tests/support/StyledRuns.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -28,7 +29,7 @@ std::string contentOf(const std::filesystem::path& file) {
 
 struct TextCase {
     const char* name;
-    std::string source;  // file name in the test folder, or "corpus:" and a corpus path
+    std::string source;  // file name in the test folder, or "data:" and a path under tests/data
     std::string bytes;
     std::string optionId;
     std::string expected;  // the whole output, or a part of it when `whole` is false
@@ -42,11 +43,8 @@ TEST_P(DocumentText, ReadsEachRoadIntoTheRightCharacters) {
     const TextCase& c = GetParam();
     TempFolder folder;
     std::filesystem::path source;
-    if (c.source.starts_with("corpus:")) {
-        const auto original = test::corpusFile(c.source.substr(7));
-        if (original.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
+    if (c.source.starts_with("data:")) {
+        const auto original = test::dataFile(c.source.substr(5));
         source = folder / original.filename().string();
         std::filesystem::copy_file(original, source);
     } else {
@@ -95,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Utf16WithMark", "wide.txt", std::string("\xFF\xFEh\0i\0\n\0", 8), "txt", "hi\n"},
         TextCase{"Utf16BigEndianWithMark", "wide.txt", std::string("\xFE\xFF\0h\0i", 6), "txt",
                  "hi"},
-        TextCase{"Utf16WithoutMark", "corpus:text/chardet_UTF-16LE_nobom-utf16le.txt", "", "txt",
+        TextCase{"Utf16WithoutMark", "data:text/chardet_UTF-16LE_nobom-utf16le.txt", "", "txt",
                  "DateTime,Bid,Ask", false},
         TextCase{"PlainTextLinesKept", "lines.txt", "a\n\n  b\n\tc\n", "txt", "a\n\n  b\n\tc\n"},
         TextCase{"HtmlWithScriptsNeverRun", "page.htm",
@@ -108,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HtmlDeclaredCharset", "old.html",
                  "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>",
                  "txt", "caf\xC3\xA9"},
-        TextCase{"CorpusHtml", "corpus:documents/pandoc_writer.html", "", "txt",
-                 "Pandoc Test Suite", false},
+        TextCase{"CorpusHtml", "data:documents/pandoc_writer.html", "", "txt", "Pandoc Test Suite",
+                 false},
         TextCase{"MarkdownToHtml", "notes.md", markdown, "html",
                  "<a href=\"https://example.org/\">", false},
         TextCase{"PlainTextToHtmlEscapes", "code.txt", "if (a < b && c) {}\n", "html",
@@ -199,10 +197,7 @@ TEST(DocumentJunk, TextWithAStrayControlCharacterOrInUtf16StillReads) {
 }
 
 TEST(DocumentCorpus, MarkdownTestSuiteKeepsHeadingsBulletsAndHardBreaks) {
-    const auto suite = test::corpusFile("text/pandoc_testsuite.txt");
-    if (suite.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto suite = test::dataFile("text/pandoc_testsuite.txt");
     TempFolder folder;
     const auto source = folder.write("suite.md", contentOf(suite));
     const auto made = filesOf(runAndWait("txt", source));

@@ -13,6 +13,7 @@
 #include "engine/document/DocumentWriters.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -89,10 +90,7 @@ TEST_F(PdfPrint, MarkdownKeepsItsText) {
 }
 
 TEST_F(PdfPrint, CorpusMarkdownSpecSpansManyPages) {
-    const auto spec = test::corpusFile("text/commonmark-spec_spec.txt");
-    if (spec.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto spec = test::dataFile("text/commonmark-spec_spec.txt");
     std::ifstream in(spec, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto pdf = convert("spec.txt", bytes);

@@ -8,6 +8,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -16,7 +17,7 @@ using test::TempFolder;
 
 // One real file of each image kind, as the user would have it, with its upright size.
 struct SourceKind {
-    std::string corpus;
+    std::string data;
     std::string name;
     int width;
     int height;
@@ -36,10 +37,7 @@ class EveryKindToEveryFormat : public ::testing::TestWithParam<SourceKind> {};
 TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSource) {
     const SourceKind& kind = GetParam();
     TempFolder folder;
-    const auto source = test::copyOfCorpus(kind.corpus, folder / kind.name);
-    if (source.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto source = test::copyOfDataFile(kind.data, folder / kind.name);
     const auto before = test::snapshotOf(source);
     const std::string stem = source.stem().string();
     struct Target {

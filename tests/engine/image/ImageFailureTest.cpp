@@ -6,6 +6,7 @@
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -22,11 +23,6 @@ std::string pngClaimingHugeSize() {
     return std::string(bytes, sizeof bytes - 1);
 }
 
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct BadInput {
     std::string label;
     std::string name;
@@ -41,11 +37,8 @@ std::function<void(const std::filesystem::path&)> bytes(std::string content) {
     };
 }
 
-std::function<void(const std::filesystem::path&)> corpus(std::string relative) {
-    return [relative](const std::filesystem::path& file) {
-        const auto source = test::corpusFile(relative);
-        std::ofstream(file, std::ios::binary) << (source.empty() ? std::string() : bytesOf(source));
-    };
+std::function<void(const std::filesystem::path&)> dataCopy(std::string relative) {
+    return [relative](const std::filesystem::path& file) { test::copyOfDataFile(relative, file); };
 }
 
 std::function<void(const std::filesystem::path&)> picture(int width, int height) {
@@ -81,12 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"TextNamedPng", "photo.png", bytes("just some text\n"), everyOption,
                  "I couldn't open photo.png"},
         BadInput{"ZeroBytes", "photo.jpg", bytes(""), everyOption, "I couldn't open photo.jpg"},
-        BadInput{"PdfNamedPng", "photo.png", corpus("pdf/pdfjs_tracemonkey.pdf"), everyOption,
+        BadInput{"PdfNamedPng", "photo.png", dataCopy("pdf/pdfjs_tracemonkey.pdf"), everyOption,
                  "I couldn't open photo.png"},
-        BadInput{"SvgNamedPng", "photo.png", corpus("images/libvips_logo.svg"), everyOption,
+        BadInput{"SvgNamedPng", "photo.png", dataCopy("images/libvips_logo.svg"), everyOption,
                  "I couldn't open photo.png"},
-        BadInput{"TruncatedJpeg", "photo.jpg", corpus("images/libvips_truncated.jpg"), everyOption,
-                 "I couldn't read this image"},
+        BadInput{"TruncatedJpeg", "photo.jpg", dataCopy("images/libvips_truncated.jpg"),
+                 everyOption, "I couldn't read this image"},
         BadInput{"HugeHeader", "photo.png", bytes(pngClaimingHugeSize()), everyOption,
                  "Not enough memory for this image"},
         BadInput{"OnePixelHalved",

@@ -47,17 +47,6 @@ vips::VImage markedPicture(int width, int height, bool transparentRight) {
     return picture.bandjoin(alpha.cast(VIPS_FORMAT_UCHAR));
 }
 
-std::filesystem::path copyOfCorpus(const std::string& relative, const std::filesystem::path& file) {
-    const auto original = corpusFile(relative);
-    if (original.empty()) {
-        return {};
-    }
-    std::filesystem::copy_file(original, file);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    return file;
-}
-
 std::filesystem::path madeFile(const ConvertResult& result) {
     const auto* outcome = std::get_if<ConvertOutcome>(&result);
     if (outcome == nullptr) {

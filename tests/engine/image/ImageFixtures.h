@@ -14,10 +14,6 @@ namespace kelvo::test {
 /// with `transparentRight` its right half is fully transparent.
 vips::VImage markedPicture(int width = 400, int height = 300, bool transparentRight = false);
 
-/// A writable copy of a file of the shared corpus at `file`; empty when the corpus is not
-/// beside the project.
-std::filesystem::path copyOfCorpus(const std::string& relative, const std::filesystem::path& file);
-
 /// The one file a conversion made; empty, with the test marked failed, when it failed.
 std::filesystem::path madeFile(const ConvertResult& result);
 

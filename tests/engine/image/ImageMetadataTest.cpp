@@ -10,6 +10,7 @@
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -18,17 +19,16 @@ using test::TempFolder;
 
 // A photo that carries every kind of metadata: Exif with a camera and GPS position, IPTC,
 // XMP, a comment, an ICC profile (the source's own, Adobe RGB) and a turned orientation.
+// Written with exiftool.
 std::filesystem::path photoWithEverything(const TempFolder& folder) {
-    const auto photo = test::copyOfCorpus("images/libvips_sample.jpg", folder / "photo.jpg");
-    if (photo.empty() || !test::haveExiftool()) {
-        return {};
-    }
+    const auto photo = test::copyOfDataFile("images/libvips_sample.jpg", folder / "photo.jpg");
     const auto run = test::runProgram(
         "/usr/bin/exiftool",
         {"-q", "-overwrite_original", "-Make=Kelvo", "-Model=Tester", "-GPSLatitude=48.85",
          "-GPSLatitudeRef=N", "-GPSLongitude=2.35", "-GPSLongitudeRef=E", "-IPTC:Keywords=holiday",
          "-XMP-dc:Title=Secret", "-Comment=private note", "-Orientation#=6", photo.string()});
-    return run.exitStatus == 0 ? photo : std::filesystem::path();
+    EXPECT_EQ(run.exitStatus, 0) << "exiftool could not write the metadata";
+    return photo;
 }
 
 // The types of a PNG file's chunks in order.
@@ -53,11 +53,11 @@ bool hasXmp(const std::set<std::string>& groups) {
 }
 
 TEST(ImageMetadata, FormatConversionsKeepExifAndGpsUprightAndNothingElse) {
+    if (!test::haveExiftool()) {
+        GTEST_SKIP() << "needs exiftool";
+    }
     TempFolder folder;
     const auto photo = photoWithEverything(folder);
-    if (photo.empty()) {
-        GTEST_SKIP() << "needs exiftool and the shared corpus";
-    }
     for (const std::string id : {"png", "jpg", "heic", "tiff"}) {
         SCOPED_TRACE(id);
         const auto file = test::madeFile(ConvertEngine::runHere(id, photo));
@@ -90,7 +90,7 @@ TEST(ImageMetadata, FormatConversionsKeepExifAndGpsUprightAndNothingElse) {
 // places once moved, were left behind.
 TEST(ImageMetadata, TiffFilesGetTheCameraExifWithoutLosingAnyPixel) {
     struct Camera {
-        std::string corpus;
+        std::string data;
         std::string name;
         std::string makerNotes;  // the exiftool group of the camera's own notes
     };
@@ -104,10 +104,7 @@ TEST(ImageMetadata, TiffFilesGetTheCameraExifWithoutLosingAnyPixel) {
     for (const Camera& camera : cameras) {
         SCOPED_TRACE(camera.name);
         TempFolder folder;
-        const auto photo = test::copyOfCorpus(camera.corpus, folder / camera.name);
-        if (photo.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
+        const auto photo = test::copyOfDataFile(camera.data, folder / camera.name);
         const auto tiff = test::madeFile(ConvertEngine::runHere("tiff", photo));
         const auto png = test::madeFile(ConvertEngine::runHere("png", photo));
         const vips::VImage written = test::decodedOutput(tiff);
@@ -133,11 +130,11 @@ TEST(ImageMetadata, TiffFilesGetTheCameraExifWithoutLosingAnyPixel) {
 }
 
 TEST(ImageMetadata, ActionsAndPdfWriteNoMetadataAtAll) {
+    if (!test::haveExiftool()) {
+        GTEST_SKIP() << "needs exiftool";
+    }
     TempFolder folder;
     const auto photo = photoWithEverything(folder);
-    if (photo.empty()) {
-        GTEST_SKIP() << "needs exiftool and the shared corpus";
-    }
     for (const std::string id : {"strip", "half", "rotate", "compress", "pdf"}) {
         SCOPED_TRACE(id);
         const auto file = test::madeFile(ConvertEngine::runHere(id, photo));
@@ -154,9 +151,7 @@ TEST(ImageMetadata, ActionsAndPdfWriteNoMetadataAtAll) {
 
 TEST(ImageMetadata, MalformedGpsDataDoesNotStopTheConversion) {
     TempFolder folder;
-    if (test::copyOfCorpus("images/pillow_exif_gps.jpg", folder / "gps.jpg").empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    test::copyOfDataFile("images/pillow_exif_gps.jpg", folder / "gps.jpg");
     for (const std::string id : {"png", "heic", "tiff", "strip"}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(test::madeFile(ConvertEngine::runHere(id, folder / "gps.jpg")).empty());

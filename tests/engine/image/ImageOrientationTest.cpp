@@ -3,6 +3,7 @@
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -28,12 +29,9 @@ class EveryOrientation : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryOrientation, ComesOutUprightInEveryOutput) {
     const int orientation = GetParam();
-    const auto stored = test::corpusFile("images/exif-orientation_Landscape_" +
-                                         std::to_string(orientation) + ".jpg");
-    const auto upright = test::corpusFile("images/exif-orientation_Landscape_1.jpg");
-    if (stored.empty() || upright.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto stored =
+        test::dataFile("images/exif-orientation_Landscape_" + std::to_string(orientation) + ".jpg");
+    const auto upright = test::dataFile("images/exif-orientation_Landscape_1.jpg");
     TempFolder folder;
     const auto source = smallCopy(stored, folder / "photo.jpg");
     const vips::VImage reference = test::decodedOutput(smallCopy(upright, folder / "upright.jpg"));
@@ -70,10 +68,7 @@ TEST(EveryOrientation, HeicRotatedByItsContainerIsNotTurnedTwice) {
     // Coded 4032 x 3024 with a container rotation and an Exif orientation that say the same.
     TempFolder folder;
     const auto photo =
-        test::copyOfCorpus("images/libvips_heic-orientation-6.heic", folder / "photo.heic");
-    if (photo.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+        test::copyOfDataFile("images/libvips_heic-orientation-6.heic", folder / "photo.heic");
     const auto file = test::madeFile(ConvertEngine::runHere("half", photo));
     ASSERT_FALSE(file.empty());
     const vips::VImage half = test::decodedOutput(file);

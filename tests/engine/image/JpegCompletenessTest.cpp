@@ -2,11 +2,12 @@
 
 #include "engine/image/JpegCompleteness.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
 
-// Real JPEGs of every make in the corpus: baseline, progressive, CMYK, arithmetic coding,
+// Real JPEGs of every make in the test data: baseline, progressive, CMYK, arithmetic coding,
 // with odd Exif.
 const std::vector<std::string> completeJpegs = {
     "images/libvips_sample.jpg",         "images/exif-orientation_Landscape_6.jpg",
@@ -16,10 +17,7 @@ const std::vector<std::string> completeJpegs = {
 
 TEST(JpegCompleteness, TellsWholeFilesFromCutOnes) {
     for (const std::string& name : completeJpegs) {
-        const auto file = test::corpusFile(name);
-        if (file.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
+        const auto file = test::dataFile(name);
         SCOPED_TRACE(name);
         const std::string bytes = test::snapshotOf(file).bytes;
         EXPECT_TRUE(jpegLooksComplete(bytes));
@@ -29,11 +27,11 @@ TEST(JpegCompleteness, TellsWholeFilesFromCutOnes) {
             EXPECT_FALSE(jpegLooksComplete(bytes.substr(0, cut))) << kept;
         }
     }
-    const auto truncated = test::corpusFile("images/libvips_truncated.jpg");
+    const auto truncated = test::dataFile("images/libvips_truncated.jpg");
     EXPECT_FALSE(jpegLooksComplete(test::snapshotOf(truncated).bytes));
     // A multi-picture file: only the first picture, whole, is ever used.
     const std::string stereo =
-        test::snapshotOf(test::corpusFile("images/pillow_sugarshack.mpo")).bytes;
+        test::snapshotOf(test::dataFile("images/pillow_sugarshack.mpo")).bytes;
     EXPECT_TRUE(jpegLooksComplete(stereo.substr(0, stereo.size() * 3 / 4)));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/image/PngCompleteness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -18,10 +19,7 @@ const std::vector<std::string> completePngs = {
 
 TEST(PngCompleteness, TellsWholeFilesFromCutOnes) {
     for (const std::string& name : completePngs) {
-        const auto file = test::corpusFile(name);
-        if (file.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
+        const auto file = test::dataFile(name);
         SCOPED_TRACE(name);
         const std::string bytes = test::snapshotOf(file).bytes;
         EXPECT_TRUE(pngLooksComplete(bytes));
@@ -39,10 +37,7 @@ TEST(PngCompleteness, TellsWholeFilesFromCutOnes) {
 // libvips notices a cut-short PNG only now and then; every attempt must fail, whatever the
 // action, and leave nothing.
 TEST(PngCompleteness, CutShortPngFailsEveryTime) {
-    const auto whole = test::corpusFile("images/libvips_rgba.png");
-    if (whole.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto whole = test::dataFile("images/libvips_rgba.png");
     test::TempFolder folder;
     const std::string bytes = test::snapshotOf(whole).bytes;
     const auto cut = folder.write("photo.png", bytes.substr(0, bytes.size() / 2));

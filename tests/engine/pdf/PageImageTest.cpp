@@ -4,6 +4,7 @@
 #include "engine/pdf/PageImage.h"
 #include "engine/pdf/PdfOpening.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -74,7 +75,7 @@ TEST(PageImage, DrawsThePageOnWhite) {
 // Real pages with a rotation: the landscape page comes out landscape, text upright.
 TEST(PageImage, AppliesThePageRotationOfRealFiles) {
     struct Case {
-        std::string corpus;
+        std::string data;
         size_t position;
         int width;
         int height;
@@ -86,15 +87,11 @@ TEST(PageImage, AppliesThePageRotationOfRealFiles) {
         {"pdf/pdfjs_vertical.pdf", 2, 498, 642},
     };
     for (const Case& c : cases) {
-        const auto file = test::corpusFile(c.corpus);
-        if (file.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
-        const PdfDocument document = openPdf(file);
+        const PdfDocument document = openPdf(test::dataFile(c.data));
         const auto image = ConvertEngine::pageImage(*PageList(*document).page(c.position), 2.0);
-        ASSERT_TRUE(image.has_value()) << c.corpus;
-        EXPECT_EQ(image->width(), c.width) << c.corpus << " page " << c.position + 1;
-        EXPECT_EQ(image->height(), c.height) << c.corpus << " page " << c.position + 1;
+        ASSERT_TRUE(image.has_value()) << c.data;
+        EXPECT_EQ(image->width(), c.width) << c.data << " page " << c.position + 1;
+        EXPECT_EQ(image->height(), c.height) << c.data << " page " << c.position + 1;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -152,14 +153,10 @@ TEST(PageImages, NeverReplaceEarlierOutputs) {
 }
 
 TEST(PageImages, RealPagesComeOutUprightAtTwiceTheirSize) {
-    const auto file = test::corpusFile("pdf/pdfjs_rotation.pdf");
-    if (file.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
     TempFolder folder;
-    std::filesystem::copy_file(file, folder / "rotation.pdf");
+    const auto source = test::copyOfDataFile("pdf/pdfjs_rotation.pdf", folder / "rotation.pdf");
 
-    const auto made = test::filesOf(test::runAndWait("png", folder / "rotation.pdf"));
+    const auto made = test::filesOf(test::runAndWait("png", source));
 
     ASSERT_EQ(made, std::vector{folder / "rotation pages"});
     const auto first = vips::VImage::new_from_file((made[0] / "rotation-01.png").c_str());
@@ -170,14 +167,10 @@ TEST(PageImages, RealPagesComeOutUprightAtTwiceTheirSize) {
 
 // Encrypted with an empty user password: it opens without one, as in any viewer.
 TEST(PageImages, AnEmptyPasswordIsNoLock) {
-    const auto file = test::corpusFile("pdf/pdfjs_empty_protected.pdf");
-    if (file.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
     TempFolder folder;
-    std::filesystem::copy_file(file, folder / "form.pdf");
+    const auto source = test::copyOfDataFile("pdf/pdfjs_empty_protected.pdf", folder / "form.pdf");
 
-    const auto made = test::filesOf(test::runAndWait("png", folder / "form.pdf"));
+    const auto made = test::filesOf(test::runAndWait("png", source));
 
     ASSERT_EQ(made, std::vector{folder / "form.png"});
     const vips::VImage image = vips::VImage::new_from_file(made[0].c_str());

@@ -5,6 +5,7 @@
 #include "PdfFixtures.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -14,12 +15,8 @@ using test::TempFolder;
 
 const std::vector<std::string> everyId = {"png", "jpg", "txt", "docx", "rtf", "html", "pdf"};
 
-std::string corpusBytes(std::string_view name) {
-    const auto file = test::corpusFile(name);
-    if (file.empty()) {
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
+std::string dataBytes(std::string_view name) {
+    std::ifstream in(test::dataFile(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -31,20 +28,16 @@ struct RefusalCase {
 
 // Whatever is picked, a file that is not a usable PDF is refused before anything is made.
 TEST(PdfRefusal, ComesBeforeTheTargetAndLeavesNothing) {
-    const std::string tracemonkey = corpusBytes("pdf/pdfjs_tracemonkey.pdf");
-    const std::string locked = corpusBytes("pdf/pdfjs_issue6010_1.pdf");
-    if (tracemonkey.empty() || locked.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const std::string tracemonkey = dataBytes("pdf/pdfjs_tracemonkey.pdf");
+    const std::string locked = dataBytes("pdf/pdfjs_issue6010_1.pdf");
     const std::vector<RefusalCase> cases = {
         {"empty", "", "I couldn't open report.pdf"},
         {"text", "Minutes of the meeting\n", "I couldn't open report.pdf"},
         {"cut short", tracemonkey.substr(0, 2000), "I couldn't open report.pdf"},
         {"locked", locked, "This PDF is locked with a password"},
-        {"locked umlaut password", corpusBytes("pdf/pdfjs_issue21579.pdf"),
+        {"locked umlaut password", dataBytes("pdf/pdfjs_issue21579.pdf"),
          "This PDF is locked with a password"},
-        {"locked scan", corpusBytes("pdf/pdfjs_issue3371.pdf"),
-         "This PDF is locked with a password"},
+        {"locked scan", dataBytes("pdf/pdfjs_issue3371.pdf"), "This PDF is locked with a password"},
         {"no pages", test::pdfBytes({}), "This PDF has no pages"},
     };
     for (const RefusalCase& c : cases) {

@@ -5,6 +5,7 @@
 #include "PdfFixtures.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -76,7 +77,7 @@ TEST(PdfText, NeverReplacesAnEarlierTextFile) {
 
 TEST(PdfText, ReadsTheTextOfRealFiles) {
     struct Case {
-        std::string corpus;
+        std::string data;
         std::string begins;
     };
     const std::vector<Case> cases = {
@@ -86,15 +87,11 @@ TEST(PdfText, ReadsTheTextOfRealFiles) {
         {"pdf/pdfjs_scan-bad.pdf", "pdf.js"},  // damaged: its cross-reference table is rebuilt
     };
     for (const Case& c : cases) {
-        const auto file = test::corpusFile(c.corpus);
-        if (file.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
         TempFolder folder;
-        std::filesystem::copy_file(file, folder / "paper.pdf");
-        const auto made = test::filesOf(test::runAndWait("txt", folder / "paper.pdf"));
-        ASSERT_EQ(made.size(), 1u) << c.corpus;
-        EXPECT_TRUE(contentsOf(made[0]).starts_with(c.begins)) << c.corpus;
+        const auto source = test::copyOfDataFile(c.data, folder / "paper.pdf");
+        const auto made = test::filesOf(test::runAndWait("txt", source));
+        ASSERT_EQ(made.size(), 1u) << c.data;
+        EXPECT_TRUE(contentsOf(made[0]).starts_with(c.begins)) << c.data;
     }
 }
 
@@ -115,13 +112,10 @@ TEST(PdfText, ReadsScansPageByPageWithABlankLineBetween) {
 }
 
 TEST(PdfText, ReadsARealScan) {
-    const auto file = test::corpusFile("pdf/pdfjs_images_1bit_grayscale.pdf");
-    if (file.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
     TempFolder folder;
-    std::filesystem::copy_file(file, folder / "labels.pdf");
-    const auto made = test::filesOf(test::runAndWait("txt", folder / "labels.pdf"));
+    const auto source =
+        test::copyOfDataFile("pdf/pdfjs_images_1bit_grayscale.pdf", folder / "labels.pdf");
+    const auto made = test::filesOf(test::runAndWait("txt", source));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_NE(contentsOf(made[0]).find("FlateDecode"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "tests/engine/image/ImageFixtures.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -40,10 +41,7 @@ TEST(ImageRecognition, TestModePrintsTheNoteAndTheLines) {
 TEST(ImageRecognition, TextIsReadFromThePictureTurnedUpright) {
     // A fax stored sideways with orientation 6; only the upright page reads as text.
     TempFolder folder;
-    const auto fax = test::copyOfCorpus("images/pillow_g4_orientation_6.tif", folder / "fax.tif");
-    if (fax.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto fax = test::copyOfDataFile("images/pillow_g4_orientation_6.tif", folder / "fax.tif");
     const ConvertResult result = ConvertEngine::runHere("ocr", fax);
     ASSERT_TRUE(std::holds_alternative<ConvertOutcome>(result))
         << std::get<ConvertError>(result).message();

@@ -7,6 +7,7 @@
 #include "engine/recognition/Recognition.h"
 #include "engine/recognition/TextLanguages.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -31,12 +32,9 @@ TEST(RecognizeText, ThreePrintedLinesGiveThreeLinesJoinedByLineFeeds) {
 }
 
 TEST(RecognizeText, ReadsARealScanLineByLine) {
-    const auto scan = test::corpusFile("images/tesseract_phototest.tif");
-    if (scan.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto scan = test::dataFile("images/tesseract_phototest.tif");
     // The truth has a blank line between its paragraphs; recognised lines have none.
-    std::string truth = contentOf(test::corpusFile("images/tesseract_phototest.txt"));
+    std::string truth = contentOf(test::dataFile("images/tesseract_phototest.txt"));
     for (std::size_t at; (at = truth.find("\n\n")) != std::string::npos;) {
         truth.erase(at, 1);
     }
@@ -98,10 +96,7 @@ TEST(ReadCodes, NothingToReadGivesNoPayload) {
 class RealCodes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RealCodes, GiveTheirExactPayload) {
-    const auto image = test::corpusFile("qr/" + GetParam());
-    if (image.empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
+    const auto image = test::dataFile("qr/" + GetParam());
     const std::string truth = contentOf(std::filesystem::path(image).replace_extension(".txt"));
     EXPECT_EQ(ConvertEngine::readCodes(loaded(image)), std::vector<std::string>{truth});
 }

@@ -8,6 +8,7 @@
 #include "RichTextQueries.h"
 #include "engine/richtext/ZipArchive.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo::test {
 namespace {
@@ -27,8 +28,8 @@ std::string nested(const std::string& open, const std::string& close, int depth)
     return text;
 }
 
-std::string corpusPrefix(const char* name, std::size_t length) {
-    std::ifstream in(corpusFile(name), std::ios::binary);
+std::string dataPrefix(const char* name, std::size_t length) {
+    std::ifstream in(dataFile(name), std::ios::binary);
     std::string bytes(length, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(length));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
@@ -97,7 +98,7 @@ const BadCase badCases[] = {
          return html;
      },
      "This document has more paragraphs than I can lay out"},
-    {"TruncatedDoc", "short.doc", [] { return corpusPrefix("documents/poi_SampleDoc.doc", 6000); },
+    {"TruncatedDoc", "short.doc", [] { return dataPrefix("documents/poi_SampleDoc.doc", 6000); },
      "This Word document is damaged: its container can't be read"},
     {"CompoundFileWithoutWord", "sheet.doc",
      [] { return std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'); },
@@ -125,9 +126,6 @@ class RichBadInput : public testing::TestWithParam<BadCase> {};
 
 TEST_P(RichBadInput, FailsWithOneSentence) {
     const BadCase& c = GetParam();
-    if (std::string(c.name) == "TruncatedDoc" && corpusFile("documents").empty()) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
     TempFolder folder;
     const std::filesystem::path file = folder.write(c.fileName, c.bytes());
     EXPECT_EQ(readFailure(file), c.message);

@@ -1,4 +1,4 @@
-// Real documents from the shared corpus read with their text and character attributes.
+// Real documents from other projects' test suites read with their text and character attributes.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "RichTextQueries.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo::test {
 namespace {
@@ -95,11 +96,7 @@ class RichCorpus : public testing::TestWithParam<CorpusCase> {};
 
 TEST_P(RichCorpus, KeepsTextAndAttributes) {
     const CorpusCase& c = GetParam();
-    const std::filesystem::path file = corpusFile(c.file);
-    if (file.empty() || !std::filesystem::exists(file)) {
-        GTEST_SKIP() << "the shared corpus is not beside the project";
-    }
-    const auto text = readRich(file);
+    const auto text = readRich(dataFile(c.file));
     const std::string plain = plainOf(*text);
     for (const char* expected : c.texts) {
         EXPECT_NE(plain.find(expected), std::string::npos) << "missing \"" << expected << "\" in:\n"
@@ -143,11 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, RichCorpus, testing::ValuesIn(corpusCases),
 TEST(RichCorpus, PasswordProtectedDocumentsAreRefusedAsLocked) {
     for (const char* name :
          {"documents/poi_password_tika_binaryrc4.doc", "documents/poi_protected_agile.docx"}) {
-        const std::filesystem::path file = corpusFile(name);
-        if (file.empty() || !std::filesystem::exists(file)) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
-        EXPECT_EQ(readFailure(file), "This document is locked with a password") << name;
+        EXPECT_EQ(readFailure(dataFile(name)), "This document is locked with a password") << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 #include "tests/support/VideoFixtures.h"
 
 namespace kelvo {
@@ -140,7 +141,7 @@ TEST(GifFrames, ExistingGifIsNumberedNotReplaced) {
 
 TEST(GifFrames, RealRecordingsFromTheCorpus) {
     struct Case {
-        std::string corpus;
+        std::string data;
         std::string copyAs;
         int frames;
         int width, height;
@@ -154,19 +155,15 @@ TEST(GifFrames, RealRecordingsFromTheCorpus) {
         {"video/moviepy_no_duration.webm", "noduration.mp4", 50, 480, 270},
     };
     for (const auto& c : cases) {
-        const auto source = test::corpusFile(c.corpus);
-        if (source.empty()) {
-            GTEST_SKIP() << "the shared corpus is not beside the project";
-        }
         TempFolder folder;
-        std::filesystem::copy_file(source, folder / c.copyAs);
-        const auto made = filesOf(runAndWait("gif", folder / c.copyAs));
-        ASSERT_EQ(made.size(), 1u) << c.corpus;
+        const auto source = test::copyOfDataFile(c.data, folder / c.copyAs);
+        const auto made = filesOf(runAndWait("gif", source));
+        ASSERT_EQ(made.size(), 1u) << c.data;
         const auto facts = test::readGifFacts(made[0]);
-        EXPECT_TRUE(facts.complete) << c.corpus;
-        EXPECT_EQ(facts.frames, c.frames) << c.corpus;
-        EXPECT_EQ(facts.width, c.width) << c.corpus;
-        EXPECT_EQ(facts.height, c.height) << c.corpus;
+        EXPECT_TRUE(facts.complete) << c.data;
+        EXPECT_EQ(facts.frames, c.frames) << c.data;
+        EXPECT_EQ(facts.width, c.width) << c.data;
+        EXPECT_EQ(facts.height, c.height) << c.data;
     }
 }
 
@@ -185,13 +182,11 @@ TEST(GifFailures, SayWhyAndLeaveNothing) {
         {"empty.mp4", "This video is empty"},
         {"words.mp4", "I couldn't read the frames of this video"},
     };
-    for (const auto& [corpus, name] :
+    for (const auto& [data, name] :
          {std::pair{"video/small_AudioVideoInterleave.avi", "broken.mp4"},
           std::pair{"video/mp4parse_short-cenc.mp4", "locked.mp4"}}) {
-        if (const auto source = test::corpusFile(corpus); !source.empty()) {
-            std::filesystem::copy_file(source, folder / name);
-            cases.push_back({name, "I couldn't read the frames of this video"});
-        }
+        test::copyOfDataFile(data, folder / name);
+        cases.push_back({name, "I couldn't read the frames of this video"});
     }
     const auto present = folder.names();
     for (const auto& c : cases) {

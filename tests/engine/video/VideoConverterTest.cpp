@@ -8,6 +8,7 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 #include "tests/support/VideoFixtures.h"
 
 namespace kelvo {
@@ -200,7 +201,7 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         cases.push_back({"silent.mov", id, "I can't turn a video into " + upper});
     }
-    const std::vector<Refusal> corpusCases = {
+    const std::vector<Refusal> realFiles = {
         {"video/mp4parse_short-cenc.mp4", "mp4", "This video is protected by encryption"},
         {"video/mp4parse_short-cenc.mp4", "mov", "This video is protected by encryption"},
         {"video/small_AudioVideoInterleave.avi", "mp4", "I couldn't read the frames of this video"},
@@ -208,11 +209,8 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
         {"video/moviepy_big_buck_bunny_432_433.webm", "mov", "I can't export this video"},
         {"video/mp4parse_tiny_av1.mp4", "mov", "I can't export this video"},
     };
-    for (const Refusal& c : corpusCases) {
-        const auto source = test::corpusFile(c.file);
-        if (source.empty()) {
-            continue;
-        }
+    for (const Refusal& c : realFiles) {
+        const auto source = test::dataFile(c.file);
         const std::string name = source.stem().string() + ".mp4";
         if (!std::filesystem::exists(folder / name)) {
             std::filesystem::copy_file(source, folder / name);

@@ -12,11 +12,12 @@
 #include "platform/thumbnails/FileThumbnail.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
 
-using test::corpusFile;
+using test::dataFile;
 using test::TempFolder;
 
 QImage sized(int width, int height, QColor colour) {
@@ -27,7 +28,7 @@ QImage sized(int width, int height, QColor colour) {
 
 struct DecodeCase {
     const char* name;
-    const char* corpus;  ///< a corpus file, or empty for a generated one
+    const char* data;  ///< a file under tests/data, or empty for a generated one
     QSize expected;
 };
 
@@ -37,11 +38,8 @@ TEST_P(Decoded, FitsIn192UprightAndTheSourceStaysAsItWas) {
     const DecodeCase& c = GetParam();
     TempFolder folder;
     std::filesystem::path source;
-    if (*c.corpus) {
-        source = corpusFile(c.corpus);
-        if (source.empty() || !std::filesystem::exists(source)) {
-            GTEST_SKIP() << "the corpus is not beside the project";
-        }
+    if (*c.data) {
+        source = dataFile(c.data);
     } else if (std::string(c.name) == "wide png") {
         source = folder / "wide.png";
         sized(800, 200, Qt::red).save(QString::fromStdString(source.string()));
