@@ -29,7 +29,7 @@ void Toaster::say(const QString& message) {
         current_->hide();
         current_.reset();
     }
-    std::unique_ptr<ToastWindow, DeleteLater> toast(new ToastWindow(message));
+    ToastOwner toast(new ToastWindow(message));
     toast->move(toastOrigin(pointer(), toast->size(), screenAreas(), primaryScreenArea()));
     const ToastWindow* shown = toast.get();
     connect(toast.get(), &ToastWindow::faded, this, [this, shown] {

@@ -7,6 +7,7 @@
 
 #include "ToastPlacement.h"
 #include "ToastWindow.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo {
 
@@ -27,10 +28,10 @@ class Toaster : public QObject {
     std::function<QPoint()> pointer;
 
   private:
-    struct DeleteLater {
-        void operator()(ToastWindow* window) const { window->deleteLater(); }
-    };
-    std::unique_ptr<ToastWindow, DeleteLater> current_;
+    // A toast may still be inside its own fade's signal when it goes: Qt deletes it later.
+    static void releaseLater(ToastWindow* window) { window->deleteLater(); }
+    using ToastOwner = Owned<ToastWindow, releaseLater>;
+    ToastOwner current_;
 };
 
 /// The screens Qt knows, as placement sees them, and the primary one.

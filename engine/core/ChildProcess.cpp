@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ConvertError.h"
+#include "FreeWith.h"
 
 extern char** environ;
 
@@ -15,12 +16,7 @@ namespace kelvo {
 
 namespace {
 
-struct DestroyFileActions {
-    void operator()(posix_spawn_file_actions_t* actions) const {
-        posix_spawn_file_actions_destroy(actions);
-    }
-};
-using FileActions = std::unique_ptr<posix_spawn_file_actions_t, DestroyFileActions>;
+using FileActions = Owned<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy>;
 
 }  // namespace
 

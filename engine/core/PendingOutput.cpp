@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "ConvertError.h"
+#include "FileDescriptor.h"
 #include "FileKind.h"
 #include "OutputPlace.h"
 
@@ -94,13 +95,13 @@ void PendingOutput::createTemporary() {
         }
         ::chmod(made, 0777 & ~creationMask());
     } else {
-        const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(ending.size()));
-        if (descriptor < 0) {
+        const FileDescriptor descriptor(
+            ::mkstemps(pattern.data(), static_cast<int>(ending.size())));
+        if (!descriptor) {
             throw unwritable(folder_, errno);
         }
         // Outputs get the ordinary permissions of a new file, not mkstemp's private ones.
-        ::fchmod(descriptor, 0666 & ~creationMask());
-        ::close(descriptor);
+        ::fchmod(descriptor.get(), 0666 & ~creationMask());
     }
     temporary_ = pattern;
 }
@@ -113,25 +114,12 @@ PendingOutput::~PendingOutput() {
 }
 
 void PendingOutput::write(std::string_view bytes) {
-    const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (descriptor < 0) {
+    FileDescriptor descriptor = FileDescriptor::open(temporary_, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (!descriptor) {
         throw unwritable(folder_, errno);
     }
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(descriptor);
-            throw unwritable(folder_, error);
-        }
-        rest.remove_prefix(static_cast<size_t>(written));
-    }
-    if (::fsync(descriptor) != 0 || ::close(descriptor) != 0) {
-        throw unwritable(folder_, errno);
+    if (const int error = writeAndClose(std::move(descriptor), bytes, Sync::toDisk)) {
+        throw unwritable(folder_, error);
     }
 }
 

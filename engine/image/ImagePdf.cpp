@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../core/ConvertError.h"
+#include "../core/FreeWith.h"
 #include "ImagePixels.h"
 #include "SaverQuality.h"
 
@@ -15,18 +16,13 @@ namespace kelvo {
 
 namespace {
 
-struct DestroySurface {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct DestroyCairo {
-    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, DestroySurface>;
-using Cairo = std::unique_ptr<cairo_t, DestroyCairo>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Cairo = Owned<cairo_t, cairo_destroy>;
 
-struct UnrefArea {
-    void operator()(VipsBlob* blob) const { vips_area_unref(VIPS_AREA(blob)); }
-};
+void unrefBlob(VipsBlob* blob) {
+    vips_area_unref(VIPS_AREA(blob));
+}
+using Blob = Owned<VipsBlob, unrefBlob>;
 
 // Cairo's largest image side.
 constexpr int maxCairoSide = 32767;
@@ -71,7 +67,7 @@ Surface cairoImageOf(const vips::VImage& image) {
 // Lets the PDF carry the picture as JPEG data instead of its pixels; cairo keeps a reference
 // to the encoded bytes for as long as the surface lives.
 void attachJpeg(cairo_surface_t* surface, const vips::VImage& image, double quality) {
-    const std::unique_ptr<VipsBlob, UnrefArea> jpeg(image.jpegsave_buffer(
+    const Blob jpeg(image.jpegsave_buffer(
         vips::VImage::option()->set("Q", saverQuality(quality))->set("strip", true)));
     std::size_t length = 0;
     const void* bytes = vips_blob_get(jpeg.get(), &length);

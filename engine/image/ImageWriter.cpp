@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "../core/ConvertError.h"
+#include "../core/FreeWith.h"
 #include "ImagePixels.h"
 #include "PngExifChunks.h"
 #include "SaverQuality.h"
@@ -16,9 +17,7 @@ namespace kelvo {
 
 namespace {
 
-struct FreeStrings {
-    void operator()(char** strings) const { g_strfreev(strings); }
-};
+using Strings = Owned<char*, g_strfreev>;
 
 bool keptForPhotos(std::string_view field) {
     return field.rfind("exif-", 0) == 0 || field == "iptc-data";
@@ -28,7 +27,7 @@ bool keptForPhotos(std::string_view field) {
 // image holds.
 vips::VImage withPhotoMetadataOnly(const vips::VImage& image) {
     vips::VImage out = image.copy();
-    const std::unique_ptr<char*, FreeStrings> fields(vips_image_get_fields(out.get_image()));
+    const Strings fields(vips_image_get_fields(out.get_image()));
     for (char** field = fields.get(); *field != nullptr; ++field) {
         if (!keptForPhotos(*field)) {
             vips_image_remove(out.get_image(), *field);

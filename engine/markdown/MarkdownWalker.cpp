@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "../core/ConvertError.h"
+#include "../core/FreeWith.h"
 
 namespace kelvo {
 
 namespace {
 
-struct FreeParser {
-    void operator()(cmark_parser* parser) const { cmark_parser_free(parser); }
-};
-struct FreeNode {
-    void operator()(cmark_node* node) const { cmark_node_free(node); }
-};
-struct FreeIterator {
-    void operator()(cmark_iter* iterator) const { cmark_iter_free(iterator); }
-};
-using Parser = std::unique_ptr<cmark_parser, FreeParser>;
-using Node = std::unique_ptr<cmark_node, FreeNode>;
-using Iterator = std::unique_ptr<cmark_iter, FreeIterator>;
+using Parser = Owned<cmark_parser, cmark_parser_free>;
+using Node = Owned<cmark_node, cmark_node_free>;
+using Iterator = Owned<cmark_iter, cmark_iter_free>;
 
 const char* const extensionNames[] = {"table", "strikethrough", "autolink"};
 

@@ -5,35 +5,16 @@
 #include <cairo.h>
 #include <poppler.h>
 
-#include <memory>
+#include "../core/FreeWith.h"
 
 namespace kelvo {
 
-struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct GFree {
-    void operator()(gpointer memory) const { g_free(memory); }
-};
-struct GErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-struct CairoSurfaceDestroy {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct CairoDestroy {
-    void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-struct TextAttributesFree {
-    void operator()(GList* list) const { poppler_page_free_text_attributes(list); }
-};
-
-using PdfDocument = std::unique_ptr<PopplerDocument, GObjectUnref>;
-using PdfPage = std::unique_ptr<PopplerPage, GObjectUnref>;
-using GText = std::unique_ptr<char, GFree>;
-using GErrorHandle = std::unique_ptr<GError, GErrorFree>;
-using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceDestroy>;
-using CairoContext = std::unique_ptr<cairo_t, CairoDestroy>;
-using TextAttributeList = std::unique_ptr<GList, TextAttributesFree>;
+using PdfDocument = Owned<PopplerDocument, g_object_unref>;
+using PdfPage = Owned<PopplerPage, g_object_unref>;
+using GText = Owned<char, g_free>;
+using GErrorHandle = Owned<GError, g_error_free>;
+using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using CairoContext = Owned<cairo_t, cairo_destroy>;
+using TextAttributeList = Owned<GList, poppler_page_free_text_attributes>;
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "DocxReader.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "../core/ConvertError.h"
@@ -351,6 +352,33 @@ class Body {
         spaceAfter_.reset();
         markerPending_ = true;
     }
+    /// Where one read stands: what the text that comes next belongs to.
+    struct Place {
+        explicit Place(SafeXmlReader& xml) : reader(xml) {}
+
+        SafeXmlReader& reader;
+        bool inParagraphProperties = false;
+        bool inRun = false;
+        bool inText = false;
+        bool inInstruction = false;
+        std::vector<int> hyperlinkDepths;  // of the open links and simple fields
+    };
+    /// What an element does, by its qualified name, where it starts or ends.
+    using ElementTable = std::unordered_map<QStringView, void (*)(Body&, Place&)>;
+    static const ElementTable& startElements();
+    static const ElementTable& paragraphPropertyElements();
+    static const ElementTable& endElements();
+    static void startsParagraph(Body& body, Place& place);
+    static void opensParagraphProperties(Body& body, Place& place);
+    static void skipsElement(Body& body, Place& place);
+
+    void readSpacing(const SafeXmlReader& reader);
+    void readAlignment(const SafeXmlReader& reader);
+    void readRunProperties(SafeXmlReader& reader);
+    void addSymbol(const SafeXmlReader& reader);
+    void readFieldCharacter(const SafeXmlReader& reader);
+    void openHyperlink(Place& place);
+    void addNoteReference(const SafeXmlReader& reader);
     void paragraphPropertiesDone();
     void addText(const QString& text);
     QString currentHref() const;
@@ -444,148 +472,233 @@ void Body::addText(const QString& text) {
 }
 
 void Body::read(SafeXmlReader& reader, int stopBelow) {
-    bool inParagraphProperties = false;
-    bool inRun = false;
-    bool inText = false;
-    bool inInstruction = false;
-    std::vector<int> hyperlinkDepths;
+    Place place(reader);
     while (reader.next()) {
         if (reader.isEnd() && reader.depth() < stopBelow) {
             return;
         }
-        const QStringView name = reader.name();
         if (reader.isText()) {
-            if (inText) {
+            if (place.inText) {
                 addText(reader.text().toString());
-            } else if (inInstruction && !fields_.empty()) {
+            } else if (place.inInstruction && !fields_.empty()) {
                 fields_.back().instruction += reader.text();
             }
             continue;
         }
-        if (reader.isEnd()) {
-            if (name == u"w:t") {
-                inText = false;
-            } else if (name == u"w:instrText") {
-                inInstruction = false;
-            } else if (name == u"w:pPr") {
-                inParagraphProperties = false;
-                paragraphPropertiesDone();
-            } else if (name == u"w:r") {
-                inRun = false;
-                runLook_ = paragraphLook_;
-            } else if (name == u"w:p") {
-                if (markerPending_) {
-                    paragraphPropertiesDone();
-                }
-                out_.endParagraph();
-            } else if ((name == u"w:hyperlink" || name == u"w:fldSimple") &&
-                       !hyperlinkDepths.empty() && hyperlinkDepths.back() == reader.depth() + 1) {
-                hyperlinkDepths.pop_back();
-                hyperlinks_.pop_back();
-            }
-            continue;
-        }
-        // Start elements
-        if (name == u"w:p") {
-            startParagraph();
-        } else if (name == u"w:pPr") {
-            inParagraphProperties = true;
-        } else if (inParagraphProperties) {
-            if (name == u"w:pStyle") {
-                paragraphStyle_ = reader.attribute(u"w:val");
-            } else if (name == u"w:ilvl") {
-                numLevel_ = reader.attribute(u"w:val").toInt();
-            } else if (name == u"w:numId") {
-                numId_ = reader.attribute(u"w:val");
-            } else if (name == u"w:spacing") {
-                bool ok = false;
-                const int before = reader.attribute(u"w:before").toInt(&ok);
-                if (ok) {
-                    spaceBefore_ = std::clamp(before, 0, 31680) / 20.0;
-                }
-                const int after = reader.attribute(u"w:after").toInt(&ok);
-                if (ok) {
-                    spaceAfter_ = std::clamp(after, 0, 31680) / 20.0;
-                }
-            } else if (name == u"w:jc") {
-                const QString value = reader.attribute(u"w:val");
-                alignment_ = value == u"center"                       ? Qt::AlignHCenter
-                             : (value == u"right" || value == u"end") ? Qt::AlignRight
-                             : value == u"both"                       ? Qt::AlignJustify
-                                                                      : Qt::AlignLeft;
-            } else if (name == u"w:rPr" || name == u"w:sectPr") {
-                skipElement(reader);  // the paragraph mark's own look, section settings
-            }
-        } else if (name == u"w:r") {
-            inRun = true;
-            if (markerPending_) {
-                paragraphPropertiesDone();
-            }
-            runLook_ = paragraphLook_;
-        } else if (name == u"w:rPr" && inRun) {
-            RunLook direct;
-            QString runStyle;
-            readRunLook(reader, styles_.theme(), direct, &runStyle);
-            runLook_ = paragraphLook_.overlaidWith(styles_.look(runStyle)).overlaidWith(direct);
-        } else if (name == u"w:t") {
-            inText = true;
-        } else if (name == u"w:tab" && inRun) {
-            addText(QStringLiteral("\t"));
-        } else if ((name == u"w:br" || name == u"w:cr") && inRun) {
-            addText(QString(QChar::LineSeparator));
-        } else if (name == u"w:noBreakHyphen") {
-            addText(QString(QChar(0x2011)));
-        } else if (name == u"w:sym") {
-            bool ok = false;
-            const uint code = reader.attribute(u"w:char").toUInt(&ok, 16);
-            if (ok && code > 0x1F && code < 0xD800) {
-                addText(QString(QChar(static_cast<char16_t>(code))));
-            }
-        } else if (name == u"w:instrText") {
-            inInstruction = true;
-        } else if (name == u"w:fldChar") {
-            const QString type = reader.attribute(u"w:fldCharType");
-            if (type == u"begin") {
-                if (fields_.size() < 64) {
-                    fields_.push_back({});
-                }
-            } else if (type == u"separate" && !fields_.empty()) {
-                fields_.back().inResult = true;
-                fields_.back().href = FieldInstructions::hyperlinkOf(fields_.back().instruction);
-            } else if (type == u"end" && !fields_.empty()) {
-                fields_.pop_back();
-            }
-        } else if (name == u"w:hyperlink") {
-            QString href;
-            const auto target = relationships_.find(reader.attribute(u"r:id"));
-            if (target != relationships_.end()) {
-                href = target->second.target;
-            }
-            const QString anchor = reader.attribute(u"w:anchor");
-            if (href.isEmpty() && !anchor.isEmpty()) {
-                href = u'#' + anchor;
-            }
-            hyperlinks_.push_back(href);
-            hyperlinkDepths.push_back(reader.depth());
-        } else if (name == u"w:fldSimple") {
-            hyperlinks_.push_back(FieldInstructions::hyperlinkOf(reader.attribute(u"w:instr")));
-            hyperlinkDepths.push_back(reader.depth());
-        } else if (name == u"w:footnoteReference" || name == u"w:endnoteReference") {
-            const QString key = (name.startsWith(u"w:footnote") ? QStringLiteral("footnote ")
-                                                                : QStringLiteral("endnote ")) +
-                                reader.attribute(u"w:id");
-            if (!noteNumbers_.count(key)) {
-                const int number = static_cast<int>(noteNumbers_.size()) + 1;
-                noteNumbers_[key] = number;
-            }
-            addNoteNumber(noteNumbers_[key]);
-        } else if ((name == u"w:footnoteRef" || name == u"w:endnoteRef") && currentNote_ > 0) {
-            addNoteNumber(currentNote_);
-        } else if (name == u"w:del" || name == u"w:moveFrom" || name == u"mc:Fallback" ||
-                   name == u"w:sectPr") {
-            skipElement(reader);  // deleted text, duplicate renderings, page settings
+        const ElementTable& table = reader.isEnd()                ? endElements()
+                                    : place.inParagraphProperties ? paragraphPropertyElements()
+                                                                  : startElements();
+        if (const auto handler = table.find(reader.name()); handler != table.end()) {
+            handler->second(*this, place);
         }
     }
+}
+
+// Rows that more than one element table holds.
+void Body::startsParagraph(Body& body, Place&) {
+    body.startParagraph();
+}
+
+void Body::opensParagraphProperties(Body&, Place& place) {
+    place.inParagraphProperties = true;
+}
+
+void Body::skipsElement(Body&, Place& place) {
+    skipElement(place.reader);
+}
+
+const Body::ElementTable& Body::endElements() {
+    static const auto closesLink = [](Body& body, Place& place) {
+        if (!place.hyperlinkDepths.empty() &&
+            place.hyperlinkDepths.back() == place.reader.depth() + 1) {
+            place.hyperlinkDepths.pop_back();
+            body.hyperlinks_.pop_back();
+        }
+    };
+    static const ElementTable table = {
+        {u"w:t", [](Body&, Place& place) { place.inText = false; }},
+        {u"w:instrText", [](Body&, Place& place) { place.inInstruction = false; }},
+        {u"w:pPr",
+         [](Body& body, Place& place) {
+             place.inParagraphProperties = false;
+             body.paragraphPropertiesDone();
+         }},
+        {u"w:r",
+         [](Body& body, Place& place) {
+             place.inRun = false;
+             body.runLook_ = body.paragraphLook_;
+         }},
+        {u"w:p",
+         [](Body& body, Place&) {
+             if (body.markerPending_) {
+                 body.paragraphPropertiesDone();
+             }
+             body.out_.endParagraph();
+         }},
+        {u"w:hyperlink", closesLink},
+        {u"w:fldSimple", closesLink},
+    };
+    return table;
+}
+
+// Inside a paragraph's properties only these count; the rest is ignored.
+const Body::ElementTable& Body::paragraphPropertyElements() {
+    static const ElementTable table = {
+        {u"w:p", startsParagraph},
+        {u"w:pPr", opensParagraphProperties},
+        {u"w:pStyle",
+         [](Body& body, Place& place) { body.paragraphStyle_ = place.reader.attribute(u"w:val"); }},
+        {u"w:ilvl",
+         [](Body& body, Place& place) {
+             body.numLevel_ = place.reader.attribute(u"w:val").toInt();
+         }},
+        {u"w:numId",
+         [](Body& body, Place& place) { body.numId_ = place.reader.attribute(u"w:val"); }},
+        {u"w:spacing", [](Body& body, Place& place) { body.readSpacing(place.reader); }},
+        {u"w:jc", [](Body& body, Place& place) { body.readAlignment(place.reader); }},
+        // The paragraph mark's own look, section settings.
+        {u"w:rPr", skipsElement},
+        {u"w:sectPr", skipsElement},
+    };
+    return table;
+}
+
+const Body::ElementTable& Body::startElements() {
+    static const auto breaksLine = [](Body& body, Place& place) {
+        if (place.inRun) {
+            body.addText(QString(QChar::LineSeparator));
+        }
+    };
+    static const auto refersToNote = [](Body& body, Place& place) {
+        body.addNoteReference(place.reader);
+    };
+    static const auto marksNote = [](Body& body, Place&) {
+        if (body.currentNote_ > 0) {
+            body.addNoteNumber(body.currentNote_);
+        }
+    };
+    static const ElementTable table = {
+        {u"w:p", startsParagraph},
+        {u"w:pPr", opensParagraphProperties},
+        {u"w:r",
+         [](Body& body, Place& place) {
+             place.inRun = true;
+             if (body.markerPending_) {
+                 body.paragraphPropertiesDone();
+             }
+             body.runLook_ = body.paragraphLook_;
+         }},
+        {u"w:rPr",
+         [](Body& body, Place& place) {
+             if (place.inRun) {
+                 body.readRunProperties(place.reader);
+             }
+         }},
+        {u"w:t", [](Body&, Place& place) { place.inText = true; }},
+        {u"w:tab",
+         [](Body& body, Place& place) {
+             if (place.inRun) {
+                 body.addText(QStringLiteral("\t"));
+             }
+         }},
+        {u"w:br", breaksLine},
+        {u"w:cr", breaksLine},
+        {u"w:noBreakHyphen", [](Body& body, Place&) { body.addText(QString(QChar(0x2011))); }},
+        {u"w:sym", [](Body& body, Place& place) { body.addSymbol(place.reader); }},
+        {u"w:instrText", [](Body&, Place& place) { place.inInstruction = true; }},
+        {u"w:fldChar", [](Body& body, Place& place) { body.readFieldCharacter(place.reader); }},
+        {u"w:hyperlink", [](Body& body, Place& place) { body.openHyperlink(place); }},
+        {u"w:fldSimple",
+         [](Body& body, Place& place) {
+             body.hyperlinks_.push_back(
+                 FieldInstructions::hyperlinkOf(place.reader.attribute(u"w:instr")));
+             place.hyperlinkDepths.push_back(place.reader.depth());
+         }},
+        {u"w:footnoteReference", refersToNote},
+        {u"w:endnoteReference", refersToNote},
+        {u"w:footnoteRef", marksNote},
+        {u"w:endnoteRef", marksNote},
+        // Deleted text, duplicate renderings, page settings.
+        {u"w:del", skipsElement},
+        {u"w:moveFrom", skipsElement},
+        {u"mc:Fallback", skipsElement},
+        {u"w:sectPr", skipsElement},
+    };
+    return table;
+}
+
+void Body::readSpacing(const SafeXmlReader& reader) {
+    bool ok = false;
+    const int before = reader.attribute(u"w:before").toInt(&ok);
+    if (ok) {
+        spaceBefore_ = std::clamp(before, 0, 31680) / 20.0;
+    }
+    const int after = reader.attribute(u"w:after").toInt(&ok);
+    if (ok) {
+        spaceAfter_ = std::clamp(after, 0, 31680) / 20.0;
+    }
+}
+
+void Body::readAlignment(const SafeXmlReader& reader) {
+    const QString value = reader.attribute(u"w:val");
+    alignment_ = value == u"center"                       ? Qt::AlignHCenter
+                 : (value == u"right" || value == u"end") ? Qt::AlignRight
+                 : value == u"both"                       ? Qt::AlignJustify
+                                                          : Qt::AlignLeft;
+}
+
+void Body::readRunProperties(SafeXmlReader& reader) {
+    RunLook direct;
+    QString runStyle;
+    readRunLook(reader, styles_.theme(), direct, &runStyle);
+    runLook_ = paragraphLook_.overlaidWith(styles_.look(runStyle)).overlaidWith(direct);
+}
+
+void Body::addSymbol(const SafeXmlReader& reader) {
+    bool ok = false;
+    const uint code = reader.attribute(u"w:char").toUInt(&ok, 16);
+    if (ok && code > 0x1F && code < 0xD800) {
+        addText(QString(QChar(static_cast<char16_t>(code))));
+    }
+}
+
+void Body::readFieldCharacter(const SafeXmlReader& reader) {
+    const QString type = reader.attribute(u"w:fldCharType");
+    if (type == u"begin") {
+        if (fields_.size() < 64) {
+            fields_.push_back({});
+        }
+    } else if (type == u"separate" && !fields_.empty()) {
+        fields_.back().inResult = true;
+        fields_.back().href = FieldInstructions::hyperlinkOf(fields_.back().instruction);
+    } else if (type == u"end" && !fields_.empty()) {
+        fields_.pop_back();
+    }
+}
+
+void Body::openHyperlink(Place& place) {
+    QString href;
+    const auto target = relationships_.find(place.reader.attribute(u"r:id"));
+    if (target != relationships_.end()) {
+        href = target->second.target;
+    }
+    const QString anchor = place.reader.attribute(u"w:anchor");
+    if (href.isEmpty() && !anchor.isEmpty()) {
+        href = u'#' + anchor;
+    }
+    hyperlinks_.push_back(href);
+    place.hyperlinkDepths.push_back(place.reader.depth());
+}
+
+void Body::addNoteReference(const SafeXmlReader& reader) {
+    const QString key = (reader.name().startsWith(u"w:footnote") ? QStringLiteral("footnote ")
+                                                                 : QStringLiteral("endnote ")) +
+                        reader.attribute(u"w:id");
+    if (!noteNumbers_.count(key)) {
+        const int number = static_cast<int>(noteNumbers_.size()) + 1;
+        noteNumbers_[key] = number;
+    }
+    addNoteNumber(noteNumbers_[key]);
 }
 
 }  // namespace

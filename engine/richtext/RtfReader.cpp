@@ -3,6 +3,7 @@
 #include <QColor>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "../core/ConvertError.h"
@@ -73,6 +74,18 @@ const std::map<std::string_view, char16_t> symbolWords = {
     {"tab", u'\t'},
 };
 
+/// The number after a control word, when it has one.
+struct WordValue {
+    bool given = false;
+    long value = 0;
+
+    /// A toggle such as \b is on without a number and off with 0.
+    bool on() const { return !given || value != 0; }
+    int number() const { return static_cast<int>(value); }
+    /// The number read as twips, in points, within what Word allows.
+    double pointsFromTwips() const { return std::clamp(value, 0L, 31680L) / 20.0; }
+};
+
 class Parser {
   public:
     Parser(std::string_view bytes, QTextDocument& text) : bytes_(bytes), out_(text) {
@@ -86,6 +99,18 @@ class Parser {
     void openGroup();
     void closeGroup();
     void controlWord(std::string_view word, bool hasValue, long value);
+    // Each destination has a table from control word to what it does there.
+    using WordTable = std::unordered_map<std::string_view, void (*)(Parser&, WordValue)>;
+    static const WordTable& destinationWords();
+    static const WordTable& colourTableWords();
+    static const WordTable& styleSheetWords();
+    static const WordTable& fontTableWords();
+    static const WordTable& textWords();
+    /// Runs what `table` holds for `word`; false when it holds nothing.
+    bool applyWord(const WordTable& table, std::string_view word, WordValue parameter);
+    void textWord(std::string_view word, WordValue parameter);
+    void useFont(int number);
+    void useColour(long index);
     void controlSymbol(char symbol);
     void textByte(char byte);
     void unicode(char16_t code);
@@ -326,7 +351,7 @@ void Parser::controlSymbol(char symbol) {
 
 void Parser::controlWord(std::string_view word, bool hasValue, long value) {
     const bool star = std::exchange(starPending_, false);
-    GroupState& current = state();
+    const WordValue parameter{hasValue, value};
     if (word == "u" && hasValue) {
         unicode(static_cast<char16_t>(value < 0 ? value + 65536 : value));
         return;
@@ -341,158 +366,214 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
         return;
     }
     flush();
-    const bool on = !hasValue || value != 0;
-    // Destinations
-    if (word == "fonttbl") {
-        current.destination = Destination::fontTable;
-        return;
-    }
-    if (word == "colortbl") {
-        current.destination = Destination::colourTable;
-        return;
-    }
-    if (word == "stylesheet") {
-        current.destination = Destination::styleSheet;
-        return;
-    }
-    if (word == "fldinst") {
-        current.destination = Destination::fieldInstruction;
-        fieldInstruction_.clear();
-        return;
-    }
-    if (word == "fldrslt") {
-        if (current.destination != Destination::skip) {
-            current.href = fieldHref_;
-        }
-        return;
-    }
-    if (word == "field") {
-        fieldHref_.clear();
+    if (applyWord(destinationWords(), word, parameter)) {
         return;
     }
     if (star || skippedDestinations.count(word)) {
-        current.destination = Destination::skip;
+        state().destination = Destination::skip;
         return;
     }
-    if (current.destination == Destination::colourTable) {
-        if (word == "red" || word == "green" || word == "blue") {
-            const int level = static_cast<int>(std::clamp(value, 0L, 255L));
-            (word == "red" ? red_ : word == "green" ? green_ : blue_) = level;
-            colourGiven_ = true;
-        }
+    switch (state().destination) {
+        case Destination::colourTable:
+            applyWord(colourTableWords(), word, parameter);
+            return;
+        case Destination::styleSheet:
+            applyWord(styleSheetWords(), word, parameter);
+            return;
+        case Destination::fontTable:
+            applyWord(fontTableWords(), word, parameter);
+            return;
+        case Destination::text:
+            textWord(word, parameter);
+            return;
+        default:
+            return;
+    }
+}
+
+bool Parser::applyWord(const WordTable& table, std::string_view word, WordValue parameter) {
+    const auto handler = table.find(word);
+    if (handler == table.end()) {
+        return false;
+    }
+    handler->second(*this, parameter);
+    return true;
+}
+
+void Parser::textWord(std::string_view word, WordValue parameter) {
+    if (applyWord(textWords(), word, parameter)) {
         return;
     }
-    if (current.destination == Destination::styleSheet) {
-        if (word == "s") {
-            styleEntry_ = static_cast<int>(value);
-        } else if (word == "cs" || word == "ds" || word == "ts") {
-            styleEntry_ = -1;  // character, section and table styles make no headings
-        } else if (word == "outlinelevel" && value >= 0 && value < 6) {
-            styleOutline_ = static_cast<int>(value) + 1;
-        }
-        return;
-    }
-    if (current.destination == Destination::fontTable) {
-        if (word == "f") {
-            fontEntry_ = static_cast<int>(value);
-        } else if (word == "fcharset") {
-            fontEntryCodePage_ = CodePages::ofCharset(static_cast<int>(value));
-        } else if (word == "cpg") {
-            fontEntryCodePage_ = static_cast<int>(value);
-        }
-        return;
-    }
-    if (current.destination != Destination::text) {
-        return;
-    }
-    // Document settings
-    if (word == "ansicpg") {
-        documentCodePage_ = static_cast<int>(value);
-    } else if (word == "mac") {
-        documentCodePage_ = 10000;
-    } else if (word == "pc") {
-        documentCodePage_ = 437;
-    } else if (word == "pca") {
-        documentCodePage_ = 850;
-    } else if (word == "deff") {
-        defaultFont_ = static_cast<int>(value);
-    } else if (word == "uc") {
-        current.unicodeSkip = static_cast<int>(std::clamp(value, 0L, 16L));
-    }
-    // Character formatting
-    else if (word == "plain") {
-        current.format = QTextCharFormat();
-        current.hidden = false;
-        current.fontCodePage = 0;
-        if (const auto font = fonts_.find(defaultFont_); font != fonts_.end()) {
-            current.format.setFontFamilies({font->second.name});
-            current.fontCodePage = font->second.codePage;
-        }
-    } else if (word == "b") {
-        current.format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    } else if (word == "i") {
-        current.format.setFontItalic(on);
-    } else if (word == "strike" || word == "striked") {
-        current.format.setFontStrikeOut(on);
-    } else if (word == "ulnone") {
-        current.format.setFontUnderline(false);
-    } else if (word.substr(0, 2) == "ul" && word != "ulc") {
-        current.format.setFontUnderline(on);
-    } else if (word == "v") {
-        current.hidden = on;
-    } else if (word == "f") {
-        if (const auto font = fonts_.find(static_cast<int>(value)); font != fonts_.end()) {
-            current.format.setFontFamilies({font->second.name});
-            current.fontCodePage = font->second.codePage;
-        }
-    } else if (word == "fs") {
-        if (value > 0 && value <= 3276) {
-            current.format.setFontPointSize(value / 2.0);
-        }
-    } else if (word == "cf") {
-        if (value > 0 && static_cast<std::size_t>(value) < colours_.size() && colours_[value]) {
-            current.format.setForeground(*colours_[value]);
-        } else {
-            current.format.clearForeground();
-        }
-    } else if (word == "super" || word == "sub" || word == "nosupersub") {
-        current.format.setVerticalAlignment(word == "super" ? QTextCharFormat::AlignSuperScript
-                                            : word == "sub" ? QTextCharFormat::AlignSubScript
-                                                            : QTextCharFormat::AlignNormal);
-    }
-    // Paragraphs and breaks
-    else if (word == "par" || word == "sect" || word == "page" || word == "row" ||
-             word == "nestrow") {
-        endParagraph();
-    } else if (word == "pard") {
-        current.paragraph = QTextBlockFormat();
-    } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
-        current.paragraph.setAlignment(word == "qc"   ? Qt::AlignHCenter
-                                       : word == "qr" ? Qt::AlignRight
-                                       : word == "qj" ? Qt::AlignJustify
-                                                      : Qt::AlignLeft);
-    } else if (word == "sb" || word == "sa") {
-        const double points = std::clamp(value, 0L, 31680L) / 20.0;
-        if (word == "sb") {
-            current.paragraph.setTopMargin(points);
-        } else {
-            current.paragraph.setBottomMargin(points);
-        }
-    } else if (word == "s") {
-        const auto heading = headingOfStyle_.find(static_cast<int>(value));
-        if (heading != headingOfStyle_.end()) {
-            current.paragraph.setHeadingLevel(heading->second);
-        }
-    } else if (word == "outlinelevel") {
-        if (value >= 0 && value < 6) {
-            current.paragraph.setHeadingLevel(static_cast<int>(value) + 1);
-        }
-    } else if (word == "line") {
-        emitText(QString(QChar::LineSeparator));
-    } else if (word == "cell" || word == "nestcell") {
-        cellPending_ = true;
+    if (word.substr(0, 2) == "ul" && word != "ulc") {
+        state().format.setFontUnderline(parameter.on());  // every underline style
     } else if (const auto symbol = symbolWords.find(word); symbol != symbolWords.end()) {
         emitText(QString(QChar(symbol->second)));
+    }
+}
+
+void Parser::useFont(int number) {
+    if (const auto font = fonts_.find(number); font != fonts_.end()) {
+        state().format.setFontFamilies({font->second.name});
+        state().fontCodePage = font->second.codePage;
+    }
+}
+
+// Words that open a destination or mark a field's parts; they count inside any destination.
+const Parser::WordTable& Parser::destinationWords() {
+    static const WordTable table = {
+        {"fonttbl", [](Parser& p, WordValue) { p.state().destination = Destination::fontTable; }},
+        {"colortbl",
+         [](Parser& p, WordValue) { p.state().destination = Destination::colourTable; }},
+        {"stylesheet",
+         [](Parser& p, WordValue) { p.state().destination = Destination::styleSheet; }},
+        {"fldinst",
+         [](Parser& p, WordValue) {
+             p.state().destination = Destination::fieldInstruction;
+             p.fieldInstruction_.clear();
+         }},
+        {"fldrslt",
+         [](Parser& p, WordValue) {
+             if (p.state().destination != Destination::skip) {
+                 p.state().href = p.fieldHref_;
+             }
+         }},
+        {"field", [](Parser& p, WordValue) { p.fieldHref_.clear(); }},
+    };
+    return table;
+}
+
+const Parser::WordTable& Parser::colourTableWords() {
+    static const auto level = [](int& channel, Parser& p, WordValue parameter) {
+        channel = static_cast<int>(std::clamp(parameter.value, 0L, 255L));
+        p.colourGiven_ = true;
+    };
+    static const WordTable table = {
+        {"red", [](Parser& p, WordValue v) { level(p.red_, p, v); }},
+        {"green", [](Parser& p, WordValue v) { level(p.green_, p, v); }},
+        {"blue", [](Parser& p, WordValue v) { level(p.blue_, p, v); }},
+    };
+    return table;
+}
+
+const Parser::WordTable& Parser::styleSheetWords() {
+    // Character, section and table styles make no headings.
+    static const auto notParagraphStyle = [](Parser& p, WordValue) { p.styleEntry_ = -1; };
+    static const WordTable table = {
+        {"s", [](Parser& p, WordValue v) { p.styleEntry_ = v.number(); }},
+        {"cs", notParagraphStyle},
+        {"ds", notParagraphStyle},
+        {"ts", notParagraphStyle},
+        {"outlinelevel",
+         [](Parser& p, WordValue v) {
+             if (v.value >= 0 && v.value < 6) {
+                 p.styleOutline_ = v.number() + 1;
+             }
+         }},
+    };
+    return table;
+}
+
+const Parser::WordTable& Parser::fontTableWords() {
+    static const WordTable table = {
+        {"f", [](Parser& p, WordValue v) { p.fontEntry_ = v.number(); }},
+        {"fcharset",
+         [](Parser& p, WordValue v) { p.fontEntryCodePage_ = CodePages::ofCharset(v.number()); }},
+        {"cpg", [](Parser& p, WordValue v) { p.fontEntryCodePage_ = v.number(); }},
+    };
+    return table;
+}
+
+const Parser::WordTable& Parser::textWords() {
+    static const auto endsParagraph = [](Parser& p, WordValue) { p.endParagraph(); };
+    static const auto startsCell = [](Parser& p, WordValue) { p.cellPending_ = true; };
+    static const WordTable table = {
+        // Document settings
+        {"ansicpg", [](Parser& p, WordValue v) { p.documentCodePage_ = v.number(); }},
+        {"mac", [](Parser& p, WordValue) { p.documentCodePage_ = 10000; }},
+        {"pc", [](Parser& p, WordValue) { p.documentCodePage_ = 437; }},
+        {"pca", [](Parser& p, WordValue) { p.documentCodePage_ = 850; }},
+        {"deff", [](Parser& p, WordValue v) { p.defaultFont_ = v.number(); }},
+        {"uc",
+         [](Parser& p, WordValue v) {
+             p.state().unicodeSkip = static_cast<int>(std::clamp(v.value, 0L, 16L));
+         }},
+        // Character formatting
+        {"plain",
+         [](Parser& p, WordValue) {
+             p.state().format = QTextCharFormat();
+             p.state().hidden = false;
+             p.state().fontCodePage = 0;
+             p.useFont(p.defaultFont_);
+         }},
+        {"b",
+         [](Parser& p, WordValue v) {
+             p.state().format.setFontWeight(v.on() ? QFont::Bold : QFont::Normal);
+         }},
+        {"i", [](Parser& p, WordValue v) { p.state().format.setFontItalic(v.on()); }},
+        {"strike", [](Parser& p, WordValue v) { p.state().format.setFontStrikeOut(v.on()); }},
+        {"striked", [](Parser& p, WordValue v) { p.state().format.setFontStrikeOut(v.on()); }},
+        {"ulnone", [](Parser& p, WordValue) { p.state().format.setFontUnderline(false); }},
+        {"v", [](Parser& p, WordValue v) { p.state().hidden = v.on(); }},
+        {"f", [](Parser& p, WordValue v) { p.useFont(v.number()); }},
+        {"fs",
+         [](Parser& p, WordValue v) {
+             if (v.value > 0 && v.value <= 3276) {
+                 p.state().format.setFontPointSize(v.value / 2.0);
+             }
+         }},
+        {"cf", [](Parser& p, WordValue v) { p.useColour(v.value); }},
+        {"super",
+         [](Parser& p, WordValue) {
+             p.state().format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+         }},
+        {"sub",
+         [](Parser& p, WordValue) {
+             p.state().format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+         }},
+        {"nosupersub",
+         [](Parser& p, WordValue) {
+             p.state().format.setVerticalAlignment(QTextCharFormat::AlignNormal);
+         }},
+        // Paragraphs and breaks
+        {"par", endsParagraph},
+        {"sect", endsParagraph},
+        {"page", endsParagraph},
+        {"row", endsParagraph},
+        {"nestrow", endsParagraph},
+        {"pard", [](Parser& p, WordValue) { p.state().paragraph = QTextBlockFormat(); }},
+        {"ql", [](Parser& p, WordValue) { p.state().paragraph.setAlignment(Qt::AlignLeft); }},
+        {"qc", [](Parser& p, WordValue) { p.state().paragraph.setAlignment(Qt::AlignHCenter); }},
+        {"qr", [](Parser& p, WordValue) { p.state().paragraph.setAlignment(Qt::AlignRight); }},
+        {"qj", [](Parser& p, WordValue) { p.state().paragraph.setAlignment(Qt::AlignJustify); }},
+        {"sb",
+         [](Parser& p, WordValue v) { p.state().paragraph.setTopMargin(v.pointsFromTwips()); }},
+        {"sa",
+         [](Parser& p, WordValue v) { p.state().paragraph.setBottomMargin(v.pointsFromTwips()); }},
+        {"s",
+         [](Parser& p, WordValue v) {
+             const auto heading = p.headingOfStyle_.find(v.number());
+             if (heading != p.headingOfStyle_.end()) {
+                 p.state().paragraph.setHeadingLevel(heading->second);
+             }
+         }},
+        {"outlinelevel",
+         [](Parser& p, WordValue v) {
+             if (v.value >= 0 && v.value < 6) {
+                 p.state().paragraph.setHeadingLevel(v.number() + 1);
+             }
+         }},
+        {"line", [](Parser& p, WordValue) { p.emitText(QString(QChar::LineSeparator)); }},
+        {"cell", startsCell},
+        {"nestcell", startsCell},
+    };
+    return table;
+}
+
+void Parser::useColour(long index) {
+    if (index > 0 && static_cast<std::size_t>(index) < colours_.size() && colours_[index]) {
+        state().format.setForeground(*colours_[index]);
+    } else {
+        state().format.clearForeground();
     }
 }
 

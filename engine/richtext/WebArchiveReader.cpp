@@ -6,16 +6,14 @@
 #include <memory>
 
 #include "../core/ConvertError.h"
+#include "../core/FreeWith.h"
 #include "RichFormats.h"
 
 namespace kelvo {
 
 namespace {
 
-struct FreePlist {
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using Plist = std::unique_ptr<void, FreePlist>;
+using Plist = Owned<void, plist_free>;
 
 const char* const notAnArchive = "This web archive is damaged: it isn't a property list";
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../core/ConvertError.h"
+#include "../core/FreeWith.h"
 #include "CodePages.h"
 #include "FieldInstructions.h"
 #include "RichLimits.h"
@@ -34,14 +35,9 @@ using word::ParagraphRun;
 using word::runAt;
 using word::StyleSheet;
 
-struct Unref {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-using Input = std::unique_ptr<GsfInput, Unref>;
-using Infile = std::unique_ptr<GsfInfile, Unref>;
-struct FreeError {
-    void operator()(GError* error) const { g_error_free(error); }
-};
+using Input = Owned<GsfInput, g_object_unref>;
+using Infile = Owned<GsfInfile, g_object_unref>;
+using Error = Owned<GError, g_error_free>;
 
 const char* const locked = "This document is locked with a password";
 
@@ -321,7 +317,7 @@ void WordBinaryReader::read(std::string_view bytes, QTextDocument& text) {
                                            static_cast<gsf_off_t>(bytes.size()), FALSE));
     GError* rawError = nullptr;
     const Infile file(input ? gsf_infile_msole_new(input.get(), &rawError) : nullptr);
-    const std::unique_ptr<GError, FreeError> error(rawError);
+    const Error error(rawError);
     if (!file) {
         throw ConvertError("This Word document is damaged: its container can't be read");
     }

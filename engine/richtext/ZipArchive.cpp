@@ -7,16 +7,10 @@ namespace kelvo {
 
 namespace {
 
-struct FreeSource {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-struct CloseFile {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-struct FiniError {
-    void operator()(zip_error_t* error) const { zip_error_fini(error); }
-};
-using Source = std::unique_ptr<zip_source_t, FreeSource>;
+using Source = Owned<zip_source_t, zip_source_free>;
+using File = Owned<zip_file_t, zip_fclose>;
+/// Ends a zip_error_t that lives on the stack: it is finished, not freed.
+using ErrorScope = Owned<zip_error_t, zip_error_fini>;
 
 const char* const tooLarge =
     "This document is too large to open: a part of it unpacks to more than 64 MB";
@@ -29,7 +23,7 @@ std::optional<ZipArchive> ZipArchive::open(std::string bytes) {
     result.bytes_ = std::make_unique<std::string>(std::move(bytes));
     zip_error_t error;
     zip_error_init(&error);
-    std::unique_ptr<zip_error_t, FiniError> errorOwner(&error);
+    ErrorScope errorOwner(&error);
     Source source(
         zip_source_buffer_create(result.bytes_->data(), result.bytes_->size(), 0, &error));
     if (!source) {
@@ -61,7 +55,7 @@ std::optional<std::string> ZipArchive::read(const std::string& name) const {
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > RichLimits::maxPartBytes) {
         throw ConvertError(tooLarge);
     }
-    std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive_.get(), index, 0));
+    File file(zip_fopen_index(archive_.get(), index, 0));
     if (!file) {
         throw ConvertError(damaged);
     }
@@ -87,15 +81,14 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
     const ConvertError failed("I couldn't pack the document");
     zip_error_t error;
     zip_error_init(&error);
-    std::unique_ptr<zip_error_t, FiniError> errorOwner(&error);
+    ErrorScope errorOwner(&error);
     Source buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
     if (!buffer) {
         throw failed;
     }
     zip_source_keep(buffer.get());  // stays ours after the archive closes
     {
-        std::unique_ptr<zip_t, ZipArchive::Discard> archive(
-            zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
+        ZipArchive::Archive archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
         if (!archive) {
             zip_source_free(buffer.get());  // drop the reference the archive did not take
             throw failed;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../core/FreeWith.h"
+
 namespace kelvo {
 
 class ZipArchive {
@@ -23,15 +25,14 @@ class ZipArchive {
     /// unpacks to more than RichLimits::maxPartBytes or cannot be unpacked.
     std::optional<std::string> read(const std::string& name) const;
 
-    struct Discard {
-        void operator()(zip_t* archive) const { zip_discard(archive); }
-    };
+    /// An open archive, dropped unwritten with its owner.
+    using Archive = Owned<zip_t, zip_discard>;
 
   private:
     ZipArchive() = default;
 
     std::unique_ptr<std::string> bytes_;
-    std::unique_ptr<zip_t, Discard> archive_;
+    Archive archive_;
 };
 
 /// The bytes of a new zip archive holding `parts` (name, content) in that order, deflated.

@@ -2,8 +2,6 @@
 
 // Owners for the FFmpeg handles the video converter and the GIF maker use.
 
-#include <memory>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -13,58 +11,52 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "../core/FreeWith.h"
+
 namespace kelvo::av {
 
-struct CloseInput {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using InputHandle = std::unique_ptr<AVFormatContext, CloseInput>;
+inline void closeInput(AVFormatContext* context) {
+    avformat_close_input(&context);
+}
+using InputHandle = Owned<AVFormatContext, closeInput>;
 
 /// Closes the output's file (when one was opened) and frees the muxer.
-struct CloseOutput {
-    void operator()(AVFormatContext* context) const {
-        if (context->pb && !(context->oformat->flags & AVFMT_NOFILE)) {
-            avio_closep(&context->pb);
-        }
-        avformat_free_context(context);
+inline void closeOutput(AVFormatContext* context) {
+    if (context->pb && !(context->oformat->flags & AVFMT_NOFILE)) {
+        avio_closep(&context->pb);
     }
-};
-using OutputHandle = std::unique_ptr<AVFormatContext, CloseOutput>;
+    avformat_free_context(context);
+}
+using OutputHandle = Owned<AVFormatContext, closeOutput>;
 
-struct FreeCodec {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-using CodecHandle = std::unique_ptr<AVCodecContext, FreeCodec>;
+inline void freeCodec(AVCodecContext* context) {
+    avcodec_free_context(&context);
+}
+using CodecHandle = Owned<AVCodecContext, freeCodec>;
 
-struct FreeFrame {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using FrameHandle = std::unique_ptr<AVFrame, FreeFrame>;
+inline void freeFrame(AVFrame* frame) {
+    av_frame_free(&frame);
+}
+using FrameHandle = Owned<AVFrame, freeFrame>;
 
-struct FreePacket {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-using PacketHandle = std::unique_ptr<AVPacket, FreePacket>;
+inline void freePacket(AVPacket* packet) {
+    av_packet_free(&packet);
+}
+using PacketHandle = Owned<AVPacket, freePacket>;
 
-struct FreeScaler {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
-using ScalerHandle = std::unique_ptr<SwsContext, FreeScaler>;
+using ScalerHandle = Owned<SwsContext, sws_freeContext>;
 
-struct FreeResampler {
-    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
-};
-using ResamplerHandle = std::unique_ptr<SwrContext, FreeResampler>;
+inline void freeResampler(SwrContext* resampler) {
+    swr_free(&resampler);
+}
+using ResamplerHandle = Owned<SwrContext, freeResampler>;
 
-struct FreeAudioFifo {
-    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
-};
-using AudioFifoHandle = std::unique_ptr<AVAudioFifo, FreeAudioFifo>;
+using AudioFifoHandle = Owned<AVAudioFifo, av_audio_fifo_free>;
 
-struct FreeDictionary {
-    void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
-};
-using DictionaryHandle = std::unique_ptr<AVDictionary, FreeDictionary>;
+inline void freeDictionary(AVDictionary* dictionary) {
+    av_dict_free(&dictionary);
+}
+using DictionaryHandle = Owned<AVDictionary, freeDictionary>;
 
 /// A new empty frame; throws std::bad_alloc when there is no memory.
 FrameHandle newFrame();

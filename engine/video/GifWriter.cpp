@@ -13,15 +13,9 @@ namespace kelvo {
 
 namespace {
 
-struct FreeAttributes {
-    void operator()(liq_attr* attributes) const { liq_attr_destroy(attributes); }
-};
-struct FreeImage {
-    void operator()(liq_image* image) const { liq_image_destroy(image); }
-};
-struct FreeResult {
-    void operator()(liq_result* result) const { liq_result_destroy(result); }
-};
+using QuantAttributes = Owned<liq_attr, liq_attr_destroy>;
+using QuantImage = Owned<liq_image, liq_image_destroy>;
+using QuantResult = Owned<liq_result, liq_result_destroy>;
 
 // One palette index stays free so that cgif can mark pixels unchanged since the last frame
 // as transparent, which keeps still parts of a scene small.
@@ -44,19 +38,19 @@ GifWriter::IndexedFrame indexed(const UprightPicture& picture) {
     omp_set_num_threads(1);
     GifWriter::IndexedFrame frame;
     // Each frame has its own settings object: libimagequant's are not shared across threads.
-    std::unique_ptr<liq_attr, FreeAttributes> attributes(liq_attr_create());
+    QuantAttributes attributes(liq_attr_create());
     if (!attributes || liq_set_max_colors(attributes.get(), paletteColours) != LIQ_OK ||
         liq_set_speed(attributes.get(), quantizerSpeed) != LIQ_OK ||
         liq_set_quality(attributes.get(), 0, quantizerQuality) != LIQ_OK) {
         return frame;
     }
-    std::unique_ptr<liq_image, FreeImage> image(liq_image_create_rgba(
-        attributes.get(), picture.rgba.data(), picture.width, picture.height, 0));
+    QuantImage image(liq_image_create_rgba(attributes.get(), picture.rgba.data(), picture.width,
+                                           picture.height, 0));
     liq_result* rawResult = nullptr;
     if (!image || liq_image_quantize(image.get(), attributes.get(), &rawResult) != LIQ_OK) {
         return frame;
     }
-    std::unique_ptr<liq_result, FreeResult> result(rawResult);
+    QuantResult result(rawResult);
     liq_set_dithering_level(result.get(), ditherLevel);
     frame.indices.resize(static_cast<size_t>(picture.width) * picture.height);
     if (liq_write_remapped_image(result.get(), image.get(), frame.indices.data(),
@@ -76,7 +70,7 @@ GifWriter::IndexedFrame indexed(const UprightPicture& picture) {
 
 }  // namespace
 
-void GifWriter::CloseGif::operator()(st_gif* gif) const {
+void GifWriter::closeGif(st_gif* gif) {
     cgif_close(gif);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../core/FreeWith.h"
 #include "UprightPicture.h"
 
 struct st_gif;
@@ -48,14 +49,12 @@ class GifWriter {
     };
 
   private:
-    struct CloseGif {
-        void operator()(st_gif* gif) const;
-    };
+    static void closeGif(st_gif* gif);
 
     bool writeOldest();
 
     Settings settings_;
-    std::unique_ptr<st_gif, CloseGif> gif_;
+    Owned<st_gif, closeGif> gif_;
     std::deque<std::future<IndexedFrame>> waiting_;
     size_t window_;
     bool ok_ = true;

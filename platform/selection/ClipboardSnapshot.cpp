@@ -6,6 +6,8 @@
 
 #include <X11/Xatom.h>
 
+#include "engine/core/FreeWith.h"
+
 namespace kelvo {
 
 namespace x11 {
@@ -15,9 +17,7 @@ namespace {
 constexpr long chunkLongs = 1 << 20;
 constexpr qsizetype largestFormat = 64 << 20;
 
-struct FreeX {
-    void operator()(void* data) const { XFree(data); }
-};
+using XBytes = Owned<unsigned char, XFree>;
 
 int itemSize(int format) {
     return format == 32 ? static_cast<int>(sizeof(long)) : format / 8;
@@ -36,7 +36,7 @@ std::optional<ClipboardFormat> takeProperty(Display* display, Window window, Ato
                                &raw) != Success) {
             return std::nullopt;
         }
-        const std::unique_ptr<unsigned char, FreeX> data(raw);
+        const XBytes data(raw);
         if (read.type == None) {
             return std::nullopt;
         }

@@ -40,11 +40,8 @@ int onBrokenConnection(Display* display) {
     return previousIOHandler ? previousIOHandler(display) : 0;
 }
 
-struct FreeX {
-    void operator()(void* data) const { XFree(data); }
-};
 template <typename T>
-using XData = std::unique_ptr<T, FreeX>;
+using XData = Owned<T, XFree>;
 
 }  // namespace
 
@@ -70,7 +67,7 @@ bool connectionLost() {
     return connectionBroken;
 }
 
-void CloseDisplay::operator()(Display* display) const {
+void closeDisplay(Display* display) {
     // Closing a broken connection raises its I/O error once more: it must still count as ours.
     const std::lock_guard lock(ownDisplaysLock);
     XCloseDisplay(display);

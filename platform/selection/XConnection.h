@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FreeWith.h"
+
 namespace kelvo::x11 {
 
-struct CloseDisplay {
-    void operator()(Display* display) const;
-};
+/// Closes a connection that openConnection made.
+void closeDisplay(Display* display);
 /// A connection of our own to the X display, closed with its owner.
-using Connection = std::unique_ptr<Display, CloseDisplay>;
+using Connection = Owned<Display, closeDisplay>;
 
 /// A connection to $DISPLAY, or none. X errors on it (a window that vanished) are not fatal.
 Connection openConnection();

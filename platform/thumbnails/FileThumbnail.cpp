@@ -17,6 +17,7 @@
 
 #include "engine/ConvertEngine.h"
 #include "engine/core/ChildProcess.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo {
 
@@ -50,7 +51,7 @@ QImage viaVips(const std::filesystem::path& file) {
         picture = picture.cast(VIPS_FORMAT_UCHAR);
         size_t length = 0;
         void* bytes = picture.write_to_memory(&length);
-        const std::unique_ptr<void, decltype(&g_free)> owned(bytes, &g_free);
+        const Owned<void, g_free> owned(bytes);
         QImage image(static_cast<const uchar*>(bytes), picture.width(), picture.height(),
                      picture.width() * 4, QImage::Format_RGBA8888);
         return image.copy();

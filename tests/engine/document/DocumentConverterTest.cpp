@@ -178,7 +178,10 @@ TEST(DocumentJunk, BinaryBytesAreRefusedAsNotText) {
 
 TEST(DocumentJunk, TextWithAStrayControlCharacterOrInUtf16StillReads) {
     TempFolder folder;
-    std::string page = "<html><body><p>Caf\xC3\xA9 \x07bell</p>";
+    // A bell in UTF-8 text; the literal is split because "\x07bell" is one hex escape.
+    std::string page =
+        "<html><body><p>Caf\xC3\xA9 \x07"
+        "bell</p>";
     for (int i = 0; i < 40; ++i) {
         page += "<p>An ordinary paragraph of a page.</p>";
     }
@@ -194,6 +197,8 @@ TEST(DocumentJunk, TextWithAStrayControlCharacterOrInUtf16StillReads) {
         EXPECT_EQ(filesOf(runAndWait("txt", folder / name)).size(), 1u) << name;
     }
     EXPECT_NE(test::snapshotOf(folder / "wide.txt").bytes.find("Sixteen bits"), std::string::npos);
+    EXPECT_NE(test::snapshotOf(folder / "bell.txt").bytes.find("Caf\xC3\xA9"), std::string::npos);
+    EXPECT_NE(test::snapshotOf(folder / "bell.txt").bytes.find("bell"), std::string::npos);
 }
 
 TEST(DocumentCorpus, MarkdownTestSuiteKeepsHeadingsBulletsAndHardBreaks) {
