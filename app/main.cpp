@@ -3,15 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <dlfcn.h>
-
+#include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "ModuleFolder.h"
+#include "ConvertApp.h"
 #include "TestMode.h"
+#include "platform/PlatformWords.h"
+#include "platform/input/XDisplay.h"
 
 namespace {
 
@@ -24,19 +25,22 @@ void silenceStandardError() {
     }
 }
 
-// The tray application lives in a module of its own, so that the test mode starts without
-// loading it.
+// The tray application: X11 only (Wayland sessions run it through XWayland).
 int runTrayApplication(int argc, char* argv[]) {
-    using TrayEntry = int (*)(int, char**);
-    void* module = ::dlopen(kelvo::modulePath("kelvo_tray.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto run =
-        module != nullptr ? reinterpret_cast<TrayEntry>(::dlsym(module, "kelvoRunTray")) : nullptr;
-    if (run == nullptr) {
-        std::fprintf(stderr,
-                     "Kelvo Convert is not installed completely: its tray part is missing.\n");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!kelvo::xDisplayReachable()) {
+        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
         return 1;
     }
-    return run(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kelvo-convert");
+    QApplication::setApplicationDisplayName("Kelvo Convert");
+    QGuiApplication::setDesktopFileName("kelvo-convert");
+    QApplication::setQuitOnLastWindowClosed(false);
+    kelvo::ConvertApp convertApp;
+    convertApp.launch();
+    QApplication::exec();
+    return 0;
 }
 
 }  // namespace

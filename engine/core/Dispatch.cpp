@@ -9,7 +9,10 @@
 
 #include "../ConvertEngine.h"
 #include "../audio/AudioConverter.h"
-#include "ConverterSource.h"
+#include "../document/DocumentConverter.h"
+#include "../image/ImageConverter.h"
+#include "../pdf/PdfConverter.h"
+#include "../video/VideoConverter.h"
 #include "MainThread.h"
 
 namespace kelvo {
@@ -20,16 +23,16 @@ enum class Thread { background, main };
 
 struct Converter {
     FileKind kind;
-    ConverterFunction convert;  // none: found through converterOf when first needed
+    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
     Thread thread;
 };
 
 // Document conversions use Qt's text and print machinery, which lives on the main thread.
 const Converter converters[] = {
-    {FileKind::image, nullptr, Thread::background},
-    {FileKind::pdf, nullptr, Thread::background},
-    {FileKind::document, nullptr, Thread::main},
-    {FileKind::video, nullptr, Thread::background},
+    {FileKind::image, ConvertEngine::image, Thread::background},
+    {FileKind::pdf, ConvertEngine::pdf, Thread::background},
+    {FileKind::document, ConvertEngine::document, Thread::main},
+    {FileKind::video, ConvertEngine::video, Thread::background},
     {FileKind::audio, ConvertEngine::audio, Thread::background},
 };
 
@@ -67,13 +70,11 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
             continue;
         }
         checkReadable(file, kind);
-        const ConverterFunction convert =
-            converter.convert != nullptr ? converter.convert : converterOf(kind);
         if (converter.thread == Thread::background) {
-            return convert(optionId, file);
+            return converter.convert(optionId, file);
         }
         std::optional<ConvertOutcome> outcome;
-        onMainThread([&] { outcome = convert(optionId, file); });
+        onMainThread([&] { outcome = converter.convert(optionId, file); });
         return std::move(*outcome);
     }
     throw ConvertError("I can't convert this kind of file yet");
