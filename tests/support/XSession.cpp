@@ -10,6 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "engine/core/FreeWith.h"
+
 namespace kelvo::test {
 
 namespace {
@@ -145,10 +147,7 @@ bool XSession::waitForWindowManager() {
 }
 
 bool fakeKeys(const std::vector<std::string>& keys) {
-    struct CloseDisplay {
-        void operator()(Display* display) const { XCloseDisplay(display); }
-    };
-    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
     if (!display) {
         return false;
     }
@@ -165,13 +164,7 @@ bool fakeKeys(const std::vector<std::string>& keys) {
 }
 
 std::optional<std::string> clipboardText() {
-    struct CloseDisplay {
-        void operator()(Display* display) const { XCloseDisplay(display); }
-    };
-    struct FreeX {
-        void operator()(unsigned char* data) const { XFree(data); }
-    };
-    const std::unique_ptr<Display, CloseDisplay> display(XOpenDisplay(nullptr));
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
     if (!display) {
         return std::nullopt;
     }
@@ -202,7 +195,7 @@ std::optional<std::string> clipboardText() {
                 unsigned char* raw = nullptr;
                 XGetWindowProperty(d, window, property, 0, 1 << 20, True, AnyPropertyType, &type,
                                    &format, &count, &remaining, &raw);
-                const std::unique_ptr<unsigned char, FreeX> data(raw);
+                const Owned<unsigned char, XFree> data(raw);
                 text = data ? std::string(reinterpret_cast<const char*>(data.get()), count)
                             : std::string();
                 return true;

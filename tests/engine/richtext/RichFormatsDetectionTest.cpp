@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "RichTextQueries.h"
+#include "engine/core/FreeWith.h"
 #include "engine/richtext/ZipArchive.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 /// A binary web archive whose main resource holds `page` in `encoding`.
 std::string webArchive(const std::string& page, const char* encoding, const char* type) {
-    struct Free {
-        void operator()(plist_t node) const { plist_free(node); }
-    };
-    std::unique_ptr<void, Free> root(plist_new_dict());
+    const Owned<void, plist_free> root(plist_new_dict());
     plist_t main = plist_new_dict();
     plist_dict_set_item(main, "WebResourceData", plist_new_data(page.data(), page.size()));
     plist_dict_set_item(main, "WebResourceMIMEType", plist_new_string(type));
