@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/hotkey/HotKeyGrabber.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 #include "triggers/HotKeys.h"
 

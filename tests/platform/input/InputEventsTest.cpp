@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/input/InputEvents.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 #include "triggers/KeyWatcher.h"
 
