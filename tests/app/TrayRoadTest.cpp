@@ -327,7 +327,7 @@ TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
     markWelcomed();
     const test::TempFolder photos;
     const auto photo = makePhoto(photos, "KELVO CONVERT");
-    startApp();
+    QProcess& app = startApp();
     selectInFileManager(photos.path());
     const auto wheel = wheelAfter({"key", "ctrl+alt+c"});
     ASSERT_TRUE(wheel) << noWheel();
@@ -339,7 +339,8 @@ TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
             return text && text->find("KELVO") != std::string::npos;
         },
         30))
-        << "the clipboard holds: " << text.value_or("(nothing)");
+        << "the clipboard holds: " << text.value_or("(nothing)")
+        << "\nthe application said: " << app.readAllStandardError().toStdString();
     screenshot(*session, "road-text-copied.png");
     EXPECT_EQ(photos.names(), std::set<std::string>{"photo.jpg"})
         << "extracting text writes no file";
