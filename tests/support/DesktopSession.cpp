@@ -65,21 +65,22 @@ std::string readLine(int fd, int seconds) {
     return line;
 }
 
-/// True once a window manager has taken the screen: it sets _NET_SUPPORTING_WM_CHECK on the
-/// root window.
+/// True once a window manager has taken the screen and says what it supports: Qt reads
+/// _NET_SUPPORTED once when it starts, and without _NET_ACTIVE_WINDOW there it asks for the
+/// focus in a way the window manager may overrule.
 bool windowManagerRuns() {
     int ends[2];
     if (pipe(ends) != 0) {
         return false;
     }
-    const pid_t probe = spawnWith({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, ends[1]);
+    const pid_t probe = spawnWith({"xprop", "-root", "_NET_SUPPORTED"}, ends[1]);
     close(ends[1]);
     const std::string line = probe >= 0 ? readLine(ends[0], 5) : std::string();
     close(ends[0]);
     if (probe >= 0) {
         waitpid(probe, nullptr, 0);
     }
-    return line.find("window id") != std::string::npos;
+    return line.find("_NET_ACTIVE_WINDOW") != std::string::npos;
 }
 
 }  // namespace
