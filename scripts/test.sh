@@ -17,6 +17,9 @@ rm -rf "$logs" && mkdir -p "$logs"
 export ASAN_OPTIONS="log_path=$logs/asan:exitcode=86:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+# Code built with the sanitizers runs several times slower: every wait of the tests is
+# stretched this much, unless the caller chose a factor.
+export KELVO_TEST_TIME_SCALE="${KELVO_TEST_TIME_SCALE:-4}"
 (cd "$top/build-sanitize" && ctest --output-on-failure -j "$jobs")
 if grep -l -E 'ERROR|runtime error' "$logs"/* 2>/dev/null; then
   echo "Sanitizer reports:"

@@ -2,6 +2,7 @@
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -67,6 +68,10 @@ std::string ConvertEngine::recognizeText(const vips::VImage& image) {
     if (pixels.width() < minTextSide || pixels.height() < minTextSide) {
         return {};
     }
+    // The recogniser starts a team of OpenMP threads for each of its many small steps; on a
+    // busy machine every team waits for its last thread to get a core, and reading one page
+    // took 30 s instead of 1.5. One thread on this one keeps it as fast as on an idle machine.
+    omp_set_max_active_levels(0);
     // The library's own object ends the engine when it goes away.
     tesseract::TessBaseAPI api;
     api.SetVariable("debug_file", "/dev/null");  // no warnings on our standard error

@@ -11,6 +11,7 @@
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
 #include "tests/support/FakeInputEvents.h"
+#include "tests/support/Renders.h"
 #include "tests/support/ScopedHome.h"
 
 #include <X11/keysym.h>
@@ -18,13 +19,10 @@
 namespace kelvo {
 namespace {
 
-// Renders go to KELVO_RENDER_DIR when it is set, to be looked at.
+// Keeps a picture of the widget at its own size, to be looked at.
 void saveRender(QWidget& widget, const char* name) {
-    const QByteArray folder = qgetenv("KELVO_RENDER_DIR");
-    if (!folder.isEmpty()) {
-        widget.adjustSize();
-        widget.grab().save(QString::fromUtf8(folder) + '/' + name);
-    }
+    widget.adjustSize();
+    widget.grab().save(test::renderFile(name));
 }
 
 class App : public test::ScopedHome {

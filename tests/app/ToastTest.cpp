@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 
 #include "app/Toaster.h"
-#include "tests/support/XSession.h"
+#include "tests/support/Renders.h"
+#include "tests/support/Waits.h"
 
 namespace kelvo {
 namespace {
 
 using test::waitUntil;
-
-// Renders go to KELVO_RENDER_DIR when it is set, to be looked at.
-void saveRender(QWidget& widget, const char* name) {
-    const QByteArray folder = qgetenv("KELVO_RENDER_DIR");
-    if (!folder.isEmpty()) {
-        widget.grab().save(QString::fromUtf8(folder) + '/' + name);
-    }
-}
 
 TEST(ToastWindow, IsClickThroughOnTopAndNeverFocused) {
     const ToastWindow toast("photo.png is ready");
@@ -48,7 +43,7 @@ TEST(ToastWindow, IsAsLargeAsItsTextWithPaddingAndMarginAndNeverWraps) {
 
 TEST(ToastWindow, DrawsWhiteTextOnADarkCapsuleInsideATransparentMargin) {
     ToastWindow toast("photo.png is ready");
-    saveRender(toast, "toast.png");
+    toast.grab().save(test::renderFile("toast.png"));
     const QImage image = toast.grab().toImage();
     // Inside the capsule, left of the text.
     const QPoint centreLeft(10 + 4, image.height() / 2);
@@ -82,24 +77,44 @@ TEST_F(Toasting, ANewMessageReplacesTheToastAtOnce) {
     EXPECT_TRUE(toaster.current()->isVisible());
 }
 
+// Opacity as a window keeps it, which need not be the exact double that was set.
+constexpr double opacityTolerance = 0.01;
+
 TEST_F(Toasting, FadesOutAfterItsTimeAndIsGone) {
     toaster.say("photo.png is ready");
     ASSERT_NE(toaster.current(), nullptr);
-    EXPECT_DOUBLE_EQ(toaster.current()->windowOpacity(), 1.0) << "no fade-in";
-    EXPECT_TRUE(waitUntil([&] { return toaster.current() == nullptr; }, 6));
+    EXPECT_NEAR(toaster.current()->windowOpacity(), 1.0, opacityTolerance) << "no fade-in";
+    EXPECT_TRUE(waitUntil([&] { return toaster.current() == nullptr; }, 10));
 }
 
 TEST_F(Toasting, AFadingToastLeavesTheNewerOneAlone) {
     toaster.say("old is ready");
     ASSERT_TRUE(waitUntil(
-        [&] { return toaster.current() && toaster.current()->windowOpacity() < 1.0; }, 6));
+        [&] { return toaster.current() && toaster.current()->windowOpacity() < 1.0; }, 10));
+    QPointer<const ToastWindow> old(toaster.current());
+    bool oldFaded = false;
+    const QObject watching;  // ends the connection with the test
+    QObject::connect(old, &ToastWindow::faded, &watching, [&] { oldFaded = true; });
     toaster.say("new is ready");
+    QElapsedTimer sinceNew;
+    sinceNew.start();
     const ToastWindow* newer = toaster.current();
-    // Long enough for the old fade to have ended, well short of the new toast's own time.
-    waitUntil([] { return false; }, 0.6);
+    // Until the old toast's fade can no longer act: its window is deleted, or the fade ended.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            // A loop of processEvents calls alone never deletes what deleteLater left.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return (old.isNull() || oldFaded) &&
+                   sinceNew.elapsed() > 2 * ToastStyle::fadeMilliseconds;
+        },
+        10));
+    // The newer toast starts its own fade only after its time; a machine stalled that long
+    // cannot tell the two fades apart.
+    ASSERT_LT(sinceNew.elapsed(), ToastStyle::visibleMilliseconds)
+        << "the machine stalled past the new toast's time";
     EXPECT_EQ(toaster.current(), newer);
     EXPECT_TRUE(newer->isVisible());
-    EXPECT_DOUBLE_EQ(newer->windowOpacity(), 1.0);
+    EXPECT_NEAR(newer->windowOpacity(), 1.0, opacityTolerance);
 }
 
 TEST_F(Toasting, IsPlacedAboveThePointer) {

@@ -12,7 +12,10 @@
 
 #include "engine/ConvertEngine.h"
 #include "platform/input/ActiveWindow.h"
+#include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TimeScale.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 
 namespace kelvo {
@@ -21,18 +24,15 @@ namespace {
 using test::waitUntil;
 using test::XSession;
 
-// Screenshots go to KELVO_RENDER_DIR when it is set, to be looked at.
-void screenshot(const XSession& session, const char* name) {
-    const QByteArray folder = qgetenv("KELVO_RENDER_DIR");
-    if (!folder.isEmpty()) {
-        session.screenshot(std::filesystem::path(folder.toStdString()) / name);
-    }
+// Keeps a picture of the whole screen, to be looked at (and to see why a step failed).
+void screenshot(const XSession& session, const QString& name) {
+    session.screenshot(test::renderFile(name).toStdString());
 }
 
 QStringList linesOf(const QString& program, const QStringList& arguments) {
     QProcess run;
     run.start(program, arguments);
-    run.waitForFinished();
+    run.waitForFinished(test::scaledMilliseconds(30000));
     return QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
@@ -99,6 +99,7 @@ class TrayRoad : public ::testing::Test {
 
     void selectInFileManager(const std::filesystem::path& folder);
     std::optional<QRect> wheelAfter(const QStringList& trigger);
+    std::string noWheel() const;
     void pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id);
 
     test::TempFolder home;
@@ -122,7 +123,7 @@ TEST_F(TrayRoad, SitsInTheTrayOpensItsMenuAndQuitsFromIt) {
 
     // Up from no active item reaches the last one, "Quit Kelvo Convert".
     ASSERT_TRUE(session->xdotool({"key", "Up", "key", "Return"}));
-    ASSERT_TRUE(app.waitForFinished(10000)) << "the application quit";
+    ASSERT_TRUE(app.waitForFinished(test::scaledMilliseconds(10000))) << "the application quit";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
 }
@@ -143,7 +144,7 @@ TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
         << "stored before the alert shows, so quitting from it does not bring it back";
     ASSERT_TRUE(session->xdotool({"key", "Return"}));
     app.terminate();
-    app.waitForFinished(5000);
+    app.waitForFinished(test::scaledMilliseconds(5000));
 }
 
 // The login failure's toast shows next to the pointer, and the pointer over it is over the
@@ -264,6 +265,14 @@ std::optional<QRect> TrayRoad::wheelAfter(const QStringList& trigger) {
     return wheel;
 }
 
+// Saves the screen for diagnosis and says that no wheel appeared.
+std::string TrayRoad::noWheel() const {
+    const QString name = QString("road-no-wheel-%1.png")
+                             .arg(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    screenshot(*session, name);
+    return "no wheel window appeared; the screen is in " + test::renderFile(name).toStdString();
+}
+
 // Clicks option `id` of the wheel for `file`, once its opening animation has settled.
 void TrayRoad::pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id) {
     const auto offset = wedgeOffset(file, id);
@@ -273,8 +282,6 @@ void TrayRoad::pick(const QRect& wheel, const std::filesystem::path& file, const
     ASSERT_TRUE(session->xdotool(
         {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
 }
-
-constexpr const char* stubWheel = "no wheel window appeared: the wheel's summon is still the stub";
 
 TEST_F(TrayRoad, ADoubleTapOnAPhotoInTheFileManagerMakesAPngBesideIt) {
     if (const auto missing = XSession::missingTool({"pcmanfm"})) {
@@ -287,10 +294,7 @@ TEST_F(TrayRoad, ADoubleTapOnAPhotoInTheFileManagerMakesAPngBesideIt) {
     startApp();
     selectInFileManager(photos.path());
     const auto wheel = wheelAfter({"key", "Control_L", "key", "Control_L"});
-    if (!wheel) {
-        screenshot(*session, "road-no-wheel.png");
-        GTEST_SKIP() << stubWheel;
-    }
+    ASSERT_TRUE(wheel) << noWheel();
     EXPECT_LE((wheel->center() + QPoint(1, 1) - wheelPoint).manhattanLength(), 2)
         << "the wheel is centred on the pointer";
     screenshot(*session, "road-wheel.png");
@@ -323,12 +327,10 @@ TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
     markWelcomed();
     const test::TempFolder photos;
     const auto photo = makePhoto(photos, "KELVO CONVERT");
-    startApp();
+    QProcess& app = startApp();
     selectInFileManager(photos.path());
     const auto wheel = wheelAfter({"key", "ctrl+alt+c"});
-    if (!wheel) {
-        GTEST_SKIP() << stubWheel;
-    }
+    ASSERT_TRUE(wheel) << noWheel();
     pick(*wheel, photo, "ocr");
     std::optional<std::string> text;
     EXPECT_TRUE(waitUntil(
@@ -337,7 +339,8 @@ TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
             return text && text->find("KELVO") != std::string::npos;
         },
         30))
-        << "the clipboard holds: " << text.value_or("(nothing)");
+        << "the clipboard holds: " << text.value_or("(nothing)")
+        << "\nthe application said: " << app.readAllStandardError().toStdString();
     screenshot(*session, "road-text-copied.png");
     EXPECT_EQ(photos.names(), std::set<std::string>{"photo.jpg"})
         << "extracting text writes no file";
@@ -359,10 +362,7 @@ TEST_F(TrayRoad, CtrlAltCOpensTheWheelFromAnotherWindowButADoubleTapThereDoesNot
         << "a double tap outside a file manager shows nothing";
 
     ASSERT_TRUE(session->xdotool({"key", "ctrl+alt+c"}));
-    if (!waitUntil([&] { return visibleWindows().size() > before; }, 8)) {
-        GTEST_SKIP() << "no wheel window appeared after Ctrl+Alt+C: the wheel's summon is "
-                        "still the stub";
-    }
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > before; }, 8)) << noWheel();
     screenshot(*session, "road-hot-key.png");
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TimeScale.h"
 
 namespace kelvo {
 namespace {
@@ -59,8 +61,8 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
             const std::string what = name + " to " + option.id;
             // timeout ends a hang with status 124; the bound is generous for a slow CI machine.
             const auto run = runProgram(
-                "/usr/bin/timeout",
-                {"120", KELVO_CONVERT_BINARY, "--convert-test", file.string(), option.id});
+                "/usr/bin/timeout", {std::to_string(test::scaledSeconds(120)), KELVO_CONVERT_BINARY,
+                                     "--convert-test", file.string(), option.id});
             const auto printed = lines(run.standardOutput);
             EXPECT_EQ(run.standardError, "") << what;
             if (mayConvert && run.exitStatus == 0) {

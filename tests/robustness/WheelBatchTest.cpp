@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "tests/support/MixedBatch.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
 
@@ -44,12 +41,7 @@ TEST(WheelBatch, TwoHundredMixedFilesMakeExactlyTheGoodOutputs) {
     ASSERT_NE(jpg, wheel.options().end());
     wheel.pick(*jpg);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (said.empty() && waited.elapsed() < 300000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(1);
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return !said.empty(); }, 300)) << "the batch reported";
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0], "150 files ready, 50 failed");
     ASSERT_EQ(revealed->revealed.size(), 1u);

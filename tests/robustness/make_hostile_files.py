@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes a corpus of broken and hostile input files into OUTDIR.
+"""Writes a corpus of broken and hostile input files into OUTDIR [--light].
 
 Every file must make the test mode fail with one clear sentence, quickly, without touching
 the source or leaving anything behind. Names say what each file is; the extension decides
 which converter meets it. Files whose name starts with "maybe-" are damaged copies of good
 files that a lenient decoder may still read: those may also succeed, with exactly one output.
+
+--light is for builds with the sanitizers, where every pixel costs many times more: the
+decompression bomb keeps its 20000-pixel side, past the largest side some encoders take
+(WebP's 16383), but is 1000 rows high instead of 20000.
 """
 
 import os
@@ -16,6 +20,7 @@ import zipfile
 import zlib
 
 out = sys.argv[1]
+light = "--light" in sys.argv[2:]
 os.makedirs(out, exist_ok=True)
 rng = random.Random(20261218)
 
@@ -86,11 +91,12 @@ def png_file(width, height, idat):
 
 
 write("claims-60000x60000.png", png_file(60000, 60000, zlib.compress(b"\0" * 60001)))
-# 20000 x 20000 grey, all black: 400 MB of pixels in under half a megabyte.
-row = b"\0" * 20001
+# 20000 x 20000 grey, all black: 400 MB of pixels in under half a megabyte (20 MB when light).
+bomb_width, bomb_height = (20000, 1000) if light else (20000, 20000)
+row = b"\0" * (bomb_width + 1)
 bomb = zlib.compressobj(9)
-idat = b"".join(bomb.compress(row) for _ in range(20000)) + bomb.flush()
-write("maybe-bomb-20000x20000.png", png_file(20000, 20000, idat))
+idat = b"".join(bomb.compress(row) for _ in range(bomb_height)) + bomb.flush()
+write(f"maybe-bomb-{bomb_width}x{bomb_height}.png", png_file(bomb_width, bomb_height, idat))
 
 # PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference.
 def pdf(media_box):

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "TimeScale.h"
+
 extern char** environ;
 
 namespace kelvo::test {
@@ -41,10 +43,11 @@ pid_t spawnWith(const std::vector<std::string>& command, int outputTo) {
     return error == 0 ? child : -1;
 }
 
-/// Reads what a program printed on one line, waiting up to `seconds`.
+/// Reads what a program printed on one line, waiting up to `seconds` (scaled).
 std::string readLine(int fd, int seconds) {
     std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + scaled(std::chrono::milliseconds(seconds * 1000));
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd wait{fd, POLLIN, 0};
         if (poll(&wait, 1, 100) <= 0) {
@@ -60,6 +63,24 @@ std::string readLine(int fd, int seconds) {
         line += c;
     }
     return line;
+}
+
+/// True once a window manager has taken the screen and says what it supports: Qt reads
+/// _NET_SUPPORTED once when it starts, and without _NET_ACTIVE_WINDOW there it asks for the
+/// focus in a way the window manager may overrule.
+bool windowManagerRuns() {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return false;
+    }
+    const pid_t probe = spawnWith({"xprop", "-root", "_NET_SUPPORTED"}, ends[1]);
+    close(ends[1]);
+    const std::string line = probe >= 0 ? readLine(ends[0], 5) : std::string();
+    close(ends[0]);
+    if (probe >= 0) {
+        waitpid(probe, nullptr, 0);
+    }
+    return line.find("_NET_ACTIVE_WINDOW") != std::string::npos;
 }
 
 }  // namespace
@@ -138,11 +159,22 @@ DesktopSession::DesktopSession() {
     }
     const pid_t manager = start({"openbox"});
     if (manager < 0) {
-        unavailable_ = "openbox did not start";
+        problem_ = "openbox did not start";
         return;
     }
-    // Let the window manager take the screen before windows appear.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Windows shown before the window manager runs are never managed (no focus, no frame).
+    if (!haveProgram("xprop")) {
+        std::this_thread::sleep_for(scaled(std::chrono::milliseconds(400)));
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::seconds(10));
+    while (!windowManagerRuns()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            problem_ = "openbox did not take the screen";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 pid_t DesktopSession::start(const std::vector<std::string>& command) {

@@ -16,8 +16,12 @@ class DesktopSession {
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    /// Empty when the session runs; otherwise why it could not start (a tool is missing).
+    /// Empty when the X server runs; otherwise why there is none (a tool is missing, or this
+    /// system cannot start one). Tests skip for this.
     const std::string& unavailable() const { return unavailable_; }
+    /// Empty when the window manager took the screen too; otherwise what failed. Tests fail
+    /// for this.
+    const std::string& problem() const { return problem_; }
     /// The DISPLAY value, ":n".
     const std::string& display() const { return display_; }
 
@@ -33,6 +37,7 @@ class DesktopSession {
 
   private:
     std::string unavailable_;
+    std::string problem_;
     std::string display_;
     std::vector<pid_t> started_;
 };

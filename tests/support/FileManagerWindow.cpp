@@ -1,9 +1,5 @@
 #include "FileManagerWindow.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "RunProgram.h"
 
 namespace kelvo::test {
@@ -16,15 +12,6 @@ std::string xdotool(const std::vector<std::string>& arguments) {
     return printed;
 }
 
-void serveEvents(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
 FileManagerWindow::FileManagerWindow(DesktopSession& session, const std::filesystem::path& folder)
     : session_(session) {
     if (!haveProgram("pcmanfm") || !haveProgram("xdotool")) {
@@ -33,13 +20,15 @@ FileManagerWindow::FileManagerWindow(DesktopSession& session, const std::filesys
     }
     process_ = session.start({"pcmanfm", "--no-desktop", folder.string()});
     const std::string title = folder.filename().string();
-    for (int attempt = 0; attempt < 100 && window_.empty(); ++attempt) {
-        serveEvents(50);
-        std::string found = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-        window_ = found.substr(0, found.find('\n'));
-    }
+    waitUntil(
+        [&] {
+            std::string found = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+            window_ = found.substr(0, found.find('\n'));
+            return !window_.empty();
+        },
+        15);
     if (window_.empty()) {
-        unavailable_ = "the pcmanfm window did not appear";
+        problem_ = "the pcmanfm window did not appear";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DesktopSession.h"
+#include "Waits.h"
 
 namespace kelvo::test {
 
@@ -19,8 +20,11 @@ class FileManagerWindow {
     FileManagerWindow(const FileManagerWindow&) = delete;
     FileManagerWindow& operator=(const FileManagerWindow&) = delete;
 
-    /// Empty when the window is up; otherwise what went wrong.
+    /// Empty when pcmanfm and xdotool are installed; otherwise which is missing. Tests skip
+    /// for this.
     const std::string& unavailable() const { return unavailable_; }
+    /// Empty when the window is up; otherwise what went wrong. Tests fail for this.
+    const std::string& problem() const { return problem_; }
     /// The X window id, as xdotool prints it.
     const std::string& window() const { return window_; }
 
@@ -32,12 +36,10 @@ class FileManagerWindow {
     pid_t process_ = -1;
     std::string window_;
     std::string unavailable_;
+    std::string problem_;
 };
 
 /// Runs xdotool with these arguments and returns what it printed, trimmed.
 std::string xdotool(const std::vector<std::string>& arguments);
-
-/// Serves the Qt event loop for a while (windows map, focus moves).
-void serveEvents(int milliseconds);
 
 }  // namespace kelvo::test

@@ -1,10 +1,9 @@
 #include "XSession.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
-#include <functional>
+
+#include "TimeScale.h"
+#include "Waits.h"
 
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/Xlib.h>
@@ -18,25 +17,14 @@ namespace {
 
 constexpr int startSeconds = 10;
 constexpr int stopMilliseconds = 2000;
+// QProcess's own default for its waits.
+constexpr int programMilliseconds = 30000;
 
 QString programPath(const std::string& name) {
     return QStandardPaths::findExecutable(QString::fromStdString(name));
 }
 
 }  // namespace
-
-bool waitUntil(const std::function<bool()>& done, double seconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 std::optional<std::string> XSession::missingTool(const std::vector<std::string>& tools) {
     for (const auto& tool : tools) {
@@ -98,9 +86,9 @@ XSession::~XSession() {
     // The last started ends first, the X server last.
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
         (*it)->terminate();
-        if (!(*it)->waitForFinished(stopMilliseconds)) {
+        if (!(*it)->waitForFinished(scaledMilliseconds(stopMilliseconds))) {
             (*it)->kill();
-            (*it)->waitForFinished(stopMilliseconds);
+            (*it)->waitForFinished(scaledMilliseconds(stopMilliseconds));
         }
     }
     if (previousDisplay_) {
@@ -117,7 +105,7 @@ QProcess& XSession::launch(const std::string& program, const QStringList& argume
     process->setProgram(programPath(program));
     process->setArguments(arguments);
     process->start();
-    process->waitForStarted();
+    process->waitForStarted(scaledMilliseconds(programMilliseconds));
     processes_.push_back(std::move(process));
     return *processes_.back();
 }
@@ -125,13 +113,14 @@ QProcess& XSession::launch(const std::string& program, const QStringList& argume
 bool XSession::xdotool(const QStringList& arguments) const {
     QProcess run;
     run.start(programPath("xdotool"), arguments);
-    return run.waitForFinished() && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    return run.waitForFinished(scaledMilliseconds(programMilliseconds)) &&
+           run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
 bool XSession::screenshot(const std::filesystem::path& file) const {
     QProcess run;
     run.start(programPath("import"), {"-window", "root", QString::fromStdString(file.string())});
-    return run.waitForFinished() && run.exitCode() == 0;
+    return run.waitForFinished(scaledMilliseconds(programMilliseconds)) && run.exitCode() == 0;
 }
 
 bool XSession::waitForWindowManager() {
@@ -140,7 +129,7 @@ bool XSession::waitForWindowManager() {
         [] {
             QProcess run;
             run.start(programPath("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            run.waitForFinished();
+            run.waitForFinished(scaledMilliseconds(programMilliseconds));
             return run.readAllStandardOutput().contains("window id");
         },
         startSeconds);

@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +62,5 @@ bool fakeKeys(const std::vector<std::string>& keys);
 
 /// The CLIPBOARD's text on DISPLAY (as UTF-8), or none when nobody offers it within a moment.
 std::optional<std::string> clipboardText();
-
-/// Serves the Qt event loop until `done` holds or `seconds` pass; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, double seconds);
 
 }  // namespace kelvo::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -93,15 +92,6 @@ inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner) {
 inline void settle() {
     for (int round = 0; round < 5; ++round) {
         QCoreApplication::processEvents();
-    }
-}
-
-/// Serves the event loop for a while, so that animations run to their end.
-inline void serveFor(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
 
 #include "FakeServices.h"
+#include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelPainter.h"
 #include "wheel/WheelView.h"
@@ -47,8 +48,7 @@ QImage render(const WheelScene& scene, const char* name) {
     QPainter painter(&image);
     WheelPainter::paint(painter, scene);
     painter.end();
-    QDir().mkpath("renders");
-    image.save(QString("renders/%1.png").arg(name));
+    image.save(test::renderFile(QString(name) + ".png"));
     return image;
 }
 
@@ -261,14 +261,27 @@ TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
     open("a.png");
     const std::string first = wheel_->formats()[0].id;
     const std::string second = wheel_->formats()[1].id;
+    // Near enough to the value at rest that a frame still on its way could not pass.
+    constexpr double atRest = 1e-3;
+    const auto highlight = [&](const std::string& id) {
+        const auto levels = view_->scene().highlight;
+        const auto found = levels.find(id);
+        return found == levels.end() ? -1.0 : found->second;
+    };
     wheel_->setHovered(first);
-    test::serveFor(400);
+    EXPECT_TRUE(test::waitUntil([&] { return std::abs(highlight(first) - 1) < atRest; }, 5))
+        << "the first wedge lit: " << highlight(first);
     wheel_->setHovered(second);
-    test::serveFor(400);
-    const WheelScene scene = view_->scene();
-    EXPECT_DOUBLE_EQ(scene.highlight.at(second), 1);
-    EXPECT_DOUBLE_EQ(scene.highlight.at(first), 0);
-    EXPECT_DOUBLE_EQ(view_->appearValue(), 1);
+    // The spring overshoots 1 on its way, so the appearance counts only with the rest.
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            return std::abs(highlight(second) - 1) < atRest &&
+                   std::abs(highlight(first)) < atRest &&
+                   std::abs(view_->appearValue() - 1) < atRest;
+        },
+        5))
+        << "highlights " << highlight(first) << " and " << highlight(second) << ", appearance "
+        << view_->appearValue();
 }
 
 TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/FreeWith.h"
 #include "platform/hotkey/HotKeyGrabber.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 #include "triggers/HotKeys.h"
 

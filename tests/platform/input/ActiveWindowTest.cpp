@@ -4,6 +4,7 @@
 
 #include "platform/input/ActiveWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 
 namespace kelvo {

@@ -4,6 +4,7 @@
 
 #include "platform/input/InputEvents.h"
 #include "platform/input/ModifierKeys.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 #include "triggers/KeyWatcher.h"
 

@@ -8,12 +8,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QUrl>
 
 #include "FileRevealTest.h"
 #include "platform/reveal/FileReveal.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 
 extern char** environ;
 
@@ -36,14 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FoldersCase{{"/a/x.png", "/b/y.png", "/a/z.png"}, {"/a", "/b"}},
                       // A made folder of pages is shown from its parent.
                       FoldersCase{{"/a/pages/"}, {"/a"}}, FoldersCase{{}, {}}));
-
-void serveUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
 
 /// A session bus of its own for this binary, started before Qt first looks for one.
 class Bus : public ::testing::Test {
@@ -84,9 +76,11 @@ class Bus : public ::testing::Test {
         }
     }
     void SetUp() override {
-        if (!QDBusConnection::sessionBus().isConnected()) {
+        if (access("/usr/bin/dbus-daemon", X_OK) != 0) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
+            << "the session bus of this test did not start";
         QDesktopServices::setUrlHandler("file", &opener_, "open");
     }
     void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
@@ -105,7 +99,7 @@ TEST_F(Bus, AskTheFileManagerToShowTheFiles) {
     const auto first = folder_.write("a b.png", "x");
     const auto second = folder_.write("c.png", "x");
     revealFiles({first, second});
-    serveUntil([&] { return !manager.shown.isEmpty(); });
+    EXPECT_TRUE(test::waitUntil([&] { return !manager.shown.isEmpty(); }, 5));
     bus.unregisterService("org.freedesktop.FileManager1");
     bus.unregisterObject("/org/freedesktop/FileManager1");
     EXPECT_EQ(manager.shown,
@@ -120,7 +114,7 @@ TEST_F(Bus, AskTheFileManagerToShowTheFiles) {
 TEST_F(Bus, WithoutAFileManagerTheFolderIsOpened) {
     const auto file = folder_.write("photo.png", "x");
     revealFiles({file});
-    serveUntil([&] { return !opener_.opened.isEmpty(); });
+    EXPECT_TRUE(test::waitUntil([&] { return !opener_.opened.isEmpty(); }, 5));
     EXPECT_EQ(opener_.opened,
               QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(folder_.path().string()))});
 }

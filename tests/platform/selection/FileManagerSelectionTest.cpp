@@ -20,6 +20,7 @@ using test::DesktopSession;
 using test::FileManagerWindow;
 using test::serveEvents;
 using test::TempFolder;
+using test::waitUntil;
 
 /// Reads the selection on a worker thread while the main thread serves the clipboard.
 FileSelection readSelection() {
@@ -56,6 +57,7 @@ class Selection : public ::testing::Test {
         if (const std::string why = DesktopSession::whyNoSession(); !why.empty()) {
             GTEST_SKIP() << "needs an X session: " << why;
         }
+        ASSERT_EQ(session_->problem(), "");
         home_ = std::make_unique<TempFolder>();
         setenv("HOME", home_->path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home_->path() / ".config").c_str(), 1);
@@ -78,6 +80,7 @@ TEST_F(Selection, SelectedFilesComeBackInOrderAndTheClipboardIsPutBack) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     QGuiApplication::clipboard()->setText("the user's own words");
     serveEvents(100);
     manager.selectAll();
@@ -95,19 +98,18 @@ TEST_F(Selection, AWindowInFrontThatIsNoFileManagerGetsNoKeystroke) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     manager.selectAll();
     KeyRecorder terminal;
     terminal.setWindowTitle("terminal");
     terminal.resize(300, 200);
     terminal.show();
     terminal.activateWindow();
-    serveEvents(400);
-    ASSERT_TRUE(terminal.isActiveWindow());
+    ASSERT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));
     const auto paths = pathsOf(readSelection());
     EXPECT_EQ(paths.size(), 4u);  // asked from the file manager behind it
     EXPECT_EQ(terminal.keys, 0);
-    serveEvents(300);
-    EXPECT_TRUE(terminal.isActiveWindow());  // and put back in front
+    EXPECT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));  // put back in front
 }
 
 TEST_F(Selection, KeysStillHeldAfterTheHotKeyAreWaitedFor) {
@@ -115,6 +117,7 @@ TEST_F(Selection, KeysStillHeldAfterTheHotKeyAreWaitedFor) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     manager.selectAll();
     // As after Ctrl+Alt+C: the user lets go a moment after the wheel was asked for.
     test::xdotool({"keydown", "ctrl", "alt"});
@@ -132,7 +135,7 @@ TEST_F(Selection, WithoutAFileManagerNothingIsSelectedAndNoKeyIsSent) {
     terminal.resize(300, 200);
     terminal.show();
     terminal.activateWindow();
-    serveEvents(400);
+    ASSERT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));
     const auto paths = pathsOf(readSelection());
     EXPECT_TRUE(paths.empty());
     EXPECT_EQ(terminal.keys, 0);
@@ -143,6 +146,7 @@ TEST_F(Selection, NothingSelectedIsAnEmptyList) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     test::xdotool({"windowactivate", "--sync", manager.window()});
     serveEvents(300);
     QGuiApplication::clipboard()->setText("kept");

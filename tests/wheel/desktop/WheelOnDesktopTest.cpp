@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "../FakeServices.h"
 #include "platform/input/InputEvents.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
+#include "tests/support/Renders.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "wheel/ConvertWheel.h"
@@ -27,6 +28,7 @@ using test::DesktopSession;
 using test::FileManagerWindow;
 using test::serveEvents;
 using test::TempFolder;
+using test::waitUntil;
 using test::xdotool;
 
 /// A window of our own that counts the keys it is sent.
@@ -38,12 +40,9 @@ class KeyRecorder : public QWidget {
     void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
-/// Serves events until `done` holds or `milliseconds` pass; returns whether it held.
-bool serveUntil(const std::function<bool()>& done, int milliseconds) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) {
-        serveEvents(20);
-    }
-    return done();
+/// True once the wheel's opening spring has come to rest.
+bool appeared(const ConvertWheel& wheel) {
+    return std::abs(wheel.panel()->view().appearValue() - 1) < 1e-3;
 }
 
 void movePointer(QPoint to) {
@@ -63,6 +62,7 @@ class Desktop : public ::testing::Test {
         if (const std::string why = DesktopSession::whyNoSession(); !why.empty()) {
             GTEST_SKIP() << "needs an X session: " << why;
         }
+        ASSERT_EQ(session_->problem(), "");
         home_ = std::make_unique<TempFolder>();
         setenv("HOME", home_->path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home_->path() / ".config").c_str(), 1);
@@ -87,7 +87,7 @@ class DesktopPanel : public Desktop {
 
     void openAt(QPoint pointer) {
         wheel_->open({folder_ / "photo.png"}, pointer);
-        ASSERT_TRUE(serveUntil([&] { return wheel_->panel()->isActiveWindow(); }, 6000))
+        ASSERT_TRUE(waitUntil([&] { return wheel_->panel()->isActiveWindow(); }, 6))
             << "the panel never got the keyboard focus";
     }
 
@@ -105,9 +105,9 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
     openAt(QPoint(640, 400));
     EXPECT_EQ(wheel_->panel()->frameGeometry().center(), QPoint(639, 399));
     xdotool({"key", "Escape"});
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
     EXPECT_EQ(behind.keys, 0);  // Escape went no further
-    EXPECT_TRUE(serveUntil([&] { return behind.isActiveWindow(); }, 6000))
+    EXPECT_TRUE(waitUntil([&] { return behind.isActiveWindow(); }, 6))
         << "the window the user was in did not get the focus back";
 }
 
@@ -120,13 +120,12 @@ TEST_F(DesktopPanel, NearACornerThePanelStaysOnScreen) {
 
 TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     openAt(QPoint(640, 400));
-    serveEvents(500);  // the appear animation
+    ASSERT_TRUE(waitUntil([&] { return appeared(*wheel_); }, 5));
     const QPoint centre = wheel_->panel()->frameGeometry().center();
     movePointer(centre + QPoint(0, -100));  // the first format, at the top
-    EXPECT_TRUE(
-        serveUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 6000));
+    EXPECT_TRUE(waitUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 6));
     clickAt(centre + QPoint(0, -100));
-    ASSERT_TRUE(serveUntil([&] { return wheel_->busy().has_value(); }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return wheel_->busy().has_value(); }, 6));
     EXPECT_EQ(runner_->pending.front().optionId, wheel_->formats().front().id);
     EXPECT_TRUE(wheel_->panelVisible());
     wheel_->close();
@@ -143,32 +142,35 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     clickAt(onOther);
-    ASSERT_TRUE(serveUntil([&] { return other.isActiveWindow(); }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }, 6));
     serveEvents(200);
     EXPECT_TRUE(wheel_->panelVisible());
     runner_->finish(ConvertError("broken"));
-    serveEvents(100);
-    ASSERT_TRUE(wheel_->failed());
+    ASSERT_TRUE(waitUntil([&] { return wheel_->failed().has_value(); }, 5));
 
     wheel_->close();
     openAt(QPoint(640, 400));
     clickAt(onOther);
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
 }
 
 TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress) {
-    if (!InputEvents::shared().granted()) {
-        GTEST_SKIP() << "the X input watcher is not listening in this build";
-    }
+    ASSERT_TRUE(InputEvents::shared().granted()) << "Xvfb offers XInput 2, so the watcher listens";
+    int presses = 0;
+    const QObject counting;  // ends the connection with the test
+    QObject::connect(&InputEvents::shared(), &InputEvents::buttonPressed, &counting,
+                     [&](QPoint) { ++presses; });
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     clickAt(QPoint(1270, 790));  // the bare desktop: no window takes the focus
-    serveEvents(300);
+    // The wheel has seen the press once the watcher reported it.
+    ASSERT_TRUE(waitUntil([&] { return presses > 0; }, 5));
+    serveEvents(100);
     EXPECT_TRUE(wheel_->panelVisible());
     runner_->finish(ConvertError("broken"));
-    serveEvents(100);
+    ASSERT_TRUE(waitUntil([&] { return wheel_->failed().has_value(); }, 5));
     clickAt(QPoint(1270, 790));
-    EXPECT_TRUE(serveUntil([&] { return !wheel_->panelVisible(); }, 6000));
+    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
 }
 
 TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
@@ -178,6 +180,7 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     manager.selectAll();
     movePointer(QPoint(700, 420));
     serveEvents(100);
@@ -186,22 +189,22 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     std::vector<QString> said;
     wheel.onSay = [&](const QString& text) { said.push_back(text); };
     wheel.summon(false);
-    ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
+    ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
     EXPECT_EQ(wheel.files(), std::vector{folder / "tone.wav"});
-    serveEvents(700);  // the appear animation and the thumbnail
-    QDir().mkpath("renders");
-    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-open.png");
+    EXPECT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    serveEvents(200);  // the thumbnail, which gives no sign
+    QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-open.png"));
 
     const QPoint centre = wheel.panel()->frameGeometry().center();
     EXPECT_EQ(centre, QPoint(699, 419));
     ASSERT_EQ(wheel.formats().front().id, "m4a");
     clickAt(centre + QPoint(0, -110));
-    ASSERT_TRUE(serveUntil([&] { return !said.empty(); }, 30000)) << "no message after the pick";
+    ASSERT_TRUE(waitUntil([&] { return !said.empty(); }, 30)) << "no message after the pick";
     EXPECT_EQ(said, std::vector<QString>{"tone.m4a is ready"});
     EXPECT_TRUE(std::filesystem::exists(folder / "tone.m4a"));
     EXPECT_FALSE(wheel.panelVisible());
-    serveEvents(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-after.png");
+    serveEvents(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-after.png"));
     wheel.onSay = nullptr;
 }
 
@@ -216,19 +219,21 @@ TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
     if (!manager.unavailable().empty()) {
         GTEST_SKIP() << manager.unavailable();
     }
+    ASSERT_EQ(manager.problem(), "");
     manager.selectAll();
     movePointer(QPoint(640, 400));
     serveEvents(100);
     ConvertWheel& wheel = ConvertWheel::shared();
     wheel.summon(false);
-    ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
+    ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
     EXPECT_EQ(wheel.files().size(), 3u);
     // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
-    EXPECT_TRUE(serveUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5000));
-    serveEvents(500);
-    QDir().mkpath("renders");
+    EXPECT_TRUE(waitUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5));
+    // The hub is drawn at full size and opacity once the spring has come to rest.
+    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    serveEvents(100);  // the last frame reaches the screen
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    screen.save("renders/desktop-photos.png");
+    screen.save(test::renderFile("desktop-photos.png"));
     // The hub shows the photo's blue above the count.
     const QColor hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
     EXPECT_GT(hub.blue(), 180);
