@@ -48,4 +48,15 @@ void showOnEveryDesktop(QWidget& window) {
     XFlush(display);
 }
 
+void freshenEventTime(QWidget& window) {
+    Display* display = x11Display();
+    if (!display) {
+        return;
+    }
+    const Atom property = XInternAtom(display, "_KELVO_EVENT_TIME", False);
+    XChangeProperty(display, static_cast<Window>(window.winId()), property, XA_CARDINAL, 32,
+                    PropModeReplace, nullptr, 0);
+    XFlush(display);
+}
+
 }  // namespace kelvo

@@ -13,6 +13,16 @@
 
 namespace kelvo {
 
+namespace {
+
+// A window manager may refuse an activation whose timestamp is older than the user's last
+// input; asked again with a fresh time it agrees. Asked a few times within the first second
+// only, so that focus the user moved on purpose is left alone.
+constexpr int focusRetryMilliseconds = 150;
+constexpr int focusRequestsAfterShow = 6;
+
+}  // namespace
+
 WheelPanel::WheelPanel(ConvertWheel& wheel)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       wheel_(wheel),
@@ -23,6 +33,8 @@ WheelPanel::WheelPanel(ConvertWheel& wheel)
     const int size = static_cast<int>(WheelLayout::canvasSize);
     setFixedSize(size, size);
     view_->move(0, 0);
+    focusRetry_.setInterval(focusRetryMilliseconds);
+    connect(&focusRetry_, &QTimer::timeout, this, &WheelPanel::askForFocusAgain);
 }
 
 void WheelPanel::placeAround(QPoint pointer) {
@@ -58,6 +70,20 @@ void WheelPanel::present() {
     raise();
     activateWindow();
     showOnEveryDesktop(*this);
+    freshenEventTime(*this);
+    focusRequestsLeft_ = focusRequestsAfterShow;
+    focusRetry_.start();
+}
+
+void WheelPanel::askForFocusAgain() {
+    if (!isVisible() || isActiveWindow() || wasActive_ || focusRequestsLeft_ <= 0) {
+        focusRetry_.stop();
+        return;
+    }
+    --focusRequestsLeft_;
+    raise();
+    activateWindow();
+    freshenEventTime(*this);  // for the next request, should this one be refused too
 }
 
 bool WheelPanel::receivesPressAt(QPoint globalPosition) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 namespace kelvo {
@@ -30,10 +31,13 @@ class WheelPanel : public QWidget {
 
   private:
     void updateMask();
+    void askForFocusAgain();
 
     ConvertWheel& wheel_;
     WheelView* view_;  // owned by this widget as its child
     bool wasActive_ = false;
+    QTimer focusRetry_;
+    int focusRequestsLeft_ = 0;
 };
 
 }  // namespace kelvo

@@ -11,6 +11,7 @@
 #include "platform/selection/FileManagerSelection.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
+#include "tests/support/FrontWindow.h"
 #include "tests/support/TempFolder.h"
 
 namespace kelvo {
@@ -103,9 +104,7 @@ TEST_F(Selection, AWindowInFrontThatIsNoFileManagerGetsNoKeystroke) {
     KeyRecorder terminal;
     terminal.setWindowTitle("terminal");
     terminal.resize(300, 200);
-    terminal.show();
-    terminal.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));
+    ASSERT_TRUE(test::showInFront(terminal));
     const auto paths = pathsOf(readSelection());
     EXPECT_EQ(paths.size(), 4u);  // asked from the file manager behind it
     EXPECT_EQ(terminal.keys, 0);
@@ -133,9 +132,7 @@ TEST_F(Selection, KeysStillHeldAfterTheHotKeyAreWaitedFor) {
 TEST_F(Selection, WithoutAFileManagerNothingIsSelectedAndNoKeyIsSent) {
     KeyRecorder terminal;
     terminal.resize(300, 200);
-    terminal.show();
-    terminal.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));
+    ASSERT_TRUE(test::showInFront(terminal));
     const auto paths = pathsOf(readSelection());
     EXPECT_TRUE(paths.empty());
     EXPECT_EQ(terminal.keys, 0);

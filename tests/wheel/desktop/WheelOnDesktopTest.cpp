@@ -13,6 +13,7 @@
 #include "platform/input/InputEvents.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
+#include "tests/support/FrontWindow.h"
 #include "tests/support/Renders.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -99,9 +100,7 @@ class DesktopPanel : public Desktop {
 TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
     KeyRecorder behind;
     behind.resize(300, 200);
-    behind.show();
-    behind.activateWindow();
-    serveEvents(300);
+    ASSERT_TRUE(test::showInFront(behind));
     openAt(QPoint(640, 400));
     EXPECT_EQ(wheel_->panel()->frameGeometry().center(), QPoint(639, 399));
     xdotool({"key", "Escape"});
@@ -162,11 +161,15 @@ TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress
                      [&](QPoint) { ++presses; });
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
-    clickAt(QPoint(1270, 790));  // the bare desktop: no window takes the focus
+    clickAt(QPoint(1270, 790));  // the bare desktop
     // The wheel has seen the press once the watcher reported it.
     ASSERT_TRUE(waitUntil([&] { return presses > 0; }, 5));
+    // openbox takes the focus from every window on a press on the desktop; Qt reports that a
+    // moment later. The running wheel must outlast it.
+    ASSERT_TRUE(waitUntil([&] { return !wheel_->panel()->isActiveWindow(); }, 5));
     serveEvents(100);
     EXPECT_TRUE(wheel_->panelVisible());
+    ASSERT_TRUE(wheel_->busy().has_value()) << "the press closed the running wheel";
     runner_->finish(ConvertError("broken"));
     ASSERT_TRUE(waitUntil([&] { return wheel_->failed().has_value(); }, 5));
     clickAt(QPoint(1270, 790));
