@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "RevealPlan.h"
@@ -39,7 +40,7 @@ bool runProgram(const std::string& program, const std::vector<std::filesystem::p
     return QProcess::startDetached(QString::fromStdString(program), folders);
 }
 
-/// Calls `then` once the reply has come, with whether it was an error.
+/// Calls `then` with the reply once it has come.
 void whenAnswered(const QDBusPendingCall& call, std::function<void(const QDBusMessage&)> then) {
     auto* watcher = new QDBusPendingCallWatcher(call, qApp);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,

@@ -86,20 +86,22 @@ std::vector<RevealStep> revealPlan(const std::optional<FileManagerSource>& sourc
     using Kind = RevealStep::Kind;
     std::vector<RevealStep> plan;
     const KnownFileManager* known = source ? knownAs(source->name) : nullptr;
+    // A file manager without D-Bus is never handed over to the FileManager1 owner: that would
+    // open another file manager beside the one the user works in.
+    const bool withoutDBus = known && !known->program.empty();
     if (known) {
         for (std::string& name : ownNamesPresent(*known, *source, busNames)) {
             plan.push_back({Kind::showItems, std::move(name)});
         }
-        if (!known->program.empty()) {
-            // It has no way to select a file; a folder it shows lists the new files by itself,
-            // and opening it again would only add a tab of the same folder.
-            if (folderShown) {
-                return {{Kind::nothing, {}}};
-            }
-            plan.push_back({Kind::runProgram, std::string(known->program)});
-        }
     }
-    if (present(busNames, fileManagerOwner) && !(known && !known->program.empty())) {
+    if (withoutDBus) {
+        // It has no way to select a file; a folder it shows lists the new files by itself, and
+        // opening it again would only add a tab of the same folder.
+        if (folderShown) {
+            return {{Kind::nothing, {}}};
+        }
+        plan.push_back({Kind::runProgram, std::string(known->program)});
+    } else if (present(busNames, fileManagerOwner)) {
         plan.push_back({Kind::showItems, std::string(fileManagerOwner)});
     }
     plan.push_back({Kind::openFolders, {}});
