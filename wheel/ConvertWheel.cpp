@@ -53,6 +53,7 @@ struct ConvertWheel::Run {
     int generation = 0;
     ConvertOption option;
     std::vector<std::filesystem::path> files;
+    std::optional<FileManagerSource> source;
     std::size_t next = 0;
     std::vector<std::filesystem::path> made;
     std::vector<QString> texts;
@@ -141,18 +142,19 @@ void ConvertWheel::summon(bool quiet) {
                 say(QString::fromStdString(error->message()));
                 return;
             }
-            const auto& paths = std::get<std::vector<std::filesystem::path>>(result);
+            const auto& [paths, source] = std::get<SelectedFiles>(result);
             if (quiet && std::all_of(paths.begin(), paths.end(), [](const auto& path) {
                     return isFolderPath(path) || fileKindOf(path) == FileKind::unknown;
                 })) {
                 return;
             }
-            open(paths, pointer);
+            open(paths, pointer, source);
         });
     });
 }
 
-void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at) {
+void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at,
+                        std::optional<FileManagerSource> source) {
     std::vector<std::filesystem::path> kept;
     std::copy_if(paths.begin(), paths.end(), std::back_inserter(kept), isExistingFile);
     if (kept.empty()) {
@@ -169,6 +171,7 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     }
     std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
     assign(files_, kept);
+    source_ = std::move(source);
     assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
     if (options_.empty()) {
         say(nothingToConvertTo);
@@ -256,6 +259,7 @@ void ConvertWheel::pick(const ConvertOption& option) {
     run->generation = ++runGeneration_;
     run->option = option;
     run->files = files_;
+    run->source = source_;
     runNext(run);
 }
 
@@ -309,7 +313,7 @@ void ConvertWheel::finish(const Run& run) {
         say(run.note);
         return;
     }
-    services_.revealer->reveal(run.made);
+    services_.revealer->reveal(run.made, run.source);
     say(resultMessage(run.made, static_cast<int>(run.files.size())));
 }
 

@@ -45,8 +45,10 @@ class ConvertWheel : public QObject {
     std::function<void(const QString&)> onUse;
 
     /// Decides what to offer for these paths and shows the wheel centred on `at` (global Qt
-    /// coordinates).
-    void open(const std::vector<std::filesystem::path>& paths, QPoint at);
+    /// coordinates). What it makes is revealed in `source`, the file manager that held the
+    /// paths, where known.
+    void open(const std::vector<std::filesystem::path>& paths, QPoint at,
+              std::optional<FileManagerSource> source = std::nullopt);
     /// Hides the wheel at once; a run in progress goes on but reports nothing.
     void close();
     /// Runs one choice over every file, one after another.
@@ -104,6 +106,7 @@ class ConvertWheel : public QObject {
 
     WheelServices services_;
     std::vector<std::filesystem::path> files_;
+    std::optional<FileManagerSource> source_;
     std::vector<ConvertOption> options_;
     std::optional<std::string> hovered_;
     std::optional<QString> busy_;

@@ -19,13 +19,7 @@ constexpr int iconPixels = 116;
 
 class FileManagerReader : public SelectionReader {
   public:
-    SelectionResult read() override {
-        FileSelection selection = fileManagerSelection();
-        if (auto* error = std::get_if<ConvertError>(&selection)) {
-            return *error;
-        }
-        return std::get<std::vector<std::filesystem::path>>(std::move(selection));
-    }
+    SelectionResult read() override { return fileManagerSelection(); }
 };
 
 class EngineRunner : public ConversionRunner {
@@ -38,7 +32,10 @@ class EngineRunner : public ConversionRunner {
 
 class FileManagerRevealer : public FileRevealer {
   public:
-    void reveal(const std::vector<std::filesystem::path>& files) override { revealFiles(files); }
+    void reveal(const std::vector<std::filesystem::path>& files,
+                const std::optional<FileManagerSource>& source) override {
+        revealFiles(files, source);
+    }
 };
 
 class SystemClipboard : public TextClipboard {

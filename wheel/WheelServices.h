@@ -7,17 +7,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/ConvertEngine.h"
+#include "platform/reveal/FileManagerSource.h"
+#include "platform/selection/SelectedFiles.h"
 
 namespace kelvo {
 
-/// The selected paths in the file manager's order (folders end in a separator), or the reason
-/// they could not be read.
-using SelectionResult = std::variant<std::vector<std::filesystem::path>, ConvertError>;
+/// The selected paths in the file manager's order (folders end in a separator) with the file
+/// manager where known, or the reason they could not be read.
+using SelectionResult = std::variant<SelectedFiles, ConvertError>;
 
 /// Reads what the file manager has selected. Blocks; called on a background thread.
 class SelectionReader {
@@ -38,7 +41,9 @@ class ConversionRunner {
 class FileRevealer {
   public:
     virtual ~FileRevealer() = default;
-    virtual void reveal(const std::vector<std::filesystem::path>& files) = 0;
+    /// `source` is the file manager that held the originals, where known.
+    virtual void reveal(const std::vector<std::filesystem::path>& files,
+                        const std::optional<FileManagerSource>& source) = 0;
 };
 
 /// The clipboard, for recognised text. Main thread.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -118,6 +119,19 @@ bool sendCopyKeystroke(Display* display) {
     return true;
 }
 
+/// What the desktop says of the file manager that owns `window`, showing these paths.
+FileManagerSource sourceOf(Display* display, Window window,
+                           const std::vector<std::filesystem::path>& paths) {
+    const std::vector<std::string> parts = x11::windowClass(display, window);
+    const auto known = std::find_if(parts.begin(), parts.end(), isFileManagerClass);
+    std::string name = known != parts.end() ? *known : parts.empty() ? "" : parts.back();
+    const std::vector<unsigned long> pid = x11::cardinalsProperty(display, window, "_NET_WM_PID");
+    return FileManagerSource::holding(
+        std::move(name),
+        pid.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(pid[0])),
+        paths);
+}
+
 ConvertError couldNotAsk() {
     return ConvertError(PlatformWords::couldNotAskForSelection);
 }
@@ -147,13 +161,16 @@ FileSelection copyFrom(Display* display, Window fileManager, int fixesEvents) {
                        clipboard;
         });
     if (!changed) {
-        return std::vector<std::filesystem::path>{};  // nothing selected, nothing copied
+        return SelectedFiles({}, sourceOf(display, fileManager, {}));  // nothing selected or copied
     }
     const auto uriList =
         x11::clipboardAs(display, receiver.id(), x11::atom(display, "text/uri-list"),
                          Clock::now() + clipboardAnswersWithin);
     restoreClipboard(std::move(previous));
-    return uriList ? pathsFromUriList(uriList->bytes) : std::vector<std::filesystem::path>{};
+    std::vector<std::filesystem::path> paths =
+        uriList ? pathsFromUriList(uriList->bytes) : std::vector<std::filesystem::path>{};
+    FileManagerSource source = sourceOf(display, fileManager, paths);
+    return SelectedFiles(std::move(paths), std::move(source));
 }
 
 }  // namespace
@@ -180,7 +197,7 @@ FileSelection fileManagerSelection() {
     const Window previous = active.empty() ? None : active.front();
     const Window fileManager = lastFileManager(display, previous);
     if (fileManager == None) {
-        return std::vector<std::filesystem::path>{};
+        return SelectedFiles();
     }
     // After Ctrl+Alt+C the user still holds Ctrl and Alt; Alt+Ctrl+C would not copy.
     if (!waitForReleasedKeys(display)) {

@@ -8,18 +8,21 @@
 
 #include "engine/core/ConvertError.h"
 
+#include "SelectedFiles.h"
 #include "platform/input/FileManagerClasses.h"
 
 namespace kelvo {
 
-/// Selected paths in the file manager's order, folders ending in a separator; or the failure.
-using FileSelection = std::variant<std::vector<std::filesystem::path>, ConvertError>;
+/// What the file manager had selected, or the failure.
+using FileSelection = std::variant<SelectedFiles, ConvertError>;
 
 /// Asks the most recently active file-manager window to copy its selection and reads it from
 /// the clipboard, which then gets its previous contents back. Waits first until the user has
 /// let go of every key. Never sends a keystroke to a window that is not a known file manager:
-/// with none on screen the selection is empty. Blocks for up to a few seconds; call it away
-/// from the main thread, which must keep serving its event loop (it puts the clipboard back).
+/// with none on screen the selection is empty. The selection names the window's file manager
+/// (its WM_CLASS and _NET_WM_PID) and the folders it showed. Blocks for up to a few seconds; call
+/// it away from the main thread, which must keep serving its event loop (it puts the clipboard
+/// back).
 FileSelection fileManagerSelection();
 
 /// The local paths of a text/uri-list, in order; folders that exist get a trailing separator,

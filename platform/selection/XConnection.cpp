@@ -118,21 +118,36 @@ std::string atomName(Display* display, Atom value) {
     return name ? std::string(name.get()) : std::string();
 }
 
-std::vector<Window> windowsProperty(Display* display, Window window, const char* name) {
+namespace {
+
+/// A property of 32-bit items of this type, as a list.
+std::vector<unsigned long> longsProperty(Display* display, Window window, const char* name,
+                                         Atom wantedType) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* raw = nullptr;
     const int status = XGetWindowProperty(display, window, atom(display, name), 0, 65536, False,
-                                          XA_WINDOW, &type, &format, &count, &after, &raw);
+                                          wantedType, &type, &format, &count, &after, &raw);
     const XData<unsigned char> data(raw);
-    if (status != Success || type != XA_WINDOW || format != 32 || !data) {
+    if (status != Success || type != wantedType || format != 32 || !data) {
         return {};
     }
     // Format 32 properties arrive as longs, whatever the size of long.
     const auto* values = reinterpret_cast<const unsigned long*>(data.get());
-    return std::vector<Window>(values, values + count);
+    return std::vector<unsigned long>(values, values + count);
+}
+
+}  // namespace
+
+std::vector<Window> windowsProperty(Display* display, Window window, const char* name) {
+    const std::vector<unsigned long> values = longsProperty(display, window, name, XA_WINDOW);
+    return std::vector<Window>(values.begin(), values.end());
+}
+
+std::vector<unsigned long> cardinalsProperty(Display* display, Window window, const char* name) {
+    return longsProperty(display, window, name, XA_CARDINAL);
 }
 
 std::vector<std::string> windowClass(Display* display, Window window) {

@@ -50,6 +50,9 @@ std::string atomName(Display* display, Atom value);
 /// A window-typed property of `window` (for example _NET_ACTIVE_WINDOW), as a list.
 std::vector<Window> windowsProperty(Display* display, Window window, const char* name);
 
+/// A number-typed property of `window` (for example _NET_WM_PID), as a list.
+std::vector<unsigned long> cardinalsProperty(Display* display, Window window, const char* name);
+
 /// Both parts of the window's WM_CLASS, empty when it has none.
 std::vector<std::string> windowClass(Display* display, Window window);
 

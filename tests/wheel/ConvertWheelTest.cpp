@@ -195,6 +195,23 @@ TEST_F(Controller, OneMadeFileIsRevealedAndNamed) {
     EXPECT_FALSE(wheel_->busy());
 }
 
+TEST_F(Controller, WhatIsMadeIsRevealedInTheFileManagerTheFilesCameFrom) {
+    const FileManagerSource thunar = FileManagerSource::holding("Thunar", 42, {file("a.png")});
+    selection_->result = SelectedFiles({file("a.png")}, thunar);
+    wheel_->summon(false);
+    QThreadPool::globalInstance()->waitForDone();
+    test::settle();
+    wheel_->pick(option("jpg"));
+    finish(made({file("a.jpg")}));
+    ASSERT_EQ(revealer_->sources.size(), 1u);
+    EXPECT_EQ(revealer_->sources.back(), thunar);
+    // A later wheel opened without a source does not reveal in the earlier one.
+    openOn({file("c.png")});
+    wheel_->pick(option("jpg"));
+    finish(made({file("c.jpg")}));
+    EXPECT_EQ(revealer_->sources.back(), std::nullopt);
+}
+
 TEST_F(Controller, RunsFilesOneAfterAnotherAndCountsFailures) {
     openOn({file("a.png"), file("c.png"), file("d.pdf")});  // the pdf is dropped
     openOn({file("a.png"), file("c.png"), file("b.jpg")});

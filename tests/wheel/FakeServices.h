@@ -13,7 +13,7 @@ namespace kelvo::test {
 /// Hands back a preset selection and counts the reads.
 class FakeSelection : public SelectionReader {
   public:
-    SelectionResult result = std::vector<std::filesystem::path>{};
+    SelectionResult result = SelectedFiles();
     std::atomic<int> reads = 0;
     /// While set, a read waits until it is cleared.
     std::atomic<bool> hold = false;
@@ -53,8 +53,11 @@ class FakeRunner : public ConversionRunner {
 class FakeRevealer : public FileRevealer {
   public:
     std::vector<std::vector<std::filesystem::path>> revealed;
-    void reveal(const std::vector<std::filesystem::path>& files) override {
+    std::vector<std::optional<FileManagerSource>> sources;
+    void reveal(const std::vector<std::filesystem::path>& files,
+                const std::optional<FileManagerSource>& source) override {
         revealed.push_back(files);
+        sources.push_back(source);
     }
 };
 

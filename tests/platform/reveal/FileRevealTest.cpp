@@ -9,6 +9,9 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QUrl>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "FileRevealTest.h"
 #include "platform/reveal/FileReveal.h"
@@ -37,10 +40,49 @@ INSTANTIATE_TEST_SUITE_P(
                       // A made folder of pages is shown from its parent.
                       FoldersCase{{"/a/pages/"}, {"/a"}}, FoldersCase{{}, {}}));
 
-/// A session bus of its own for this binary, started before Qt first looks for one.
-class Bus : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
+/// Serves the event loop until `done`, for at most a generous while; the checks that follow
+/// say what was missing.
+void serveUntil(const std::function<bool()>& done) {
+    test::waitUntil(done, 20);
+}
+
+QString uriOf(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded);
+}
+
+/// A name on the bus, owned by a connection of its own as another process would own it;
+/// it serves FileManager1 at the usual path unless told not to.
+class BusName {
+  public:
+    BusName(const QString& name, bool servesShowItems)
+        : name_(name),
+          bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "owner of " + name)) {
+        if (servesShowItems) {
+            EXPECT_TRUE(bus_.registerObject("/org/freedesktop/FileManager1", &manager,
+                                            QDBusConnection::ExportAllSlots));
+        }
+        EXPECT_TRUE(bus_.registerService(name)) << name.toStdString();
+    }
+    ~BusName() {
+        bus_.unregisterService(name_);
+        bus_.unregisterObject("/org/freedesktop/FileManager1");
+        QDBusConnection::disconnectFromBus("owner of " + name_);
+    }
+    BusName(const BusName&) = delete;
+    BusName& operator=(const BusName&) = delete;
+
+    test::FakeFileManager manager;
+
+  private:
+    QString name_;
+    QDBusConnection bus_;
+};
+
+/// A session bus of its own for this binary, started before Qt first looks for one and shared
+/// by every suite: Qt keeps its first session bus connection for the life of the process.
+class PrivateBus : public ::testing::Environment {
+  public:
+    void SetUp() override {
         if (access("/usr/bin/dbus-daemon", X_OK) != 0) {
             return;
         }
@@ -69,12 +111,22 @@ class Bus : public ::testing::Test {
             setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
         }
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         if (daemon_ > 0) {
             kill(daemon_, SIGTERM);
             waitpid(daemon_, nullptr, 0);
         }
     }
+
+  private:
+    pid_t daemon_ = -1;
+};
+
+[[maybe_unused]] ::testing::Environment* const privateBus =
+    ::testing::AddGlobalTestEnvironment(new PrivateBus);
+
+class Bus : public ::testing::Test {
+  protected:
     void SetUp() override {
         if (access("/usr/bin/dbus-daemon", X_OK) != 0) {
             GTEST_SKIP() << "dbus-daemon is not installed";
@@ -82,41 +134,142 @@ class Bus : public ::testing::Test {
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
             << "the session bus of this test did not start";
         QDesktopServices::setUrlHandler("file", &opener_, "open");
+        // A pcmanfm of our own on the PATH, which writes down the folders it is given.
+        const std::filesystem::path program = programs_.write(
+            "pcmanfm",
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        savedPath_ = qEnvironmentVariable("PATH").toStdString();
+        setenv("PATH", (programs_.path().string() + ":" + savedPath_).c_str(), 1);
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("file");
+        setenv("PATH", savedPath_.c_str(), 1);
+    }
 
-    static inline pid_t daemon_ = -1;
+    /// What our pcmanfm was given, once it has run.
+    std::filesystem::path pcmanfmArguments() const { return programs_ / "pcmanfm.args"; }
+
     test::FolderOpener opener_;
     test::TempFolder folder_;
+    test::TempFolder programs_;
+    std::string savedPath_;
 };
 
 TEST_F(Bus, AskTheFileManagerToShowTheFiles) {
-    test::FakeFileManager manager;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.registerObject("/org/freedesktop/FileManager1", &manager,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService("org.freedesktop.FileManager1"));
+    BusName owner("org.freedesktop.FileManager1", true);
     const auto first = folder_.write("a b.png", "x");
     const auto second = folder_.write("c.png", "x");
     revealFiles({first, second});
-    EXPECT_TRUE(test::waitUntil([&] { return !manager.shown.isEmpty(); }, 5));
-    bus.unregisterService("org.freedesktop.FileManager1");
-    bus.unregisterObject("/org/freedesktop/FileManager1");
-    EXPECT_EQ(manager.shown,
-              (QStringList{QUrl::fromLocalFile(QString::fromStdString(first.string()))
-                               .toString(QUrl::FullyEncoded),
-                           QUrl::fromLocalFile(QString::fromStdString(second.string()))
-                               .toString(QUrl::FullyEncoded)}));
-    EXPECT_TRUE(manager.shown.front().contains("a%20b.png"));
+    serveUntil([&] { return !owner.manager.calls.isEmpty(); });
+    EXPECT_EQ(owner.manager.calls, (QList<QStringList>{{uriOf(first), uriOf(second)}}));
+    EXPECT_TRUE(owner.manager.calls.front().front().contains("a%20b.png"));
     EXPECT_TRUE(opener_.opened.isEmpty());
 }
 
 TEST_F(Bus, WithoutAFileManagerTheFolderIsOpened) {
     const auto file = folder_.write("photo.png", "x");
     revealFiles({file});
-    EXPECT_TRUE(test::waitUntil([&] { return !opener_.opened.isEmpty(); }, 5));
+    serveUntil([&] { return !opener_.opened.isEmpty(); });
     EXPECT_EQ(opener_.opened,
               QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(folder_.path().string()))});
+}
+
+struct Owner {
+    const char* name;
+    bool servesShowItems;
+};
+
+struct HintCase {
+    const char* what;
+    /// Registered in this order, so the FileManager1 owner is the first to answer.
+    std::vector<Owner> owners;
+    const char* hint;
+    std::optional<std::int64_t> pid;
+    const char* expectedToShow;
+};
+
+class Hints : public Bus, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(Hints, TheFileManagerNamedByTheHintShowsTheFiles) {
+    const HintCase& c = GetParam();
+    std::vector<std::unique_ptr<BusName>> names;
+    for (const Owner& owner : c.owners) {
+        names.push_back(std::make_unique<BusName>(owner.name, owner.servesShowItems));
+    }
+    const auto file = folder_.write("photo.png", "x");
+    const std::optional<FileManagerSource> source =
+        c.hint ? std::optional(FileManagerSource::holding(c.hint, c.pid, {file})) : std::nullopt;
+    revealFiles({file}, source);
+    auto shown = [&] {
+        return std::any_of(names.begin(), names.end(),
+                           [](const auto& name) { return !name->manager.calls.isEmpty(); });
+    };
+    serveUntil(shown);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool expected = std::string_view(c.owners[i].name) == c.expectedToShow;
+        EXPECT_EQ(names[i]->manager.calls.size(), expected ? 1 : 0)
+            << c.what << ": " << c.owners[i].name;
+    }
+    EXPECT_TRUE(opener_.opened.isEmpty());
+}
+
+constexpr const char* owner = "org.freedesktop.FileManager1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, Hints,
+    ::testing::Values(
+        HintCase{"Nautilus by its window class, though another owns FileManager1",
+                 {{owner, true}, {"org.gnome.Nautilus", true}},
+                 "org.gnome.Nautilus",
+                 {},
+                 "org.gnome.Nautilus"},
+        HintCase{"the Dolphin process that called, not the first Dolphin",
+                 {{owner, true}, {"org.kde.dolphin-111", true}, {"org.kde.dolphin-222", true}},
+                 "/usr/bin/dolphin",
+                 222,
+                 "org.kde.dolphin-222"},
+        HintCase{"a name that does not serve ShowItems hands over to the owner",
+                 {{owner, true}, {"org.xfce.Thunar", false}},
+                 "Thunar",
+                 {},
+                 owner},
+        HintCase{"without a hint the owner shows them",
+                 {{"org.gnome.Nautilus", true}, {owner, true}},
+                 nullptr,
+                 {},
+                 owner}));
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(Bus, PcmanfmShowingTheFolderIsLeftAlone) {
+    BusName owner("org.freedesktop.FileManager1", true);
+    const auto original = folder_.write("photo.heic", "x");
+    const auto made = folder_.write("photo.png", "x");
+    revealFiles({made}, FileManagerSource::holding("pcmanfm", {}, {original}));
+    // A second reveal without a source reaches the owner; its names are asked for after the
+    // first one's, so by then the first has decided.
+    const auto later = folder_.write("later.png", "x");
+    revealFiles({later});
+    serveUntil([&] { return !owner.manager.calls.isEmpty(); });
+    EXPECT_EQ(owner.manager.calls, (QList<QStringList>{{uriOf(later)}}));
+    EXPECT_FALSE(std::filesystem::exists(pcmanfmArguments()));
+    EXPECT_TRUE(opener_.opened.isEmpty());
+}
+
+TEST_F(Bus, PcmanfmElsewhereOpensTheFolderItselfNotTheOwner) {
+    BusName owner("org.freedesktop.FileManager1", true);
+    const test::TempFolder elsewhere;
+    const auto original = elsewhere.write("photo.heic", "x");
+    const auto made = folder_.write("photo.png", "x");
+    revealFiles({made}, FileManagerSource::holding("pcmanfm", {}, {original}));
+    serveUntil([&] { return std::filesystem::exists(pcmanfmArguments()); });
+    EXPECT_EQ(readAll(pcmanfmArguments()), folder_.path().string() + "\n");
+    EXPECT_TRUE(owner.manager.calls.isEmpty());
+    EXPECT_TRUE(opener_.opened.isEmpty());
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ class FakeFileManager : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
   public:
-    QStringList shown;
+    /// The URIs of each ShowItems call, in order.
+    QList<QStringList> calls;
 
   public slots:
     void ShowItems(const QStringList& uris, const QString& startupId) {
         Q_UNUSED(startupId);
-        shown = uris;
+        calls.push_back(uris);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <future>
 
+#include "engine/core/TextCase.h"
 #include "platform/PlatformWords.h"
 #include "platform/selection/FileManagerSelection.h"
 #include "tests/support/DesktopSession.h"
@@ -34,12 +35,16 @@ FileSelection readSelection() {
     return selection;
 }
 
-std::vector<std::filesystem::path> pathsOf(const FileSelection& selection) {
+SelectedFiles selectedOf(const FileSelection& selection) {
     if (const auto* error = std::get_if<ConvertError>(&selection)) {
         ADD_FAILURE() << error->message();
         return {};
     }
-    return std::get<std::vector<std::filesystem::path>>(selection);
+    return std::get<SelectedFiles>(selection);
+}
+
+std::vector<std::filesystem::path> pathsOf(const FileSelection& selection) {
+    return selectedOf(selection).paths;
 }
 
 /// A window of our own that counts the keys it is sent, standing in for a terminal.
@@ -85,11 +90,16 @@ TEST_F(Selection, SelectedFilesComeBackInOrderAndTheClipboardIsPutBack) {
     QGuiApplication::clipboard()->setText("the user's own words");
     serveEvents(100);
     manager.selectAll();
-    const auto paths = pathsOf(readSelection());
+    const SelectedFiles selected = selectedOf(readSelection());
     // pcmanfm lists folders first, then files by name; a folder keeps a trailing separator.
     const std::vector<std::filesystem::path> expected = {
         folder_->path().string() + "/photos/", file("a.txt"), file("b one.png"), file("c #1.pdf")};
-    EXPECT_EQ(paths, expected);
+    EXPECT_EQ(selected.paths, expected);
+    // The selection says where it came from, so that what is made is revealed there.
+    ASSERT_TRUE(selected.source.has_value());
+    EXPECT_EQ(lowerCased(selected.source->name), "pcmanfm");
+    EXPECT_EQ(selected.source->pid, std::stoll(test::xdotool({"getwindowpid", manager.window()})));
+    EXPECT_EQ(selected.source->folders, std::vector{folder_->path()});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own words");
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasUrls());
 }
