@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 namespace kelvo {
@@ -29,7 +30,10 @@ class WheelPanel : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void updateMask();
+    /// The backdrop's disc in the panel's coordinates.
+    QRegion disc() const;
+    /// Draws the backdrop, cuts the window and asks for blur as this desktop needs.
+    void fitBackdrop();
 
     ConvertWheel& wheel_;
     WheelView* view_;  // owned by this widget as its child

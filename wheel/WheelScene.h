@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RunProgress.h"
+#include "WheelBackdrop.h"
 #include "engine/ConvertEngine.h"
 
 namespace kelvo {
@@ -27,9 +28,8 @@ struct WheelScene {
     std::map<std::string, double> highlight;
     /// The appear spring's value: 0 small and transparent, 1 at rest (it overshoots a little).
     double appear = 1;
-    /// Without a compositor nothing behind the window shows through: the backdrop is then one
-    /// opaque dark disc.
-    bool opaqueBackdrop = false;
+    /// How dark the backdrop is drawn for the desktop behind it.
+    WheelBackdrop backdrop;
     /// The activity indicator's turn, 0 to 1.
     double spinnerTurn = 0;
 };

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
 
 #include "FakeServices.h"
+#include "Renders.h"
 #include "tests/support/TempFolder.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelPainter.h"
@@ -47,8 +48,7 @@ QImage render(const WheelScene& scene, const char* name) {
     QPainter painter(&image);
     WheelPainter::paint(painter, scene);
     painter.end();
-    QDir().mkpath("renders");
-    image.save(QString("renders/%1.png").arg(name));
+    image.save(test::renderPath(name));
     return image;
 }
 
@@ -269,6 +269,26 @@ TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
     EXPECT_DOUBLE_EQ(scene.highlight.at(second), 1);
     EXPECT_DOUBLE_EQ(scene.highlight.at(first), 0);
     EXPECT_DOUBLE_EQ(view_->appearValue(), 1);
+}
+
+TEST_F(ViewClicks, PointerEventsMeetTheCanvasInsideTheShadowsRoom) {
+    open("a.png");
+    const QPointF origin = WheelView::canvasOrigin();
+    const QPointF onTop = origin + point(100, -90);
+    QMouseEvent move(QEvent::MouseMove, onTop, onTop, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &move);
+    EXPECT_EQ(wheel_->hovered(), wheel_->formats()[0].id);
+    const QPointF hub = origin + QPointF(240, 240);
+    QMouseEvent onHub(QEvent::MouseButtonRelease, hub, hub, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &onHub);
+    EXPECT_TRUE(wheel_->panelVisible());
+    // The room around the canvas, where only the shadow falls, counts as outside the wheel.
+    const QPointF inTheRoom(3, 240);
+    QMouseEvent outside(QEvent::MouseButtonRelease, inTheRoom, inTheRoom, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &outside);
+    EXPECT_FALSE(wheel_->panelVisible());
 }
 
 TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {

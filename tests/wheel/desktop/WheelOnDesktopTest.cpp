@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
 #include "../FakeServices.h"
+#include "../Renders.h"
 #include "platform/input/InputEvents.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
@@ -111,10 +111,15 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
         << "the window the user was in did not get the focus back";
 }
 
-TEST_F(DesktopPanel, NearACornerThePanelStaysOnScreen) {
+TEST_F(DesktopPanel, NearACornerTheWheelStaysOnScreen) {
     openAt(QPoint(5, 795));
+    serveEvents(300);  // where the window manager put it
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(available.contains(wheel_->panel()->frameGeometry())) << available.bottom();
+    // The canvas sits in the corner; the room for its shadow around it may reach off screen.
+    const QRect canvas(wheel_->panel()->mapToGlobal(WheelView::canvasOrigin()), QSize(480, 480));
+    EXPECT_TRUE(available.contains(canvas)) << available.bottom();
+    EXPECT_EQ(canvas.left(), available.left());
+    EXPECT_EQ(canvas.bottom(), available.bottom());
     wheel_->close();
 }
 
@@ -189,8 +194,7 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     ASSERT_TRUE(serveUntil([&] { return wheel.panelVisible(); }, 5000)) << "the wheel did not open";
     EXPECT_EQ(wheel.files(), std::vector{folder / "tone.wav"});
     serveEvents(700);  // the appear animation and the thumbnail
-    QDir().mkpath("renders");
-    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-open.png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderPath("desktop-open"));
 
     const QPoint centre = wheel.panel()->frameGeometry().center();
     EXPECT_EQ(centre, QPoint(699, 419));
@@ -201,7 +205,7 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     EXPECT_TRUE(std::filesystem::exists(folder / "tone.m4a"));
     EXPECT_FALSE(wheel.panelVisible());
     serveEvents(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save("renders/desktop-after.png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderPath("desktop-after"));
     wheel.onSay = nullptr;
 }
 
@@ -226,9 +230,8 @@ TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
     // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
     EXPECT_TRUE(serveUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5000));
     serveEvents(500);
-    QDir().mkpath("renders");
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    screen.save("renders/desktop-photos.png");
+    screen.save(test::renderPath("desktop-photos"));
     // The hub shows the photo's blue above the count.
     const QColor hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
     EXPECT_GT(hub.blue(), 180);
