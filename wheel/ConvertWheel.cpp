@@ -53,6 +53,7 @@ struct ConvertWheel::Run {
     int generation = 0;
     ConvertOption option;
     std::vector<std::filesystem::path> files;
+    int leftOut = 0;
     std::size_t next = 0;
     std::vector<std::filesystem::path> made;
     std::vector<QString> texts;
@@ -167,8 +168,10 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
             QString::fromStdString(extension.empty() ? "" : extension.substr(1)) + " files yet");
         return;
     }
+    const auto selected = static_cast<int>(kept.size());
     std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
     assign(files_, kept);
+    assign(leftOut_, selected - static_cast<int>(files_.size()));
     assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
     if (options_.empty()) {
         say(nothingToConvertTo);
@@ -256,6 +259,7 @@ void ConvertWheel::pick(const ConvertOption& option) {
     run->generation = ++runGeneration_;
     run->option = option;
     run->files = files_;
+    run->leftOut = leftOut_;
     runNext(run);
 }
 
@@ -306,11 +310,11 @@ void ConvertWheel::finish(const Run& run) {
     if (!run.texts.empty()) {
         QStringList texts(run.texts.begin(), run.texts.end());
         services_.clipboard->put(texts.join(textSeparator));
-        say(run.note);
+        say(withLeftOut(run.note, run.leftOut));
         return;
     }
     services_.revealer->reveal(run.made);
-    say(resultMessage(run.made, static_cast<int>(run.files.size())));
+    say(withLeftOut(resultMessage(run.made, static_cast<int>(run.files.size())), run.leftOut));
 }
 
 }  // namespace kelvo

@@ -347,9 +347,7 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
     } else {
         const QFont font = fontOfPixels(painter, nameTextSize, QFont::Medium);
         const QFontMetricsF metrics(font);
-        const QString text = scene.fileCount < 2
-                                 ? metrics.elidedText(scene.firstName, Qt::ElideMiddle, hubWidth)
-                                 : QString::number(scene.fileCount) + " files";
+        const QString text = metrics.elidedText(scene.caption(), Qt::ElideMiddle, hubWidth);
         const bool hasThumb = !scene.thumb.isNull();
         const double height = (hasThumb ? thumbBox + stackSpacing : 0) + metrics.height();
         double top = centre.y() - height / 2;

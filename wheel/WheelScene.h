@@ -18,6 +18,8 @@ struct WheelScene {
     std::vector<ConvertOption> formats;
     std::vector<ConvertOption> actions;
     int fileCount = 0;
+    /// Selected files of another kind, left out of the run.
+    int leftOut = 0;
     QString firstName;  ///< last path component of the first file
     std::optional<std::string> hovered;
     std::optional<QString> busy;
@@ -32,6 +34,15 @@ struct WheelScene {
     WheelBackdrop backdrop;
     /// The activity indicator's turn, 0 to 1.
     double spinnerTurn = 0;
+
+    /// The hub's line under the picture: the first file's name for one file, the count for
+    /// several, and "n of total files" when files of another kind were left out.
+    QString caption() const {
+        if (leftOut > 0) {
+            return QString("%1 of %2 files").arg(fileCount).arg(fileCount + leftOut);
+        }
+        return fileCount < 2 ? firstName : QString::number(fileCount) + " files";
+    }
 };
 
 }  // namespace kelvo

@@ -93,6 +93,7 @@ WheelScene WheelView::scene() const {
     scene.formats = wheel_.formats();
     scene.actions = wheel_.actions();
     scene.fileCount = static_cast<int>(wheel_.files().size());
+    scene.leftOut = wheel_.leftOut();
     if (!wheel_.files().empty()) {
         scene.firstName = QString::fromStdString(wheel_.files().front().filename().string());
     }
