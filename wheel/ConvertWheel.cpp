@@ -54,6 +54,7 @@ struct ConvertWheel::Run {
     ConvertOption option;
     std::vector<std::filesystem::path> files;
     std::optional<FileManagerSource> source;
+    int leftOut = 0;
     std::size_t next = 0;
     std::vector<std::filesystem::path> made;
     std::vector<QString> texts;
@@ -169,9 +170,11 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
             QString::fromStdString(extension.empty() ? "" : extension.substr(1)) + " files yet");
         return;
     }
+    const auto selected = static_cast<int>(kept.size());
     std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
     assign(files_, kept);
     source_ = std::move(source);
+    assign(leftOut_, selected - static_cast<int>(files_.size()));
     assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
     if (options_.empty()) {
         say(nothingToConvertTo);
@@ -260,6 +263,7 @@ void ConvertWheel::pick(const ConvertOption& option) {
     run->option = option;
     run->files = files_;
     run->source = source_;
+    run->leftOut = leftOut_;
     runNext(run);
 }
 
@@ -310,11 +314,11 @@ void ConvertWheel::finish(const Run& run) {
     if (!run.texts.empty()) {
         QStringList texts(run.texts.begin(), run.texts.end());
         services_.clipboard->put(texts.join(textSeparator));
-        say(run.note);
+        say(withLeftOut(run.note, run.leftOut));
         return;
     }
     services_.revealer->reveal(run.made, run.source);
-    say(resultMessage(run.made, static_cast<int>(run.files.size())));
+    say(withLeftOut(resultMessage(run.made, static_cast<int>(run.files.size())), run.leftOut));
 }
 
 }  // namespace kelvo

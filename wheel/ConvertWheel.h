@@ -55,6 +55,8 @@ class ConvertWheel : public QObject {
     void pick(const ConvertOption& option);
 
     const std::vector<std::filesystem::path>& files() const { return files_; }
+    /// How many selected files of another kind than the first `open` left out.
+    int leftOut() const { return leftOut_; }
     const std::vector<ConvertOption>& options() const { return options_; }
     const std::optional<std::string>& hovered() const { return hovered_; }
     const std::optional<QString>& busy() const { return busy_; }
@@ -107,6 +109,7 @@ class ConvertWheel : public QObject {
     WheelServices services_;
     std::vector<std::filesystem::path> files_;
     std::optional<FileManagerSource> source_;
+    int leftOut_ = 0;
     std::vector<ConvertOption> options_;
     std::optional<std::string> hovered_;
     std::optional<QString> busy_;

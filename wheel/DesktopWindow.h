@@ -1,5 +1,6 @@
 #pragma once
 
+class QRegion;
 class QWidget;
 
 namespace kelvo {
@@ -7,6 +8,14 @@ namespace kelvo {
 /// True when a compositing manager runs on the X display, so translucent windows blend.
 /// False off X11.
 bool desktopHasCompositor();
+
+/// True when the compositing manager offers to blur what lies behind a window (KWin's blur
+/// effect announces `_KDE_NET_WM_BLUR_BEHIND_REGION` on the root window). False off X11.
+bool desktopOffersBlur();
+
+/// Asks a blurring compositor to blur what lies behind `region` of the window (in its own
+/// coordinates); an empty region withdraws the request. Nothing off X11.
+void setBlurBehind(QWidget& window, const QRegion& region);
 
 /// Asks the window manager to show this shown window on every virtual desktop; nothing off X11.
 void showOnEveryDesktop(QWidget& window);

@@ -15,4 +15,14 @@ QString resultMessage(const std::vector<std::filesystem::path>& made, int inputC
     return QString::number(madeCount) + " files ready, " + QString::number(failedCount) + " failed";
 }
 
+QString withLeftOut(const QString& message, int leftOut) {
+    if (leftOut < 1) {
+        return message;
+    }
+    const QString said = leftOut == 1
+                             ? "1 file of another kind was left out"
+                             : QString::number(leftOut) + " files of another kind were left out";
+    return message.isEmpty() ? said : message + ". " + said;
+}
+
 }  // namespace kelvo

@@ -21,8 +21,10 @@ namespace {
 
 constexpr QPointF centre{WheelLayout::canvasSize / 2, WheelLayout::canvasSize / 2};
 const QRectF canvas{0, 0, WheelLayout::canvasSize, WheelLayout::canvasSize};
+// The canvas with the room around it where the backdrop's shadow falls.
+const QRectF shadowArea = canvas.adjusted(-WheelPainter::shadowRoom, -WheelPainter::shadowRoom,
+                                          WheelPainter::shadowRoom, WheelPainter::shadowRoom);
 
-constexpr double backdropOpacity = 0.55;
 constexpr double borderOpacity = 0.1;
 constexpr double shadowOpacity = 0.45;
 constexpr double shadowBlur = 16;
@@ -63,6 +65,13 @@ constexpr double spinnerSize = 18;
 constexpr int spinnerSpokes = 8;
 
 constexpr double appearFrom = 0.86;
+// The appear spring overshoots its rest by about 2%, so the wheel grows a little beyond its
+// size at rest.
+constexpr double largestScale = 1 + (1 - appearFrom) * 0.02;
+static_assert((WheelLayout::outerOuter + WheelLayout::backdropMargin + shadowBlur + shadowDrop) *
+                      largestScale <=
+                  WheelLayout::canvasSize / 2 + WheelPainter::shadowRoom,
+              "the backdrop's shadow fits the room around the canvas");
 
 // The dark grey of the opaque backdrop (sRGB level 0.1).
 const QColor opaqueGrey{26, 26, 26};
@@ -160,13 +169,13 @@ void drawSymbol(QPainter& painter, const QString& icon, const QFont& font, QPoin
                      icon);
 }
 
-// The canvas outside the backdrop's disc, where its shadow falls; made once per radius.
+// The area around the backdrop's disc, where its shadow falls; made once per radius.
 const QPainterPath& outsideOfDisc(double radius) {
     static std::map<double, QPainterPath> made;
     auto found = made.find(radius);
     if (found == made.end()) {
         QPainterPath outside;
-        outside.addRect(canvas);
+        outside.addRect(shadowArea);
         QPainterPath disc;
         disc.addEllipse(centre, radius, radius);
         found = made.emplace(radius, outside.subtracted(disc)).first;
@@ -174,9 +183,9 @@ const QPainterPath& outsideOfDisc(double radius) {
     return found->second;
 }
 
-void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
+void paintBackdrop(QPainter& painter, const WheelLayout& layout, const WheelBackdrop& look) {
     const double radius = layout.backdropDiameter() / 2;
-    if (opaque) {
+    if (look.alpha >= 1) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(opaqueGrey);
         painter.drawEllipse(centre, radius, radius);
@@ -194,7 +203,7 @@ void paintBackdrop(QPainter& painter, const WheelLayout& layout, bool opaque) {
     painter.fillPath(outsideOfDisc(radius), shadow);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * backdropOpacity))));
+    painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * look.alpha))));
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(QPen(white(borderOpacity), 1));
     painter.setBrush(Qt::NoBrush);
@@ -338,9 +347,7 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
     } else {
         const QFont font = fontOfPixels(painter, nameTextSize, QFont::Medium);
         const QFontMetricsF metrics(font);
-        const QString text = scene.fileCount < 2
-                                 ? metrics.elidedText(scene.firstName, Qt::ElideMiddle, hubWidth)
-                                 : QString::number(scene.fileCount) + " files";
+        const QString text = metrics.elidedText(scene.caption(), Qt::ElideMiddle, hubWidth);
         const bool hasThumb = !scene.thumb.isNull();
         const double height = (hasThumb ? thumbBox + stackSpacing : 0) + metrics.height();
         double top = centre.y() - height / 2;
@@ -368,7 +375,7 @@ void WheelPainter::paint(QPainter& painter, const WheelScene& scene) {
     painter.translate(-centre);
     painter.setOpacity(std::clamp(scene.appear, 0.0, 1.0));
 
-    paintBackdrop(painter, layout, scene.opaqueBackdrop);
+    paintBackdrop(painter, layout, scene.backdrop);
     for (int i = 0; i < static_cast<int>(scene.formats.size()); ++i) {
         paintOption(painter, scene, layout, scene.formats[i], 0, i);
     }

@@ -7,6 +7,7 @@
 
 #include "ConvertWheel.h"
 #include "DesktopWindow.h"
+#include "WheelBackdrop.h"
 #include "WheelLayout.h"
 #include "WheelPlacement.h"
 #include "WheelView.h"
@@ -30,8 +31,7 @@ WheelPanel::WheelPanel(ConvertWheel& wheel)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
-    const int size = static_cast<int>(WheelLayout::canvasSize);
-    setFixedSize(size, size);
+    setFixedSize(view_->size());
     view_->move(0, 0);
     focusRetry_.setInterval(focusRetryMilliseconds);
     connect(&focusRetry_, &QTimer::timeout, this, &WheelPanel::askForFocusAgain);
@@ -47,25 +47,35 @@ void WheelPanel::placeAround(QPoint pointer) {
             primary = i;
         }
     }
-    move(panelOrigin(pointer, screens, primary));
+    // The canvas is placed as the wheel; the room for its shadow may reach off the screen.
+    move(panelOrigin(pointer, screens, primary) - WheelView::canvasOrigin());
 }
 
-void WheelPanel::updateMask() {
-    // Without a compositor the translucent corners would show black: cut the window round.
-    if (desktopHasCompositor()) {
-        clearMask();
-        return;
-    }
+QRegion WheelPanel::disc() const {
     const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
                              static_cast<int>(wheel_.actions().size())};
     const int diameter = static_cast<int>(layout.backdropDiameter());
     const int inset = (width() - diameter) / 2;
-    setMask(QRegion(inset, inset, diameter, diameter, QRegion::Ellipse));
+    return QRegion(inset, inset, diameter, diameter, QRegion::Ellipse);
+}
+
+void WheelPanel::fitBackdrop() {
+    // Asked at every opening: a compositor may have started or stopped since the last one.
+    const bool compositor = desktopHasCompositor();
+    const WheelBackdrop backdrop = WheelBackdrop::forDesktop(compositor, desktopOffersBlur());
+    view_->setBackdrop(backdrop);
+    // Without a compositor the translucent corners would show black: the window is cut round.
+    if (backdrop.roundMask) {
+        setMask(disc());
+    } else {
+        clearMask();
+    }
+    setBlurBehind(*this, backdrop.blur ? disc() : QRegion());
 }
 
 void WheelPanel::present() {
     wasActive_ = false;
-    updateMask();
+    fitBackdrop();
     show();
     raise();
     activateWindow();

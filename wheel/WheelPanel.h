@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ class WheelPanel : public QWidget {
   private:
     void updateMask();
     void askForFocusAgain();
+    /// The backdrop's disc in the panel's coordinates.
+    QRegion disc() const;
+    /// Draws the backdrop, cuts the window and asks for blur as this desktop needs.
+    void fitBackdrop();
 
     ConvertWheel& wheel_;
     WheelView* view_;  // owned by this widget as its child

@@ -12,10 +12,11 @@ struct ScreenArea {
     QRect available;
 };
 
-/// The top-left corner of the 480 x 480 panel for a pointer at `pointer` (global Qt
+/// The top-left corner of the wheel's 480 x 480 canvas for a pointer at `pointer` (global Qt
 /// coordinates, y down): centred on the pointer, kept inside the usable area of the screen
 /// under it (or of the primary screen when the pointer is on none). An area smaller than the
-/// panel aligns it with the area's right and top edges.
+/// canvas aligns it with the area's right and top edges. The panel adds the room for the
+/// shadow around it.
 QPoint panelOrigin(QPoint pointer, const std::vector<ScreenArea>& screens, int primary);
 
 }  // namespace kelvo

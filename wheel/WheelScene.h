@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RunProgress.h"
+#include "WheelBackdrop.h"
 #include "engine/ConvertEngine.h"
 
 namespace kelvo {
@@ -17,6 +18,8 @@ struct WheelScene {
     std::vector<ConvertOption> formats;
     std::vector<ConvertOption> actions;
     int fileCount = 0;
+    /// Selected files of another kind, left out of the run.
+    int leftOut = 0;
     QString firstName;  ///< last path component of the first file
     std::optional<std::string> hovered;
     std::optional<QString> busy;
@@ -27,11 +30,19 @@ struct WheelScene {
     std::map<std::string, double> highlight;
     /// The appear spring's value: 0 small and transparent, 1 at rest (it overshoots a little).
     double appear = 1;
-    /// Without a compositor nothing behind the window shows through: the backdrop is then one
-    /// opaque dark disc.
-    bool opaqueBackdrop = false;
+    /// How dark the backdrop is drawn for the desktop behind it.
+    WheelBackdrop backdrop;
     /// The activity indicator's turn, 0 to 1.
     double spinnerTurn = 0;
+
+    /// The hub's line under the picture: the first file's name for one file, the count for
+    /// several, and "n of total files" when files of another kind were left out.
+    QString caption() const {
+        if (leftOut > 0) {
+            return QString("%1 of %2 files").arg(fileCount).arg(fileCount + leftOut);
+        }
+        return fileCount < 2 ? firstName : QString::number(fileCount) + " files";
+    }
 };
 
 }  // namespace kelvo

@@ -17,8 +17,8 @@ constexpr double canvasCentre = WheelLayout::canvasSize / 2;
 }  // namespace
 
 WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel) {
-    setFixedSize(static_cast<int>(WheelLayout::canvasSize),
-                 static_cast<int>(WheelLayout::canvasSize));
+    const int side = static_cast<int>(WheelLayout::canvasSize) + 2 * WheelPainter::shadowRoom;
+    setFixedSize(side, side);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -61,8 +61,6 @@ WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wh
 
 void WheelView::follow() {
     if (wheel_.shown() && !wasShown_) {
-        // A masked panel means no compositor: nothing behind it would show through.
-        opaqueBackdrop_ = !isWindow() && !window()->mask().isEmpty();
         appear_ = 0;
         appearAnimation_.stop();
         appearAnimation_.start();
@@ -95,6 +93,7 @@ WheelScene WheelView::scene() const {
     scene.formats = wheel_.formats();
     scene.actions = wheel_.actions();
     scene.fileCount = static_cast<int>(wheel_.files().size());
+    scene.leftOut = wheel_.leftOut();
     if (!wheel_.files().empty()) {
         scene.firstName = QString::fromStdString(wheel_.files().front().filename().string());
     }
@@ -106,8 +105,12 @@ WheelScene WheelView::scene() const {
     scene.highlight = highlight_;
     scene.appear = appear_;
     scene.spinnerTurn = spinnerTurn_;
-    scene.opaqueBackdrop = opaqueBackdrop_;
+    scene.backdrop = backdrop_;
     return scene;
+}
+
+QPoint WheelView::canvasOrigin() {
+    return {WheelPainter::shadowRoom, WheelPainter::shadowRoom};
 }
 
 std::optional<ConvertOption> WheelView::optionAt(QPointF point) const {
@@ -139,19 +142,20 @@ void WheelView::clickAt(QPointF point) {
 
 void WheelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(canvasOrigin());
     WheelPainter::paint(painter, scene());
     painter.end();
     emit painted();
 }
 
 void WheelView::mouseMoveEvent(QMouseEvent* event) {
-    const auto option = optionAt(event->position());
+    const auto option = optionAt(event->position() - canvasOrigin());
     wheel_.setHovered(option ? std::optional(option->id) : std::nullopt);
 }
 
 void WheelView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        clickAt(event->position());
+        clickAt(event->position() - canvasOrigin());
     }
 }
 

@@ -14,8 +14,9 @@ namespace kelvo {
 class ConvertWheel;
 struct ConvertOption;
 
-/// The wheel on a 480 x 480 canvas: draws the controller's state and turns hover and clicks
-/// into controller calls.
+/// The wheel on a 480 x 480 canvas, with room around it for the backdrop's shadow: draws the
+/// controller's state and turns hover and clicks into controller calls. Points are canvas
+/// points unless they come with a widget event.
 class WheelView : public QWidget {
     Q_OBJECT
   public:
@@ -29,6 +30,12 @@ class WheelView : public QWidget {
 
     /// Acts on a click released at a canvas point: pick, close, or nothing.
     void clickAt(QPointF point);
+
+    /// How the backdrop is drawn from the next opening on.
+    void setBackdrop(const WheelBackdrop& backdrop) { backdrop_ = backdrop; }
+
+    /// Where the canvas's top-left corner lies in this widget.
+    static QPoint canvasOrigin();
 
     /// The appear spring's current value (1 at rest); for tests and the benchmark.
     double appearValue() const { return appear_; }
@@ -54,7 +61,7 @@ class WheelView : public QWidget {
     std::map<std::string, double> highlightFrom_;
     double appear_ = 1;
     double spinnerTurn_ = 0;
-    bool opaqueBackdrop_ = false;
+    WheelBackdrop backdrop_;
     SpringCurve spring_;
     QVariantAnimation appearAnimation_;
     QVariantAnimation highlightAnimation_;

@@ -2,12 +2,15 @@
 
 #include <QKeyEvent>
 #include <QThreadPool>
+#include <cctype>
+#include <optional>
 
 #include "FakeServices.h"
 #include "platform/input/InputEvents.h"
 #include "tests/support/TempFolder.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelPanel.h"
+#include "wheel/WheelView.h"
 
 namespace kelvo {
 namespace {
@@ -114,11 +117,121 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Controller, MixedKindsKeepTheFirstFilesKind) {
     openOn({file("a.png"), file("d.pdf"), file("c.png")});
     EXPECT_EQ(wheel_->files(), (std::vector{file("a.png"), file("c.png")}));
+    EXPECT_EQ(wheel_->leftOut(), 1);
     EXPECT_EQ(wheel_->options(), ConvertEngine::options(file("a.png")));
     EXPECT_TRUE(wheel_->panelVisible());
     EXPECT_TRUE(wheel_->shown());
     EXPECT_TRUE(said_.empty());
 }
+
+/// A selection, the choice picked, how each kept file's conversion ends ("made", "failed" or
+/// "text"), what the hub shows before the pick, and what the wheel says or shows after it.
+struct MixedCase {
+    const char* name;
+    std::vector<const char*> files;
+    const char* optionId;
+    std::vector<const char*> outcomes;
+    QString hub;
+    std::vector<QString> said;
+    std::optional<QString> failed;
+};
+
+class Mixed : public Controller, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(Mixed, TheHubAndTheMessageSayWhatWasLeftOut) {
+    const MixedCase& c = GetParam();
+    for (const char* name : {"clip.mov", "notes.docx", "song.m4a"}) {
+        folder_.write(name, "bytes");
+    }
+    std::vector<std::filesystem::path> paths;
+    for (const char* name : c.files) {
+        paths.push_back(std::string(name).ends_with('/')
+                            ? std::filesystem::path(folder_.path().string() + "/" + name)
+                            : file(name));
+    }
+    openOn(paths);
+    ASSERT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->panel()->view().scene().caption(), c.hub);
+    wheel_->pick(option(c.optionId));
+    const std::vector<std::filesystem::path> kept = wheel_->files();
+    ASSERT_EQ(kept.size(), c.outcomes.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string outcome = c.outcomes[i];
+        const std::filesystem::path source = kept[i];
+        if (outcome == "made") {
+            finish(made({std::filesystem::path(source).replace_extension(c.optionId)}));
+        } else if (outcome == "text") {
+            finish(text("words", "Text copied"));
+        } else {
+            finish(failure(("I couldn't open " + source.filename().string()).c_str()));
+        }
+    }
+    EXPECT_EQ(said_, c.said);
+    EXPECT_EQ(wheel_->failed(), c.failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, Mixed,
+    ::testing::Values(
+        MixedCase{"one file", {"a.png"}, "tiff", {"made"}, "a.png", {"a.tiff is ready"}, {}},
+        MixedCase{"all one kind",
+                  {"a.png", "c.png"},
+                  "tiff",
+                  {"made", "made"},
+                  "2 files",
+                  {"2 files ready"},
+                  {}},
+        // Folders and vanished files are not files of another kind.
+        MixedCase{"a folder and a missing file",
+                  {"a.png", "album/", "missing.pdf"},
+                  "tiff",
+                  {"made"},
+                  "a.png",
+                  {"a.tiff is ready"},
+                  {}},
+        MixedCase{"one left out",
+                  {"a.png", "d.pdf"},
+                  "tiff",
+                  {"made"},
+                  "1 of 2 files",
+                  {"a.tiff is ready. 1 file of another kind was left out"},
+                  {}},
+        // A photo, a video, a document, a PDF and a sound.
+        MixedCase{"four left out",
+                  {"a.png", "clip.mov", "notes.docx", "d.pdf", "song.m4a"},
+                  "tiff",
+                  {"made"},
+                  "1 of 5 files",
+                  {"a.tiff is ready. 4 files of another kind were left out"},
+                  {}},
+        MixedCase{"several left out and one failed",
+                  {"a.png", "d.pdf", "c.png", "e.zip", "b.jpg"},
+                  "tiff",
+                  {"made", "failed", "made"},
+                  "3 of 5 files",
+                  {"2 files ready, 1 failed. 2 files of another kind were left out"},
+                  {}},
+        // Nothing made: the hub shows the failure alone, and nothing is said.
+        MixedCase{"several left out and all failed",
+                  {"a.png", "song.m4a", "d.pdf"},
+                  "tiff",
+                  {"failed"},
+                  "1 of 3 files",
+                  {},
+                  QString("I couldn't open a.png")},
+        MixedCase{"text copied, one left out",
+                  {"a.png", "d.pdf"},
+                  "ocr",
+                  {"text"},
+                  "1 of 2 files",
+                  {"Text copied. 1 file of another kind was left out"},
+                  {}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
 
 TEST_F(Controller, OffersOnlyOptionsCommonToAllInTheFirstFilesOrder) {
     openOn({file("a.png"), file("b.jpg")});

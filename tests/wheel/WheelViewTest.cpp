@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -282,6 +283,26 @@ TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
         5))
         << "highlights " << highlight(first) << " and " << highlight(second) << ", appearance "
         << view_->appearValue();
+}
+
+TEST_F(ViewClicks, PointerEventsMeetTheCanvasInsideTheShadowsRoom) {
+    open("a.png");
+    const QPointF origin = WheelView::canvasOrigin();
+    const QPointF onTop = origin + point(100, -90);
+    QMouseEvent move(QEvent::MouseMove, onTop, onTop, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &move);
+    EXPECT_EQ(wheel_->hovered(), wheel_->formats()[0].id);
+    const QPointF hub = origin + QPointF(240, 240);
+    QMouseEvent onHub(QEvent::MouseButtonRelease, hub, hub, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &onHub);
+    EXPECT_TRUE(wheel_->panelVisible());
+    // The room around the canvas, where only the shadow falls, counts as outside the wheel.
+    const QPointF inTheRoom(3, 240);
+    QMouseEvent outside(QEvent::MouseButtonRelease, inTheRoom, inTheRoom, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view_.get(), &outside);
+    EXPECT_FALSE(wheel_->panelVisible());
 }
 
 TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {

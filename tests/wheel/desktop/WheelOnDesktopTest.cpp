@@ -70,9 +70,45 @@ class Desktop : public ::testing::Test {
         setenv("XDG_CACHE_HOME", (home_->path() / ".cache").c_str(), 1);
     }
 
+    void TearDown() override {
+        if (manager_) {
+            ConvertWheel::shared().onSay = nullptr;
+            manager_.reset();
+        }
+    }
+
+    /// Shows `folder` in pcmanfm with everything in it selected, and summons the shared wheel
+    /// with the pointer at `pointer`; what the wheel says goes to `said_`. Skips the test where
+    /// pcmanfm cannot run; callers stop on a skip or a fatal failure.
+    void summonOver(const TempFolder& folder, QPoint pointer) {
+        manager_ = std::make_unique<FileManagerWindow>(*session_, folder.path());
+        if (!manager_->unavailable().empty()) {
+            GTEST_SKIP() << manager_->unavailable();
+        }
+        ASSERT_EQ(manager_->problem(), "");
+        manager_->selectAll();
+        movePointer(pointer);
+        serveEvents(100);
+        ConvertWheel& wheel = ConvertWheel::shared();
+        wheel.onSay = [this](const QString& text) { said_.push_back(text); };
+        wheel.summon(false);
+        ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
+    }
+
+    bool stopped() const { return IsSkipped() || HasFatalFailure(); }
+
     DesktopSession* session_ = nullptr;
     std::unique_ptr<TempFolder> home_;
+    std::unique_ptr<FileManagerWindow> manager_;
+    std::vector<QString> said_;
 };
+
+/// A 400 x 300 photo of plain blue.
+void writePhoto(const std::filesystem::path& path) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 220));
+    photo.save(QString::fromStdString(path.string()));
+}
 
 /// A controller with fakes, on the real display.
 class DesktopPanel : public Desktop {
@@ -110,10 +146,15 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
         << "the window the user was in did not get the focus back";
 }
 
-TEST_F(DesktopPanel, NearACornerThePanelStaysOnScreen) {
+TEST_F(DesktopPanel, NearACornerTheWheelStaysOnScreen) {
     openAt(QPoint(5, 795));
+    serveEvents(300);  // where the window manager put it
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(available.contains(wheel_->panel()->frameGeometry())) << available.bottom();
+    // The canvas sits in the corner; the room for its shadow around it may reach off screen.
+    const QRect canvas(wheel_->panel()->mapToGlobal(WheelView::canvasOrigin()), QSize(480, 480));
+    EXPECT_TRUE(available.contains(canvas)) << available.bottom();
+    EXPECT_EQ(canvas.left(), available.left());
+    EXPECT_EQ(canvas.bottom(), available.bottom());
     wheel_->close();
 }
 
@@ -179,20 +220,11 @@ TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress
 TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     TempFolder folder;
     test::makeTone(folder / "tone.wav", 44100, 1);
-    FileManagerWindow manager(*session_, folder.path());
-    if (!manager.unavailable().empty()) {
-        GTEST_SKIP() << manager.unavailable();
+    summonOver(folder, QPoint(700, 420));
+    if (stopped()) {
+        return;
     }
-    ASSERT_EQ(manager.problem(), "");
-    manager.selectAll();
-    movePointer(QPoint(700, 420));
-    serveEvents(100);
-
     ConvertWheel& wheel = ConvertWheel::shared();
-    std::vector<QString> said;
-    wheel.onSay = [&](const QString& text) { said.push_back(text); };
-    wheel.summon(false);
-    ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
     EXPECT_EQ(wheel.files(), std::vector{folder / "tone.wav"});
     EXPECT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
     serveEvents(200);  // the thumbnail, which gives no sign
@@ -202,33 +234,50 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     EXPECT_EQ(centre, QPoint(699, 419));
     ASSERT_EQ(wheel.formats().front().id, "m4a");
     clickAt(centre + QPoint(0, -110));
-    ASSERT_TRUE(waitUntil([&] { return !said.empty(); }, 30)) << "no message after the pick";
-    EXPECT_EQ(said, std::vector<QString>{"tone.m4a is ready"});
+    ASSERT_TRUE(waitUntil([&] { return !said_.empty(); }, 30)) << "no message after the pick";
+    EXPECT_EQ(said_, std::vector<QString>{"tone.m4a is ready"});
     EXPECT_TRUE(std::filesystem::exists(folder / "tone.m4a"));
     EXPECT_FALSE(wheel.panelVisible());
     serveEvents(300);
     QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-after.png"));
-    wheel.onSay = nullptr;
+}
+
+TEST_F(Desktop, AMixedSelectionSaysWhatItLeftOut) {
+    TempFolder folder;
+    writePhoto(folder / "a-beach.png");
+    // Of other kinds; never converted, so their bytes do not matter.
+    for (const char* name : {"b-clip.mov", "c-notes.docx", "d-report.pdf", "e-song.m4a"}) {
+        folder.write(name, "bytes");
+    }
+    summonOver(folder, QPoint(640, 400));
+    if (stopped()) {
+        return;
+    }
+    ConvertWheel& wheel = ConvertWheel::shared();
+    EXPECT_EQ(wheel.files(), std::vector{folder / "a-beach.png"});
+    EXPECT_EQ(wheel.panel()->view().scene().caption(), "1 of 5 files");
+    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    serveEvents(200);  // the thumbnail, which gives no sign
+    QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-mixed.png"));
+
+    ASSERT_EQ(wheel.formats().front().id, "jpg");
+    clickAt(wheel.panel()->frameGeometry().center() + QPoint(0, -100));
+    ASSERT_TRUE(waitUntil([&] { return !said_.empty(); }, 30)) << "no message after the pick";
+    EXPECT_EQ(said_,
+              std::vector<QString>{"a-beach.jpg is ready. 4 files of another kind were left out"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "a-beach.jpg"));
 }
 
 TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
     TempFolder folder;
-    QImage photo(400, 300, QImage::Format_RGB32);
-    photo.fill(QColor(30, 140, 220));
     for (const char* name : {"beach.png", "dunes.png", "pier.png"}) {
-        photo.save(QString::fromStdString((folder / name).string()));
+        writePhoto(folder / name);
     }
-    FileManagerWindow manager(*session_, folder.path());
-    if (!manager.unavailable().empty()) {
-        GTEST_SKIP() << manager.unavailable();
+    summonOver(folder, QPoint(640, 400));
+    if (stopped()) {
+        return;
     }
-    ASSERT_EQ(manager.problem(), "");
-    manager.selectAll();
-    movePointer(QPoint(640, 400));
-    serveEvents(100);
     ConvertWheel& wheel = ConvertWheel::shared();
-    wheel.summon(false);
-    ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
     EXPECT_EQ(wheel.files().size(), 3u);
     // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
     EXPECT_TRUE(waitUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5));
