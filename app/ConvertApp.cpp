@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "TrayIcon.h"
 #include "WelcomeAlert.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/ActiveWindow.h"
@@ -20,7 +21,6 @@ constexpr const char* welcomedSetting = "convert.welcomed";
 constexpr int resyncMilliseconds = 3000;
 constexpr std::uint32_t convertHotKeyId = 1;
 constexpr const char* loginFailure = "I couldn't change the login setting";
-constexpr const char* iconResource = ":/icons/kelvo-convert.svg";
 
 }  // namespace
 
@@ -42,7 +42,7 @@ ConvertApp::~ConvertApp() {
 }
 
 void ConvertApp::launch() {
-    trayIcon_ = std::make_unique<QSystemTrayIcon>(QIcon(iconResource));
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(trayIcon(QGuiApplication::palette()));
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);
     trayIcon_->setContextMenu(menu_.get());
