@@ -1,10 +1,10 @@
 #include "ConvertApp.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPointer>
 
+#include "TrayIcon.h"
 #include "WelcomeAlert.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/ActiveWindow.h"
@@ -21,7 +21,6 @@ constexpr const char* welcomedSetting = "convert.welcomed";
 constexpr int resyncMilliseconds = 3000;
 constexpr std::uint32_t convertHotKeyId = 1;
 constexpr const char* loginFailure = "I couldn't change the login setting";
-constexpr const char* iconResource = ":/icons/kelvo-convert.svg";
 
 }  // namespace
 
@@ -38,10 +37,12 @@ ConvertApp::ConvertApp(InputEvents& events)
 
 ConvertApp::~ConvertApp() {
     ConvertWheel::shared().onSay = nullptr;
+    delete welcomeAlert_.data();
+    delete setUpNote_.data();
 }
 
 void ConvertApp::launch() {
-    trayIcon_ = std::make_unique<QSystemTrayIcon>(QIcon(iconResource));
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(trayIcon(QGuiApplication::palette()));
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);
     trayIcon_->setContextMenu(menu_.get());
@@ -122,6 +123,8 @@ void ConvertApp::rebuildMenu() {
 }
 
 void ConvertApp::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+    // The one-of-many choices of this menu, drawn as radio items.
+    QActionGroup* choices = nullptr;
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
             case MenuEntry::Kind::separator:
@@ -138,6 +141,13 @@ void ConvertApp::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) 
                 action->setEnabled(entry.enabled);
                 action->setCheckable(entry.checkable);
                 action->setChecked(entry.checked);
+                if (entry.exclusive) {
+                    if (choices == nullptr) {
+                        choices = new QActionGroup(&menu);
+                        choices->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+                    }
+                    choices->addAction(action);
+                }
                 if (!entry.shortcut.isEmpty()) {
                     action->setShortcut(QKeySequence(entry.shortcut));
                     action->setShortcutVisibleInContextMenu(true);
@@ -206,18 +216,22 @@ void ConvertApp::allowKeys() {
     if (!alertsEnabled) {
         return;
     }
-    QMessageBox::information(nullptr, "Kelvo Convert", PlatformWords::doubleTapNeeds);
+    delete setUpNote_.data();
+    setUpNote_ = showAlert({PlatformWords::doubleTapNeeds, {}, {"OK"}}, this);
 }
 
 void ConvertApp::welcome() {
     if (!alertsEnabled) {
         return;
     }
-    const bool granted = doubleTapGranted();
-    const bool firstChosen = runWelcomeAlert(welcomeContent(granted));
-    if (firstChosen && !doubleTapGranted()) {
-        allowKeys();
-    }
+    // A second "How it works…" replaces the alert, with the key chosen since.
+    delete welcomeAlert_.data();
+    const auto key = lookKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
+    welcomeAlert_ = showAlert(welcomeContent(key, doubleTapGranted()), this, [this] {
+        if (!doubleTapGranted()) {
+            allowKeys();
+        }
+    });
 }
 
 }  // namespace kelvo

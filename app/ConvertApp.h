@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -59,8 +61,10 @@ class ConvertApp : public QObject {
 
     /// Whether the active window is a file manager; tests set their own.
     std::function<bool()> fileManagerInFront;
-    /// Whether to show the welcome alert modally; tests switch it off.
+    /// Whether to show the welcome alert and the set-up note; tests switch it off.
     bool alertsEnabled = true;
+    /// The welcome alert while it is up.
+    QMessageBox* welcomeAlert() const { return welcomeAlert_; }
 
   private:
     void pickKey(const QString& rawValue);
@@ -79,6 +83,8 @@ class ConvertApp : public QObject {
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     QTimer permissionTimer_;
+    QPointer<QMessageBox> welcomeAlert_;
+    QPointer<QMessageBox> setUpNote_;
 };
 
 }  // namespace kelvo

@@ -22,6 +22,7 @@ MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stor
             .action = MenuAction::pickKey,
             .checkable = true,
             .checked = stored == raw,
+            .exclusive = true,
             .rawValue = raw};
 }
 

@@ -20,6 +20,8 @@ struct MenuEntry {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    /// One of the menu's exclusive choices: checking it unchecks the others (a radio item).
+    bool exclusive = false;
     /// The value a "Double-tap key" item stores under "convert.key".
     QString rawValue;
     std::vector<MenuEntry> children;

@@ -1,8 +1,5 @@
 #include "WelcomeAlert.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "platform/PlatformWords.h"
 
 namespace kelvo {
@@ -15,43 +12,25 @@ constexpr const char* pickStep = "3. Pick a format or an action in the wheel aro
 
 }  // namespace
 
-WelcomeContent welcomeContent(bool doubleTapGranted) {
+AlertContent welcomeContent(std::optional<LookKey> key, bool doubleTapGranted) {
+    const QString keyStep = key ? PlatformWords::welcomeDoubleTapStepStart +
+                                      QString(labelOf(*key)) +
+                                      PlatformWords::welcomeDoubleTapStepEnd
+                                : QString(PlatformWords::welcomeHotKeyStep);
     const QStringList lines = {PlatformWords::welcomeSelectStep,
-                               PlatformWords::welcomeDoubleTapStep,
+                               keyStep,
                                pickStep,
                                QString(),
                                PlatformWords::convertedHere,
                                QString(),
                                PlatformWords::howSelectionIsRead};
-    WelcomeContent content{PlatformWords::inTheTray, lines.join('\n'), {}};
-    if (doubleTapGranted) {
+    AlertContent content{PlatformWords::inTheTray, lines.join('\n'), {}};
+    if (!key || doubleTapGranted) {
         content.buttons = {gotIt};
     } else {
         content.buttons = {PlatformWords::setUpDoubleTapButton, later};
     }
     return content;
-}
-
-bool runWelcomeAlert(const WelcomeContent& content) {
-    QMessageBox alert;
-    alert.setWindowTitle("Kelvo Convert");
-    alert.setIcon(QMessageBox::Information);
-    alert.setText(content.message);
-    alert.setInformativeText(content.informative);
-    QAbstractButton* first = nullptr;
-    for (const QString& title : content.buttons) {
-        // The alert owns its buttons.
-        QPushButton* button = alert.addButton(
-            title, first == nullptr ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
-        if (first == nullptr) {
-            first = button;
-            alert.setDefaultButton(button);
-        }
-    }
-    alert.raise();
-    alert.activateWindow();
-    alert.exec();
-    return first != nullptr && alert.clickedButton() == first;
 }
 
 }  // namespace kelvo

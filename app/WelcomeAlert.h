@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <optional>
+
+#include "AlertBox.h"
+#include "triggers/LookKey.h"
 
 namespace kelvo {
 
-/// The texts and buttons of the welcome alert.
-struct WelcomeContent {
-    QString message;
-    QString informative;
-    /// The first button first; "Later" follows only when the double-tap cannot work yet.
-    QStringList buttons;
-};
-
-/// The welcome alert's content; `doubleTapGranted` chooses the buttons. It always names the
-/// Left Ctrl key, whatever key is stored.
-WelcomeContent welcomeContent(bool doubleTapGranted);
-
-/// Shows the alert modally and returns true when its first button was chosen.
-bool runWelcomeAlert(const WelcomeContent& content);
+/// The welcome alert's content: its second step names `key`, or only the hot key when no key
+/// is chosen. "Later" follows the first button only when a key is chosen and the double-tap
+/// cannot work yet.
+AlertContent welcomeContent(std::optional<LookKey> key, bool doubleTapGranted);
 
 }  // namespace kelvo

@@ -33,8 +33,10 @@ inline constexpr const char* convertedHere =
     "on this computer; nothing is uploaded.";
 inline constexpr const char* welcomeSelectStep =
     "1. Select a file in the file manager: an image, a PDF, a document, a video or a sound.";
-inline constexpr const char* welcomeDoubleTapStep =
-    "2. Double-tap the Left Ctrl key (or press Ctrl+Alt+C).";
+/// The welcome's second step is these two around the chosen key's label, or the hot-key step.
+inline constexpr const char* welcomeDoubleTapStepStart = "2. Double-tap the ";
+inline constexpr const char* welcomeDoubleTapStepEnd = " key (or press Ctrl+Alt+C).";
+inline constexpr const char* welcomeHotKeyStep = "2. Press Ctrl+Alt+C.";
 /// What the double-tap set-up dialog says: what the session needs for it.
 inline constexpr const char* doubleTapNeeds =
     "The double-tap needs an X11 session (or XWayland) that offers the XInput 2 extension, and "

@@ -9,6 +9,7 @@
 #include "platform/reveal/FileReveal.h"
 #include "platform/selection/FileManagerSelection.h"
 #include "platform/thumbnails/FileThumbnail.h"
+#include "platform/thumbnails/FileTypeIcon.h"
 
 namespace kelvo {
 

@@ -7,11 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileIconProvider>
-#include <QFileInfo>
-#include <QIcon>
-#include <QMimeDatabase>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -23,7 +18,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr const char* fallbackIcon = "text-x-generic";
 constexpr const char* ffmpegProgram = "/usr/bin/ffmpeg";
 
 QString uriOf(const std::filesystem::path& file) {
@@ -85,19 +79,6 @@ QImage viaFfmpeg(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-QImage workspaceIcon(const std::filesystem::path& file, int pixels) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file.string()));
-    QIcon icon = QIcon::fromTheme(type.iconName());
-    if (icon.isNull()) {
-        icon = QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(fallbackIcon));
-    }
-    if (icon.isNull()) {
-        // Without an icon theme (a bare X session) the widget style still has a file icon.
-        icon = QFileIconProvider().icon(QFileInfo(QString::fromStdString(file.string())));
-    }
-    return icon.isNull() ? QImage() : icon.pixmap(pixels, pixels).toImage();
-}
 
 QImage cachedThumbnail(const std::filesystem::path& file) {
     struct stat status {};

@@ -8,9 +8,6 @@ namespace kelvo {
 /// Largest side, in pixels, of the pictures made for the hub.
 inline constexpr int thumbnailPixels = 192;
 
-/// The desktop icon theme's picture for the file's type, `pixels` square. Main thread.
-QImage workspaceIcon(const std::filesystem::path& file, int pixels);
-
 /// A fresh entry of the freedesktop thumbnail cache (~/.cache/thumbnails): one whose recorded
 /// modification time is the file's own. Null when there is none.
 QImage cachedThumbnail(const std::filesystem::path& file);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTimer>
+#include <QTextDocumentFragment>
 
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
@@ -136,6 +137,32 @@ TEST_F(App, TheBuiltMenuFollowsTheEntries) {
     EXPECT_EQ(app->menu().actions().size(), texts.size());
 }
 
+TEST_F(App, TheKeyChoicesAreRadioItems) {
+    app->settings().remove("convert.key");
+    app->rebuildMenu();
+    QMenu* keys = nullptr;
+    for (QAction* action : app->menu().actions()) {
+        keys = action->menu() != nullptr ? action->menu() : keys;
+    }
+    ASSERT_NE(keys, nullptr);
+    const auto choices = keys->actions();
+    ASSERT_EQ(choices.size(), 4);
+    for (QAction* choice : choices) {
+        ASSERT_NE(choice->actionGroup(), nullptr) << choice->text().toStdString();
+        EXPECT_EQ(choice->actionGroup(), choices[0]->actionGroup()) << "one group";
+        EXPECT_TRUE(choice->actionGroup()->isExclusive());
+    }
+    // Choosing one unchecks the one chosen before, already in the open menu.
+    choices[0]->trigger();
+    EXPECT_TRUE(choices[0]->isChecked());
+    EXPECT_FALSE(choices[1]->isChecked());
+    EXPECT_EQ(app->settings().value("convert.key").toString(), "rcmd");
+    const auto login = app->menu().actions();
+    EXPECT_TRUE(std::none_of(login.begin(), login.end(), [](QAction* a) {
+        return a->actionGroup() != nullptr;
+    })) << "Open at login is a check box of its own";
+}
+
 TEST_F(App, TheWarningLineGoesOnceTheSessionCanBeWatched) {
     auto hasWarning = [&] {
         app->rebuildMenu();
@@ -189,62 +216,108 @@ TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     EXPECT_EQ(app->watcher().detector->key, LookKey::leftCtrl);
 }
 
-// Answers the modal boxes as they open: each answer names the button to press and receives
-// the box's texts.
-struct ModalAnswers {
-    QStringList buttons;
-    QStringList seen;
-    QTimer timer;
-    ModalAnswers(QStringList toPress) : buttons(std::move(toPress)) {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || buttons.isEmpty()) {
-                return;
-            }
-            QStringList titles;
-            for (QAbstractButton* button : box->buttons()) {
-                titles << button->text();
-            }
-            seen << box->text() + " | " + titles.join(", ");
-            const QString wanted = buttons.takeFirst();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == wanted) {
-                    button->click();
-                    return;
-                }
-            }
-            box->close();
-        });
-        timer.start();
+// The alerts that are up.
+std::vector<QMessageBox*> openAlerts() {
+    std::vector<QMessageBox*> alerts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) {
+            alerts.push_back(box);
+        }
     }
-};
+    return alerts;
+}
+
+// The one alert that is up as "headline | button, button", its headline as plain text.
+QString seen(QMessageBox& box) {
+    QStringList titles;
+    for (QAbstractButton* button : box.buttons()) {
+        titles << button->text();
+    }
+    return QTextDocumentFragment::fromHtml(box.text()).toPlainText() + " | " + titles.join(", ");
+}
+
+// Presses the button titled `title` of the one alert that is up, and gives what it showed.
+QString answer(const QString& title) {
+    const auto alerts = openAlerts();
+    if (alerts.size() != 1) {
+        return QString("%1 alerts up").arg(alerts.size());
+    }
+    const QString shown = seen(*alerts.front());
+    for (QAbstractButton* button : alerts.front()->buttons()) {
+        if (button->text() == title) {
+            button->click();
+            return shown;
+        }
+    }
+    return shown + " (no " + title + ")";
+}
 
 TEST_F(App, WelcomeLaterAsksForNothingAndSetUpSaysWhatTheSessionNeeds) {
     app->alertsEnabled = true;
     input.available = false;
-    {
-        ModalAnswers answers({"Later"});
-        const int listens = input.listens;
-        app->perform(MenuAction::showWelcome);
-        EXPECT_EQ(answers.seen.join('\n').toStdString(),
-                  "Kelvo Convert is in your system tray | Set up the double-tap…, Later");
-        EXPECT_EQ(input.listens, listens) << "Later asks for nothing";
-    }
-    {
-        ModalAnswers answers({"Set up the double-tap…", "OK"});
-        app->perform(MenuAction::showWelcome);
-        ASSERT_EQ(answers.seen.size(), 2);
-        EXPECT_TRUE(answers.seen[1].startsWith("The double-tap needs an X11 session"))
-            << answers.seen[1].toStdString();
-    }
+    const int listens = input.listens;
+    app->perform(MenuAction::showWelcome);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr)
+        << "a modal alert would keep the tray menu from opening";
+    EXPECT_EQ(answer("Later").toStdString(),
+              "Kelvo Convert is in your system tray | Set up the double-tap…, Later");
+    EXPECT_EQ(input.listens, listens) << "Later asks for nothing";
+    EXPECT_TRUE(openAlerts().empty());
+
+    app->perform(MenuAction::showWelcome);
+    answer("Set up the double-tap…");
+    EXPECT_GT(input.listens, listens) << "set up listens again";
+    const QString note = answer("OK");
+    EXPECT_TRUE(note.startsWith("The double-tap needs an X11 session")) << note.toStdString();
+
     input.available = true;
     app->syncKey();
-    {
-        ModalAnswers answers({"Got it"});
+    app->perform(MenuAction::showWelcome);
+    EXPECT_EQ(answer("Got it").toStdString(), "Kelvo Convert is in your system tray | Got it");
+}
+
+TEST_F(App, HowItWorksAgainReplacesTheAlertThatIsUp) {
+    app->alertsEnabled = true;
+    app->perform(MenuAction::showWelcome);
+    app->perform(MenuAction::showWelcome);
+    EXPECT_EQ(openAlerts().size(), 1U);
+}
+
+// The welcome names the key the user chose, as the menu's first line does.
+TEST_F(App, TheWelcomeNamesTheChosenKey) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored
+        const char* step;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        {"rcmd", "2. Double-tap the Right Ctrl key (or press Ctrl+Alt+C).",
+         "Set up the double-tap…, Later"},
+        {"lcmd", "2. Double-tap the Left Ctrl key (or press Ctrl+Alt+C).",
+         "Set up the double-tap…, Later"},
+        {"ropt", "2. Double-tap the Right Alt key (or press Ctrl+Alt+C).",
+         "Set up the double-tap…, Later"},
+        {nullptr, "2. Double-tap the Left Ctrl key (or press Ctrl+Alt+C).",
+         "Set up the double-tap…, Later"},
+        {"off", "2. Press Ctrl+Alt+C.", "Got it"},
+        {"junk", "2. Press Ctrl+Alt+C.", "Got it"},
+    };
+    app->alertsEnabled = true;
+    input.available = false;
+    for (const auto& c : cases) {
+        const char* name = c.stored != nullptr ? c.stored : "absent";
+        if (c.stored != nullptr) {
+            store(c.stored);
+        } else {
+            app->settings().remove("convert.key");
+        }
         app->perform(MenuAction::showWelcome);
-        EXPECT_EQ(answers.seen.join('\n').toStdString(),
-                  "Kelvo Convert is in your system tray | Got it");
+        ASSERT_NE(app->welcomeAlert(), nullptr) << name;
+        const QStringList lines = app->welcomeAlert()->informativeText().split('\n');
+        ASSERT_GE(lines.size(), 2) << name;
+        EXPECT_EQ(lines[1], c.step) << name;
+        EXPECT_TRUE(seen(*app->welcomeAlert()).endsWith(QString("| ") + c.buttons)) << name;
     }
 }
 
@@ -260,11 +333,11 @@ TEST(WelcomeAlert, TextsAndButtons) {
         "\n"
         "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts "
         "your clipboard back as it was.";
-    const auto granted = welcomeContent(true);
+    const auto granted = welcomeContent(LookKey::leftCtrl, true);
     EXPECT_EQ(granted.message, "Kelvo Convert is in your system tray");
     EXPECT_EQ(granted.informative, informative);
     EXPECT_EQ(granted.buttons, QStringList{"Got it"});
-    const auto notGranted = welcomeContent(false);
+    const auto notGranted = welcomeContent(LookKey::leftCtrl, false);
     EXPECT_EQ(notGranted.informative, informative);
     EXPECT_EQ(notGranted.buttons, (QStringList{"Set up the double-tap…", "Later"}));
 }

@@ -16,7 +16,8 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
         KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.path().string()});
     ASSERT_EQ(install.exitStatus, 0) << install.standardError;
     const char* files[] = {"bin/kelvo-convert", "share/applications/kelvo-convert.desktop",
-                           "share/icons/hicolor/scalable/apps/kelvo-convert.svg"};
+                           "share/icons/hicolor/scalable/apps/kelvo-convert.svg",
+                           "share/icons/hicolor/symbolic/apps/kelvo-convert-symbolic.svg"};
     for (const char* file : files) {
         EXPECT_TRUE(std::filesystem::is_regular_file(prefix / file)) << file;
     }

@@ -7,8 +7,9 @@
 namespace kelvo {
 namespace {
 
-// The menu as lines: "-" a separator, "[x]"/"[ ]" a check mark, "(off)" a disabled line,
-// "> " a submenu item, and "\t" before a shortcut.
+// The menu as lines: "-" a separator, "[x]"/"[ ]" a check box, "(o)"/"( )" a radio item (one
+// of exclusive choices), "(off)" a disabled line, "> " a submenu item, and "\t" before a
+// shortcut.
 QStringList linesOf(const std::vector<MenuEntry>& entries, const QString& indent = {}) {
     QStringList lines;
     for (const MenuEntry& entry : entries) {
@@ -17,7 +18,9 @@ QStringList linesOf(const std::vector<MenuEntry>& entries, const QString& indent
             continue;
         }
         QString line = indent;
-        if (entry.checkable) {
+        if (entry.checkable && entry.exclusive) {
+            line += entry.checked ? "(o) " : "( ) ";
+        } else if (entry.checkable) {
             line += entry.checked ? "[x] " : "[ ] ";
         }
         line += entry.text;
@@ -48,7 +51,7 @@ TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
     const MenuCase& c = GetParam();
     const auto lines = linesOf(trayMenuEntries({c.stored, c.granted, false}));
     auto check = [&](const char* raw) {
-        return QString(c.checkedChoice == QString(raw) ? "[x] " : "[ ] ");
+        return QString(c.checkedChoice == QString(raw) ? "(o) " : "( ) ");
     };
     QStringList expected = {c.firstLine + " (off)", "Convert the selected files now\tCtrl+Alt+C"};
     if (c.warning) {

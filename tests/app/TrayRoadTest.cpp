@@ -86,15 +86,17 @@ class TrayRoad : public ::testing::Test {
         return app;
     }
 
-    // The centre of the tray icon on screen.
+    // The centre of the tray icon on screen: the application's window of icon size (an
+    // alert may be up beside it).
     QPoint trayIconCentre() {
-        const QStringList windows = visibleWindows();
-        if (windows.isEmpty()) {
-            return {};
+        for (const QString& window : visibleWindows()) {
+            const auto values =
+                shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+            if (values["WIDTH"] <= 64 && values["HEIGHT"] <= 64) {
+                return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
+            }
         }
-        const auto values =
-            shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", windows.first()}));
-        return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
+        return {};
     }
 
     void selectInFileManager(const std::filesystem::path& folder);
@@ -130,10 +132,11 @@ TEST_F(TrayRoad, SitsInTheTrayOpensItsMenuAndQuitsFromIt) {
 
 TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
     QProcess& app = startApp();
+    QStringList alerts;
     ASSERT_TRUE(waitUntil(
-        [] {
-            return !linesOf("xdotool", {"search", "--onlyvisible", "--name", "^Kelvo Convert$"})
-                        .isEmpty();
+        [&] {
+            alerts = linesOf("xdotool", {"search", "--onlyvisible", "--name", "^Kelvo Convert$"});
+            return !alerts.isEmpty();
         },
         10))
         << "the welcome alert opened";
@@ -142,7 +145,31 @@ TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
     const std::string text((std::istreambuf_iterator<char>(stored)), {});
     EXPECT_NE(text.find("convert.welcomed=true"), std::string::npos)
         << "stored before the alert shows, so quitting from it does not bring it back";
-    ASSERT_TRUE(session->xdotool({"key", "Return"}));
+    // What the window manager offers for the alert: closing it, not maximising it.
+    const QString actions =
+        linesOf("xprop", {"-id", alerts.first(), "_NET_WM_ALLOWED_ACTIONS"}).join(' ');
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
+    EXPECT_FALSE(actions.contains("MAXIMIZE")) << actions.toStdString();
+
+    // The tray menu opens while the alert is up.
+    const int before = visibleWindows().size();
+    const QPoint icon = trayIconCentre();
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_TRUE(session->xdotool(
+        {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() > before; }, 10))
+        << "the menu opened over the alert";
+    screenshot(*session, "road-welcome-menu.png");
+    ASSERT_TRUE(session->xdotool({"key", "Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() == before; }, 10));
+    ASSERT_TRUE(session->xdotool({"windowactivate", "--sync", alerts.first(), "key", "Return"}));
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return linesOf("xdotool", {"search", "--onlyvisible", "--name", "^Kelvo Convert$"})
+                .isEmpty();
+        },
+        10))
+        << "Return answered the alert";
     app.terminate();
     app.waitForFinished(test::scaledMilliseconds(5000));
 }

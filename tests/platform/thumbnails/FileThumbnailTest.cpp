@@ -4,12 +4,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QUrl>
 
 #include "platform/thumbnails/FileThumbnail.h"
+#include "platform/thumbnails/FileTypeIcon.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
@@ -134,6 +137,46 @@ TEST_F(Cache, AStaleOrForeignEntryIsIgnored) {
 TEST_F(Cache, TheSmallSizeServesWhenTheLargeIsMissing) {
     store("normal", sized(128, 128, Qt::green), uri_, mtime_);
     EXPECT_EQ(cachedThumbnail(file_).size(), QSize(128, 128));
+}
+
+// A bare X session (openbox, LXDE) tells Qt of the "hicolor" theme alone, which holds no
+// file-type icons; the hub still shows the type's icon from an installed theme.
+TEST(WorkspaceIcon, NamesTheTypesIconFromAnInstalledTheme) {
+    QIcon::setThemeName("hicolor");
+    QIcon::setFallbackThemeName("hicolor");
+    TempFolder folder;
+    if (workspaceIconName(folder.write("probe.txt", "text")).isEmpty()) {
+        GTEST_SKIP() << "no icon theme with file-type icons is installed (adwaita-icon-theme)";
+    }
+    struct Case {
+        const char* name;
+        const char* generic;  // the MIME type's own icon serves too, where a theme has it
+    };
+    const Case cases[] = {
+        {"photo.png", "image-x-generic"},   {"photo.heic", "image-x-generic"},
+        {"scan.pdf", "x-office-document"},  {"letter.docx", "x-office-document"},
+        {"old.doc", "x-office-document"},   {"story.rtf", "x-office-document"},
+        {"story.odt", "x-office-document"}, {"saved.webarchive", "x-office-document"},
+        {"notes.md", "text-x-generic"},     {"notes.txt", "text-x-generic"},
+        {"clip.mov", "video-x-generic"},    {"clip.mp4", "video-x-generic"},
+        {"song.m4a", "audio-x-generic"},    {"song.mp3", "audio-x-generic"},
+        {"tone.wav", "audio-x-generic"},    {"tone.caf", "audio-x-generic"},
+        {"tone.aiff", "audio-x-generic"},   {"README", "text-x-generic"},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder.write(c.name, "bytes");
+        const QString own = QMimeDatabase()
+                                .mimeTypeForFile(QString::fromStdString(file.string()),
+                                                 QMimeDatabase::MatchExtension)
+                                .iconName();
+        const QString name = workspaceIconName(file);
+        EXPECT_TRUE(name == c.generic || name == own)
+            << c.name << ": " << name.toStdString() << ", not " << c.generic;
+        const QImage icon = workspaceIcon(file, 116);
+        EXPECT_EQ(icon,
+                  QIcon::fromTheme(c.generic == name ? c.generic : own).pixmap(116, 116).toImage())
+            << c.name << ": the named icon is the picture";
+    }
 }
 
 TEST(WorkspaceIcon, GivesAPictureEvenWithoutAnIconTheme) {

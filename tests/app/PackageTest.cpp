@@ -1,0 +1,94 @@
+// The Debian package as cpack makes it from this build: what it holds, and what lintian says.
+
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+std::filesystem::path tool(const char* name) {
+    return QStandardPaths::findExecutable(name).toStdString();
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
+    for (const char* name : {"dpkg-deb", "dpkg-shlibdeps", "readelf", "gzip"}) {
+        ASSERT_FALSE(tool(name).empty()) << name << " is not installed (dpkg-dev, binutils)";
+    }
+    const test::TempFolder out;
+    // Into a folder of its own, so that the build folder's packages stay as they are.
+    const auto made = test::runProgram(
+        KELVO_CPACK_COMMAND, {"--config", std::string(KELVO_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                              out.path().string()});
+    ASSERT_EQ(made.exitStatus, 0) << made.standardOutput << made.standardError;
+    std::filesystem::path deb;
+    for (const auto& entry : std::filesystem::directory_iterator(out.path())) {
+        if (entry.path().extension() == ".deb") {
+            deb = entry.path();
+        }
+    }
+    ASSERT_FALSE(deb.empty()) << made.standardOutput;
+
+    const auto listing = test::runProgram(tool("dpkg-deb"), {"--contents", deb.string()});
+    ASSERT_EQ(listing.exitStatus, 0) << listing.standardError;
+    for (const char* file : {"./usr/bin/kelvo-convert", "./usr/share/doc/kelvo-convert/copyright",
+                             "./usr/share/doc/kelvo-convert/changelog.Debian.gz",
+                             "./usr/share/man/man1/kelvo-convert.1.gz",
+                             "./usr/share/applications/kelvo-convert.desktop",
+                             "./usr/share/icons/hicolor/scalable/apps/kelvo-convert.svg"}) {
+        EXPECT_NE(listing.standardOutput.find(std::string(file) + '\n'), std::string::npos) << file;
+    }
+
+    const auto root = out / "root";
+    ASSERT_EQ(
+        test::runProgram(tool("dpkg-deb"), {"--extract", deb.string(), root.string()}).exitStatus,
+        0);
+    // Stripped: neither a symbol table nor debug sections.
+    const auto sections =
+        test::runProgram(tool("readelf"), {"--section-headers", (root / "usr/bin/kelvo-convert")});
+    ASSERT_EQ(sections.exitStatus, 0) << sections.standardError;
+    EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
+    EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
+
+    std::ifstream copyright(root / "usr/share/doc/kelvo-convert/copyright");
+    std::string format;
+    std::getline(copyright, format);
+    EXPECT_EQ(format, "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        << "machine-readable";
+
+    // The changelog's newest entry is this package's version.
+    const auto version = test::runProgram(tool("dpkg-deb"), {"--field", deb.string(), "Version"});
+    const auto changelog = test::runProgram(
+        tool("gzip"), {"-dc", (root / "usr/share/doc/kelvo-convert/changelog.Debian.gz")});
+    ASSERT_EQ(changelog.exitStatus, 0) << changelog.standardError;
+    EXPECT_EQ(firstLine(changelog.standardOutput)
+                  .rfind("kelvo-convert (" + firstLine(version.standardOutput) + ") ", 0),
+              0U)
+        << firstLine(changelog.standardOutput);
+
+    if (tool("lintian").empty()) {
+        GTEST_SKIP() << "lintian is not installed; the package's contents were checked";
+    }
+    const auto lint = test::runProgram(tool("lintian"), {deb.string()});
+    QStringList errors;
+    for (const QString& line : QString::fromStdString(lint.standardOutput).split('\n')) {
+        if (line.startsWith("E: ")) {
+            errors << line;
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace kelvo
