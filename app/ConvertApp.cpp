@@ -7,6 +7,7 @@
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
 #include "platform/PlatformWords.h"
+#include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
 #include "triggers/HotKeys.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* keySetting = "convert.key";
 constexpr const char* welcomedSetting = "convert.welcomed";
+constexpr const char* fileManagerActionsSetting = "convert.fileManagerActions";
 constexpr int resyncMilliseconds = 3000;
 constexpr std::uint32_t convertHotKeyId = 1;
 constexpr const char* loginFailure = "I couldn't change the login setting";
@@ -73,6 +75,10 @@ void ConvertApp::launch() {
     connect(&permissionTimer_, &QTimer::timeout, this, &ConvertApp::syncKey);
     permissionTimer_.start();
 
+    // Written once the event loop runs, so that the tray icon is not kept waiting; rewritten at
+    // every start, so that the entries follow the program when it moved.
+    QTimer::singleShot(0, this, &ConvertApp::syncFileManagerActions);
+
     if (!settings_.value(welcomedSetting).toBool()) {
         // Stored first, so that quitting from the alert does not bring it back.
         settings_.setValue(welcomedSetting, true);
@@ -114,7 +120,8 @@ void ConvertApp::syncKey() {
 }
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
-    return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled()});
+    return trayMenuEntries(
+        {storedKey(), doubleTapGranted(), loginItem_.enabled(), fileManagerActionsOn()});
 }
 
 void ConvertApp::rebuildMenu() {
@@ -179,6 +186,9 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
         case MenuAction::toggleLogin:
             toggleLogin();
             break;
+        case MenuAction::toggleFileManagerActions:
+            toggleFileManagerActions();
+            break;
         case MenuAction::showWelcome:
             welcome();
             break;
@@ -203,6 +213,40 @@ void ConvertApp::pickKey(const QString& rawValue) {
 void ConvertApp::toggleLogin() {
     if (!loginItem_.setEnabled(!loginItem_.enabled())) {
         say(loginFailure);
+    }
+}
+
+bool ConvertApp::fileManagerActionsOn() const {
+    return settings_.value(fileManagerActionsSetting, true).toBool();
+}
+
+void ConvertApp::syncFileManagerActions() {
+    if (!fileManagerActionsOn()) {
+        return;
+    }
+    if (const auto error = FileManagerActions::add(ActionPlaces::ofUser(),
+                                                   QCoreApplication::applicationFilePath())) {
+        showFailure(QString::fromStdString(error->message()));
+    }
+}
+
+void ConvertApp::toggleFileManagerActions() {
+    const bool on = !fileManagerActionsOn();
+    const ActionPlaces places = ActionPlaces::ofUser();
+    const auto error = on ? FileManagerActions::add(places, QCoreApplication::applicationFilePath())
+                          : FileManagerActions::remove(places);
+    if (error) {
+        // The choice stays as it was, so that choosing again tries again.
+        showFailure(QString::fromStdString(error->message()));
+        return;
+    }
+    settings_.setValue(fileManagerActionsSetting, on);
+    settings_.sync();
+}
+
+void ConvertApp::showFailure(const QString& message) {
+    if (alertsEnabled) {
+        QMessageBox::warning(nullptr, "Kelvo Convert", message);
     }
 }
 

@@ -66,9 +66,18 @@ class ConvertApp : public QObject {
     /// The welcome alert while it is up.
     QMessageBox* welcomeAlert() const { return welcomeAlert_; }
 
+    /// Whether the file managers are to offer "Convert with Kelvo Convert…" (on unless the
+    /// user switched it off).
+    bool fileManagerActionsOn() const;
+    /// Writes the file managers' entries for this program when they are on; a failure is
+    /// shown in a message box.
+    void syncFileManagerActions();
+
   private:
     void pickKey(const QString& rawValue);
     void toggleLogin();
+    void toggleFileManagerActions();
+    void showFailure(const QString& message);
     void allowKeys();
     void welcome();
     bool doubleTapGranted() const;

@@ -63,26 +63,4 @@ bool LoginItem::setEnabled(bool on) {
     return entry.commit();
 }
 
-QString execArgument(const QString& program) {
-    // Inside double quotes the format reserves ", `, $ and \, escaped by a backslash; the
-    // backslash itself is escaped once more by the string rules of the format. A percent sign
-    // is doubled so that it is no field code, and a line break is written as the escape "\n".
-    QString quoted;
-    for (const QChar c : program) {
-        if (c == '"' || c == '`' || c == '$') {
-            quoted += "\\\\";
-            quoted += c;
-        } else if (c == '\\') {
-            quoted += "\\\\\\\\";
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '%') {
-            quoted += "%%";
-        } else {
-            quoted += c;
-        }
-    }
-    return '"' + quoted + '"';
-}
-
 }  // namespace kelvo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/actions/ExecQuoting.h"
+
 namespace kelvo {
 
 /// Opening the application at login, through an XDG autostart entry.
@@ -23,10 +25,5 @@ class LoginItem {
     QString folder_;
     QString program_;
 };
-
-/// `program` as one argument of a desktop entry's Exec line: quoted, with the characters
-/// that the format reserves escaped, so that no part of the path acts as a field code or a
-/// second argument.
-QString execArgument(const QString& program);
 
 }  // namespace kelvo

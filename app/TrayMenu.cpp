@@ -10,6 +10,7 @@ namespace {
 constexpr const char* convertNowText = "Convert the selected files now";
 constexpr const char* doubleTapKeyText = "Double-tap key";
 constexpr const char* openAtLoginText = "Open at login";
+constexpr const char* addToFileManagersText = "Add to file managers";
 constexpr const char* howItWorksText = "How it works…";
 constexpr const char* quitText = "Quit Kelvo Convert";
 
@@ -59,6 +60,10 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
                        .action = MenuAction::toggleLogin,
                        .checkable = true,
                        .checked = state.openAtLogin});
+    entries.push_back({.text = addToFileManagersText,
+                       .action = MenuAction::toggleFileManagerActions,
+                       .checkable = true,
+                       .checked = state.fileManagerActions});
     entries.push_back({.text = howItWorksText, .action = MenuAction::showWelcome});
     entries.push_back(separator());
     entries.push_back(

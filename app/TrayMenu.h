@@ -7,7 +7,16 @@
 namespace kelvo {
 
 /// What a tray-menu entry does when chosen.
-enum class MenuAction { none, convertNow, allowKeys, pickKey, toggleLogin, showWelcome, quit };
+enum class MenuAction {
+    none,
+    convertNow,
+    allowKeys,
+    pickKey,
+    toggleLogin,
+    toggleFileManagerActions,
+    showWelcome,
+    quit
+};
 
 /// One entry of the tray menu, as plain data; the menu widget is built from these.
 struct MenuEntry {
@@ -35,6 +44,8 @@ struct MenuState {
     bool doubleTapGranted = false;
     /// Whether the application opens at login.
     bool openAtLogin = false;
+    /// Whether the file managers offer "Convert with Kelvo Convert…".
+    bool fileManagerActions = false;
 };
 
 /// "convert.key" when nothing is stored.

@@ -52,4 +52,17 @@ inline constexpr const char* howSelectionIsRead =
     "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts your "
     "clipboard back as it was.";
 
+/// The entry that file managers show in their context menus.
+inline constexpr const char* convertWithKelvo = "Convert with Kelvo Convert…";
+inline constexpr const char* convertWithKelvoTooltip =
+    "Convert the selected files with Kelvo Convert";
+/// Said when an entry could not be written or removed; the reason follows.
+inline constexpr const char* couldNotAddToFileManagers =
+    "I couldn't add Kelvo Convert to the file managers: ";
+inline constexpr const char* couldNotRemoveFromFileManagers =
+    "I couldn't remove Kelvo Convert from the file managers: ";
+/// The reason when Thunar's uca.xml cannot be read as custom actions.
+inline constexpr const char* unreadableThunarActions =
+    "Thunar's custom actions (uca.xml) are not in a form I can read, so I left them as they were";
+
 }  // namespace kelvo::PlatformWords

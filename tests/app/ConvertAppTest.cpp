@@ -321,6 +321,49 @@ TEST_F(App, TheWelcomeNamesTheChosenKey) {
     }
 }
 
+TEST_F(App, AddToFileManagersIsOnAtFirstAndSwitchingItOffRemovesTheEntries) {
+    const QString script = QString::fromStdString(
+        (home_ / "data/nautilus/scripts/Convert with Kelvo Convert…").string());
+    auto checked = [&] {
+        for (const MenuEntry& entry : app->menuEntries()) {
+            if (entry.action == MenuAction::toggleFileManagerActions) {
+                return entry.checked;
+            }
+        }
+        ADD_FAILURE() << "no Add to file managers item";
+        return false;
+    };
+    EXPECT_TRUE(checked()) << "on by default";
+    app->syncFileManagerActions();
+    ASSERT_TRUE(QFile::exists(script));
+
+    app->perform(MenuAction::toggleFileManagerActions);
+    EXPECT_FALSE(QFile::exists(script));
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(app->settings().value("convert.fileManagerActions"), false);
+    app->syncFileManagerActions();
+    EXPECT_FALSE(QFile::exists(script)) << "a start with the entries off writes none";
+
+    app->perform(MenuAction::toggleFileManagerActions);
+    EXPECT_TRUE(QFile::exists(script));
+    EXPECT_TRUE(checked());
+}
+
+TEST_F(App, AnEntryThatCannotBeWrittenIsShownInAMessageBox) {
+    app->alertsEnabled = true;
+    app->settings().setValue("convert.fileManagerActions", false);
+    // A file where the folder of KIO's service menus belongs.
+    std::filesystem::create_directories(home_ / "data");
+    home_.write("data/kio", "not a folder");
+    ModalAnswers answers({"OK"});
+    app->perform(MenuAction::toggleFileManagerActions);
+    ASSERT_EQ(answers.seen.size(), 1);
+    EXPECT_TRUE(answers.seen[0].startsWith("I couldn't add Kelvo Convert to the file managers: "))
+        << answers.seen[0].toStdString();
+    EXPECT_EQ(app->settings().value("convert.fileManagerActions"), false)
+        << "the choice stays as it was";
+}
+
 TEST(WelcomeAlert, TextsAndButtons) {
     const QString informative =
         "1. Select a file in the file manager: an image, a PDF, a document, a video or a "

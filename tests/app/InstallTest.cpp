@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
 #include <filesystem>
+
+#include "platform/actions/ActionFiles.h"
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -25,6 +29,46 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
                                       {"--convert-test", (prefix / "missing.png").string(), "png"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput.rfind("FAILED: ", 0), 0U) << run.standardOutput;
+}
+
+// The lines of a file but the one that marks a user's entry as ours.
+QStringList entryLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    lines.removeAll(ActionFiles::ownMark);
+    return lines;
+}
+
+// The package's system-wide entries are the entries the tray application writes for a user,
+// running the program where the package puts it.
+TEST(Install, PutsTheFileManagerEntriesWhereTheyAreReadForEveryUser) {
+    const test::TempFolder prefix;
+    const auto install = test::runProgram(
+        KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.path().string()});
+    ASSERT_EQ(install.exitStatus, 0) << install.standardError;
+    const QString program = "/usr/bin/kelvo-convert";
+    struct Case {
+        const char* file;
+        QString text;
+        bool executable;
+    };
+    const Case cases[] = {
+        {"share/kio/servicemenus/kelvo-convert.desktop", ActionFiles::kioServiceMenu(program),
+         true},
+        {"share/nemo/actions/kelvo-convert.nemo_action", ActionFiles::nemoAction(program), false},
+        {"share/file-manager/actions/kelvo-convert.desktop",
+         ActionFiles::fileManagerAction(program), false},
+    };
+    for (const Case& c : cases) {
+        const auto path = prefix / c.file;
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        EXPECT_EQ(entryLines(QString::fromUtf8(file.readAll())), entryLines(c.text)) << c.file;
+        const auto permissions = std::filesystem::status(path).permissions();
+        EXPECT_EQ(
+            (permissions & std::filesystem::perms::others_exec) != std::filesystem::perms::none,
+            c.executable)
+            << c.file;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
              << "> " + check("ropt") + "Right Alt"
              << "> " + check("off") + "None (Ctrl+Alt+C only)"
              << "[ ] Open at login"
+             << "[ ] Add to file managers"
              << "How it works…"
              << "-"
              << "Quit Kelvo Convert\tCtrl+Q";
@@ -90,17 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
-    const auto entries = trayMenuEntries({std::nullopt, false, true});
+    const auto entries = trayMenuEntries({std::nullopt, false, true, true});
     std::vector<MenuAction> actions;
     for (const auto& entry : entries) {
         actions.push_back(entry.action);
     }
     const std::vector<MenuAction> expected = {
-        MenuAction::none, MenuAction::convertNow, MenuAction::none,        MenuAction::allowKeys,
-        MenuAction::none, MenuAction::none,       MenuAction::toggleLogin, MenuAction::showWelcome,
-        MenuAction::none, MenuAction::quit};
+        MenuAction::none,        MenuAction::convertNow,
+        MenuAction::none,        MenuAction::allowKeys,
+        MenuAction::none,        MenuAction::none,
+        MenuAction::toggleLogin, MenuAction::toggleFileManagerActions,
+        MenuAction::showWelcome, MenuAction::none,
+        MenuAction::quit};
     EXPECT_EQ(actions, expected);
     EXPECT_TRUE(entries[6].checked) << "open at login follows the real status";
+    EXPECT_TRUE(entries[7].checkable);
+    EXPECT_TRUE(entries[7].checked) << "the file-manager entries follow the stored choice";
     const auto& keys = entries[5].children;
     ASSERT_EQ(keys.size(), 4U);
     const char* raws[] = {"rcmd", "lcmd", "ropt", "off"};

@@ -6,22 +6,28 @@
 namespace kelvo::test {
 
 void ScopedHome::SetUp() {
-    const char* home = std::getenv("HOME");
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    savedHome_ = home != nullptr ? home : "";
-    hadConfig_ = config != nullptr;
-    savedConfig_ = hadConfig_ ? config : "";
-    setenv("HOME", home_.path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+    const std::pair<const char*, std::filesystem::path> places[] = {
+        {"HOME", home_.path()},
+        {"XDG_CONFIG_HOME", home_ / "config"},
+        {"XDG_DATA_HOME", home_ / "data"},
+    };
+    for (const auto& [name, value] : places) {
+        const char* before = std::getenv(name);
+        saved_.emplace_back(name,
+                            before != nullptr ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
 }
 
 void ScopedHome::TearDown() {
-    setenv("HOME", savedHome_.c_str(), 1);
-    if (hadConfig_) {
-        setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
+    for (const auto& [name, before] : saved_) {
+        if (before) {
+            setenv(name.c_str(), before->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
     }
+    saved_.clear();
 }
 
 void ScopedHome::pointXdgDownloadsAt(const std::string& value) {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TempFolder.h"
 
 namespace kelvo::test {
 
-/// Gives the test a home folder of its own (HOME and XDG_CONFIG_HOME), so that the Downloads
-/// fallback lands there; the environment is put back afterwards.
+/// Gives the test a home folder of its own (HOME, XDG_CONFIG_HOME and XDG_DATA_HOME), so that
+/// the Downloads fallback and every file written for the user land there; the environment is
+/// put back afterwards.
 class ScopedHome : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -21,9 +25,8 @@ class ScopedHome : public ::testing::Test {
     TempFolder home_;
 
   private:
-    std::string savedHome_;
-    std::string savedConfig_;
-    bool hadConfig_ = false;
+    /// Each variable set, with its value before (none when it was not set).
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 }  // namespace kelvo::test

@@ -1,0 +1,90 @@
+#include "ActionFiles.h"
+
+#include "ExecQuoting.h"
+#include "platform/PlatformWords.h"
+
+namespace kelvo::ActionFiles {
+
+namespace {
+
+constexpr const char* openArguments = " --open -- ";
+
+}  // namespace
+
+QString script(const QString& program) {
+    return QStringLiteral(
+               "#!/bin/sh\n"
+               "%1\n"
+               "# Hands the selected files to Kelvo Convert. Names come relative to the folder\n"
+               "# shown, which is the working folder; URIs of remote files pass as they are.\n"
+               "for file do\n"
+               "    case $file in\n"
+               "        /* | *://*) ;;\n"
+               "        *) file=$PWD/$file ;;\n"
+               "    esac\n"
+               "    set -- \"$@\" \"$file\"\n"
+               "    shift\n"
+               "done\n"
+               "exec %2%3\"$@\"\n")
+        .arg(ownMark, shellWord(program), openArguments);
+}
+
+QString kioServiceMenu(const QString& program) {
+    return QStringLiteral(
+               "[Desktop Entry]\n"
+               "%1\n"
+               "Type=Service\n"
+               "MimeType=all/allfiles;\n"
+               "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+               "X-KDE-Priority=TopLevel\n"
+               "Actions=convert;\n"
+               "\n"
+               "[Desktop Action convert]\n"
+               "Name=%2\n"
+               "Icon=kelvo-convert\n"
+               "Exec=%3%4%F\n")
+        .arg(ownMark, PlatformWords::convertWithKelvo, execArgument(program), openArguments);
+}
+
+QString nemoAction(const QString& program) {
+    // Nemo knows no escape for a percent sign, so the program's word is quoted for the split
+    // and the key file only.
+    return QStringLiteral(
+               "[Nemo Action]\n"
+               "%1\n"
+               "Name=%2\n"
+               "Comment=%3\n"
+               "Exec=%4%5%F\n"
+               "Icon-Name=kelvo-convert\n"
+               "Selection=notnone\n"
+               "Extensions=nodirs;\n"
+               "Quote=double\n")
+        .arg(ownMark, PlatformWords::convertWithKelvo, PlatformWords::convertWithKelvoTooltip,
+             keyFileValue(doubleQuotedWord(program)), openArguments);
+}
+
+QString fileManagerAction(const QString& program) {
+    return QStringLiteral(
+               "[Desktop Entry]\n"
+               "%1\n"
+               "Type=Action\n"
+               "Name=%2\n"
+               "Tooltip=%3\n"
+               "Icon=kelvo-convert\n"
+               "Profiles=files;\n"
+               "\n"
+               "[X-Action-Profile files]\n"
+               "Exec=%4%5%F\n"
+               "MimeTypes=all/allfiles;\n"
+               "SelectionCount=>0\n")
+        .arg(ownMark, PlatformWords::convertWithKelvo, PlatformWords::convertWithKelvoTooltip,
+             execArgument(program), openArguments);
+}
+
+QString thunarCommand(const QString& program) {
+    QString word = shellWord(program);
+    word.replace('%', "%%");
+    return word + openArguments + "%F";
+}
+
+}  // namespace kelvo::ActionFiles
