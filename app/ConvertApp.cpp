@@ -246,7 +246,7 @@ void ConvertApp::toggleFileManagerActions() {
 
 void ConvertApp::showFailure(const QString& message) {
     if (alertsEnabled) {
-        QMessageBox::warning(nullptr, "Kelvo Convert", message);
+        showAlert({message, {}, {"OK"}}, this);
     }
 }
 

@@ -355,11 +355,10 @@ TEST_F(App, AnEntryThatCannotBeWrittenIsShownInAMessageBox) {
     // A file where the folder of KIO's service menus belongs.
     std::filesystem::create_directories(home_ / "data");
     home_.write("data/kio", "not a folder");
-    ModalAnswers answers({"OK"});
     app->perform(MenuAction::toggleFileManagerActions);
-    ASSERT_EQ(answers.seen.size(), 1);
-    EXPECT_TRUE(answers.seen[0].startsWith("I couldn't add Kelvo Convert to the file managers: "))
-        << answers.seen[0].toStdString();
+    const QString shown = answer("OK");
+    EXPECT_TRUE(shown.startsWith("I couldn't add Kelvo Convert to the file managers: "))
+        << shown.toStdString();
     EXPECT_EQ(app->settings().value("convert.fileManagerActions"), false)
         << "the choice stays as it was";
 }

@@ -20,6 +20,7 @@
 #include "platform/actions/ExecQuoting.h"
 #include "platform/actions/FileManagerActions.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
 
 namespace kelvo {
