@@ -85,6 +85,11 @@ void ConvertApp::say(const QString& message) {
     toaster_.say(message);
 }
 
+void ConvertApp::openFiles(const std::vector<std::filesystem::path>& files,
+                           const std::optional<SourceFileManager>& source) {
+    ConvertWheel::shared().openFiles(files, source);
+}
+
 std::optional<QString> ConvertApp::storedKey() const {
     const QVariant value = settings_.value(keySetting);
     if (!value.isValid()) {

@@ -5,11 +5,15 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "LoginItem.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
+#include "platform/SourceFileManager.h"
 #include "triggers/KeyWatcher.h"
 
 namespace kelvo {
@@ -34,6 +38,10 @@ class ConvertApp : public QObject {
 
     /// Shows a toast.
     void say(const QString& message);
+
+    /// Opens the wheel for files another program handed over (`--open`, the D-Bus service).
+    void openFiles(const std::vector<std::filesystem::path>& files,
+                   const std::optional<SourceFileManager>& source);
 
     /// Applies the stored key to the watcher.
     void syncKey();

@@ -46,6 +46,12 @@ inline constexpr const char* noSystemTray =
 inline constexpr const char* noDisplay =
     "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "
     "reached";
+/// Said on standard error when the tray application is started while it already runs.
+inline constexpr const char* alreadyRunning =
+    "Kelvo Convert is already running; its icon is in the system tray";
+/// Said on standard error when "--open" found the running application unresponsive.
+inline constexpr const char* runningCopySilent =
+    "Kelvo Convert is running but did not answer; quit it from its tray menu and try again";
 inline constexpr const char* howSelectionIsRead =
     "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts your "
     "clipboard back as it was.";

@@ -53,6 +53,7 @@ struct ConvertWheel::Run {
     int generation = 0;
     ConvertOption option;
     std::vector<std::filesystem::path> files;
+    std::optional<SourceFileManager> source;
     std::size_t next = 0;
     std::vector<std::filesystem::path> made;
     std::vector<QString> texts;
@@ -152,7 +153,16 @@ void ConvertWheel::summon(bool quiet) {
     });
 }
 
-void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at) {
+void ConvertWheel::openFiles(const std::vector<std::filesystem::path>& paths,
+                             std::optional<SourceFileManager> source) {
+    if (panelVisible()) {
+        close();
+    }
+    open(paths, QCursor::pos(), std::move(source));
+}
+
+void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at,
+                        std::optional<SourceFileManager> source) {
     std::vector<std::filesystem::path> kept;
     std::copy_if(paths.begin(), paths.end(), std::back_inserter(kept), isExistingFile);
     if (kept.empty()) {
@@ -169,6 +179,7 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     }
     std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
     assign(files_, kept);
+    assign(source_, std::move(source));
     assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
     if (options_.empty()) {
         say(nothingToConvertTo);
@@ -256,6 +267,7 @@ void ConvertWheel::pick(const ConvertOption& option) {
     run->generation = ++runGeneration_;
     run->option = option;
     run->files = files_;
+    run->source = source_;
     runNext(run);
 }
 
@@ -309,7 +321,7 @@ void ConvertWheel::finish(const Run& run) {
         say(run.note);
         return;
     }
-    services_.revealer->reveal(run.made);
+    services_.revealer->reveal(run.made, run.source);
     say(resultMessage(run.made, static_cast<int>(run.files.size())));
 }
 

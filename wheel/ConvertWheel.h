@@ -45,14 +45,22 @@ class ConvertWheel : public QObject {
     std::function<void(const QString&)> onUse;
 
     /// Decides what to offer for these paths and shows the wheel centred on `at` (global Qt
-    /// coordinates).
-    void open(const std::vector<std::filesystem::path>& paths, QPoint at);
+    /// coordinates). `source` is the program that asked, carried to reveal with the files.
+    void open(const std::vector<std::filesystem::path>& paths, QPoint at,
+              std::optional<SourceFileManager> source = {});
+    /// Opens the wheel around the pointer for files another program handed over (a file
+    /// manager's action through `--open`), by the same rules as a selection and never quiet; a
+    /// wheel already showing closes first.
+    void openFiles(const std::vector<std::filesystem::path>& paths,
+                   std::optional<SourceFileManager> source = {});
     /// Hides the wheel at once; a run in progress goes on but reports nothing.
     void close();
     /// Runs one choice over every file, one after another.
     void pick(const ConvertOption& option);
 
     const std::vector<std::filesystem::path>& files() const { return files_; }
+    /// The program that asked for the files on the wheel, when known.
+    const std::optional<SourceFileManager>& source() const { return source_; }
     const std::vector<ConvertOption>& options() const { return options_; }
     const std::optional<std::string>& hovered() const { return hovered_; }
     const std::optional<QString>& busy() const { return busy_; }
@@ -104,6 +112,7 @@ class ConvertWheel : public QObject {
 
     WheelServices services_;
     std::vector<std::filesystem::path> files_;
+    std::optional<SourceFileManager> source_;
     std::vector<ConvertOption> options_;
     std::optional<std::string> hovered_;
     std::optional<QString> busy_;

@@ -38,7 +38,11 @@ class EngineRunner : public ConversionRunner {
 
 class FileManagerRevealer : public FileRevealer {
   public:
-    void reveal(const std::vector<std::filesystem::path>& files) override { revealFiles(files); }
+    // Any FileManager1 owner shows the files for now, whichever program asked.
+    void reveal(const std::vector<std::filesystem::path>& files,
+                const std::optional<SourceFileManager>&) override {
+        revealFiles(files);
+    }
 };
 
 class SystemClipboard : public TextClipboard {

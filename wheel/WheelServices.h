@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/ConvertEngine.h"
+#include "platform/SourceFileManager.h"
 
 namespace kelvo {
 
@@ -38,7 +40,10 @@ class ConversionRunner {
 class FileRevealer {
   public:
     virtual ~FileRevealer() = default;
-    virtual void reveal(const std::vector<std::filesystem::path>& files) = 0;
+    /// `source` is the program that asked for the wheel, when known (a file manager's action
+    /// through `--open`), so that the files can be shown in the file manager that holds them.
+    virtual void reveal(const std::vector<std::filesystem::path>& files,
+                        const std::optional<SourceFileManager>& source) = 0;
 };
 
 /// The clipboard, for recognised text. Main thread.

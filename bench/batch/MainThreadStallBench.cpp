@@ -32,7 +32,10 @@ class NoSelection : public SelectionReader {
 class CountingRevealer : public FileRevealer {
   public:
     size_t made = 0;
-    void reveal(const std::vector<std::filesystem::path>& files) override { made = files.size(); }
+    void reveal(const std::vector<std::filesystem::path>& files,
+                const std::optional<SourceFileManager>&) override {
+        made = files.size();
+    }
 };
 
 class NoClipboard : public TextClipboard {

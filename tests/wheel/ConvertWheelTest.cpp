@@ -195,6 +195,33 @@ TEST_F(Controller, OneMadeFileIsRevealedAndNamed) {
     EXPECT_FALSE(wheel_->busy());
 }
 
+// Files handed over by a file manager's action: the same rules as a selection, a wheel
+// already showing gives way to them, and reveal learns which program asked.
+TEST_F(Controller, HandedOverFilesReplaceTheWheelAndCarryTheirSourceToReveal) {
+    openOn({file("d.pdf")});
+    ASSERT_TRUE(wheel_->panelVisible());
+    const SourceFileManager nautilus{"nautilus", 4242};
+    wheel_->openFiles({file("a.png"), file("d.pdf"), file("missing.png")}, nautilus);
+    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->files(), std::vector{file("a.png")});
+    EXPECT_EQ(wheel_->source(), nautilus);
+    wheel_->pick(option("jpg"));
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(revealer_->sources, std::vector<std::optional<SourceFileManager>>{nautilus});
+
+    // A selection read from the file manager knows no program; nor does what follows it.
+    summonWith({file("c.png")}, false);
+    wheel_->pick(option("jpg"));
+    finish(made({file("c.jpg")}));
+    EXPECT_EQ(revealer_->sources.back(), std::nullopt);
+}
+
+TEST_F(Controller, HandedOverFilesAreNeverQuiet) {
+    wheel_->openFiles({folder_.path() / "album/"});
+    EXPECT_EQ(said_, std::vector<QString>{"Select a file in the file manager first"});
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
 TEST_F(Controller, RunsFilesOneAfterAnotherAndCountsFailures) {
     openOn({file("a.png"), file("c.png"), file("d.pdf")});  // the pdf is dropped
     openOn({file("a.png"), file("c.png"), file("b.jpg")});

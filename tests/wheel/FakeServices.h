@@ -54,8 +54,11 @@ class FakeRunner : public ConversionRunner {
 class FakeRevealer : public FileRevealer {
   public:
     std::vector<std::vector<std::filesystem::path>> revealed;
-    void reveal(const std::vector<std::filesystem::path>& files) override {
+    std::vector<std::optional<SourceFileManager>> sources;
+    void reveal(const std::vector<std::filesystem::path>& files,
+                const std::optional<SourceFileManager>& source) override {
         revealed.push_back(files);
+        sources.push_back(source);
     }
 };
 
