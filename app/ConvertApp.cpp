@@ -92,6 +92,15 @@ void ConvertApp::say(const QString& message) {
     toaster_.say(message);
 }
 
+void ConvertApp::openFiles(const OpenedFiles& opened,
+                           const std::optional<FileManagerSource>& source) {
+    if (opened.files.empty() && !opened.elsewhere.empty()) {
+        say(PlatformWords::onlyFilesHere);
+        return;
+    }
+    ConvertWheel::shared().openFiles(opened.files, source);
+}
+
 std::optional<QString> ConvertApp::storedKey() const {
     const QVariant value = settings_.value(keySetting);
     if (!value.isValid()) {

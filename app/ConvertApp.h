@@ -8,10 +8,14 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "LoginItem.h"
+#include "OpenCommand.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
+#include "platform/reveal/FileManagerSource.h"
 #include "triggers/KeyWatcher.h"
 
 namespace kelvo {
@@ -36,6 +40,11 @@ class ConvertApp : public QObject {
 
     /// Shows a toast.
     void say(const QString& message);
+
+    /// Opens the wheel for files a file manager handed over (`--open`, the D-Bus service); what
+    /// it makes is revealed in `source`. Files that are all elsewhere get a toast saying why
+    /// they cannot be converted.
+    void openFiles(const OpenedFiles& opened, const std::optional<FileManagerSource>& source);
 
     /// Applies the stored key to the watcher.
     void syncKey();

@@ -1,15 +1,23 @@
-// Entry point: the command-line test mode, or the interactive application.
+// Entry point: the command-line test mode, "--open" handing files to the running application,
+// or the interactive application.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CallingProgram.h"
 #include "ConvertApp.h"
+#include "OpenCommand.h"
+#include "SingleInstance.h"
 #include "TestMode.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
@@ -25,20 +33,53 @@ void silenceStandardError() {
     }
 }
 
-// The tray application: X11 only (Wayland sessions run it through XWayland).
-int runTrayApplication(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (!kelvo::xDisplayReachable()) {
-        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
-        return 1;
+/// Files that "--open" brought, and the file manager that asked for them.
+struct OpenRequest {
+    kelvo::OpenedFiles opened;
+    std::optional<kelvo::FileManagerSource> source;
+};
+
+std::optional<OpenRequest> openRequestOf(const std::vector<std::string>& arguments) {
+    const auto found = kelvo::findOpenArguments(arguments);
+    if (!found) {
+        return std::nullopt;
     }
-    QApplication application(argc, argv);
+    // Paths are made absolute here, against the caller's working folder, before they travel.
+    kelvo::OpenedFiles opened = kelvo::filesOfArguments(*found, std::filesystem::current_path());
+    auto source = kelvo::callingProgram(static_cast<int>(::getppid()), opened.files);
+    return OpenRequest{std::move(opened), std::move(source)};
+}
+
+// The tray application; with `request`, it opens the wheel for its files once it runs.
+int runTrayApplication(const std::optional<OpenRequest>& request) {
+    kelvo::ConvertApp* receiver = nullptr;
+    kelvo::OpenService service(
+        [&receiver](kelvo::OpenedFiles opened, std::optional<kelvo::FileManagerSource> source) {
+            if (receiver) {
+                receiver->openFiles(opened, source);
+            }
+        });
+    // Without a session bus there is no one to share with, and the application runs alone.
+    if (service.claim() == kelvo::OpenService::Claim::taken) {
+        // Another start took the name since the files were offered: they go to it.
+        if (request &&
+            kelvo::handOver(request->opened, request->source) == kelvo::HandOver::delivered) {
+            return 0;
+        }
+        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::alreadyRunning);
+        return request ? 1 : 0;
+    }
     QApplication::setApplicationName("kelvo-convert");
     QApplication::setApplicationDisplayName("Kelvo Convert");
     QGuiApplication::setDesktopFileName("kelvo-convert");
     QApplication::setQuitOnLastWindowClosed(false);
     kelvo::ConvertApp convertApp;
+    receiver = &convertApp;
     convertApp.launch();
+    if (request) {
+        QTimer::singleShot(0, &convertApp,
+                           [&] { convertApp.openFiles(request->opened, request->source); });
+    }
     QApplication::exec();
     return 0;
 }
@@ -56,5 +97,35 @@ int main(int argc, char* argv[]) {
         QGuiApplication application(argc, argv);
         kelvo::runTestMode(*request);
     }
-    return runTrayApplication(argc, argv);
+    const std::optional<OpenRequest> openRequest = openRequestOf(arguments);
+
+    // The tray application: X11 only (Wayland sessions run it through XWayland).
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!kelvo::xDisplayReachable()) {
+        if (openRequest) {
+            // Handing over needs no display; only running the application here would.
+            QCoreApplication application(argc, argv);
+            if (kelvo::handOver(openRequest->opened, openRequest->source) ==
+                kelvo::HandOver::delivered) {
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
+        return 1;
+    }
+    // One application object for both: when nobody takes the files, this process becomes the
+    // tray application that opens the wheel for them.
+    QApplication application(argc, argv);
+    if (openRequest) {
+        switch (kelvo::handOver(openRequest->opened, openRequest->source)) {
+            case kelvo::HandOver::delivered:
+                return 0;
+            case kelvo::HandOver::noAnswer:
+                std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::runningCopySilent);
+                return 1;
+            case kelvo::HandOver::noInstance:
+                break;
+        }
+    }
+    return runTrayApplication(openRequest);
 }

@@ -8,6 +8,9 @@ namespace kelvo::PlatformWords {
 inline constexpr const char* fileManager = "the file manager";
 
 inline constexpr const char* selectFileFirst = "Select a file in the file manager first";
+/// Said when a file manager handed over only files elsewhere (sftp://, smb://, the trash).
+inline constexpr const char* onlyFilesHere =
+    "I can only convert files on this computer; copy them to a folder here first";
 inline constexpr const char* couldNotAskForSelection =
     "I couldn't ask the file manager what is selected";
 inline constexpr const char* cannotReachFileManager =
@@ -48,6 +51,12 @@ inline constexpr const char* noSystemTray =
 inline constexpr const char* noDisplay =
     "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "
     "reached";
+/// Said on standard error when the tray application is started while it already runs.
+inline constexpr const char* alreadyRunning =
+    "Kelvo Convert is already running; its icon is in the system tray";
+/// Said on standard error when "--open" found the running application unresponsive.
+inline constexpr const char* runningCopySilent =
+    "Kelvo Convert is running but did not answer; quit it from its tray menu and try again";
 inline constexpr const char* howSelectionIsRead =
     "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts your "
     "clipboard back as it was.";

@@ -154,6 +154,14 @@ void ConvertWheel::summon(bool quiet) {
     });
 }
 
+void ConvertWheel::openFiles(const std::vector<std::filesystem::path>& paths,
+                             std::optional<FileManagerSource> source) {
+    if (panelVisible()) {
+        close();
+    }
+    open(paths, QCursor::pos(), std::move(source));
+}
+
 void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at,
                         std::optional<FileManagerSource> source) {
     std::vector<std::filesystem::path> kept;
@@ -173,7 +181,7 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     const auto selected = static_cast<int>(kept.size());
     std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
     assign(files_, kept);
-    source_ = std::move(source);
+    assign(source_, std::move(source));
     assign(leftOut_, selected - static_cast<int>(files_.size()));
     assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
     if (options_.empty()) {

@@ -49,12 +49,19 @@ class ConvertWheel : public QObject {
     /// paths, where known.
     void open(const std::vector<std::filesystem::path>& paths, QPoint at,
               std::optional<FileManagerSource> source = std::nullopt);
+    /// Opens the wheel around the pointer for files another program handed over (a file
+    /// manager's action through `--open`), by the same rules as a selection and never quiet; a
+    /// wheel already showing closes first.
+    void openFiles(const std::vector<std::filesystem::path>& paths,
+                   std::optional<FileManagerSource> source = std::nullopt);
     /// Hides the wheel at once; a run in progress goes on but reports nothing.
     void close();
     /// Runs one choice over every file, one after another.
     void pick(const ConvertOption& option);
 
     const std::vector<std::filesystem::path>& files() const { return files_; }
+    /// The file manager that held the files on the wheel, where known.
+    const std::optional<FileManagerSource>& source() const { return source_; }
     /// How many selected files of another kind than the first `open` left out.
     int leftOut() const { return leftOut_; }
     const std::vector<ConvertOption>& options() const { return options_; }

@@ -11,6 +11,7 @@
 
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
+#include "platform/PlatformWords.h"
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/Renders.h"
 #include "tests/support/ScopedHome.h"
@@ -107,6 +108,15 @@ TEST_F(App, ALoginFailureSaysSo) {
     app->perform(MenuAction::toggleLogin);
     ASSERT_NE(app->toaster().current(), nullptr);
     EXPECT_EQ(app->toaster().current()->message(), "I couldn't change the login setting");
+}
+
+// A file manager's entry on a remote folder hands over URIs only: the toast says why nothing
+// opens.
+TEST_F(App, FilesElsewhereSaySoInsteadOfOpeningTheWheel) {
+    app->openFiles(OpenedFiles{{}, {"sftp://host/x.png", "trash:///y.png"}},
+                   FileManagerSource{"nautilus", 7, {}});
+    ASSERT_NE(app->toaster().current(), nullptr);
+    EXPECT_EQ(app->toaster().current()->message(), PlatformWords::onlyFilesHere);
 }
 
 TEST_F(App, TheBuiltMenuFollowsTheEntries) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -46,7 +47,8 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
                              "./usr/share/doc/kelvo-convert/changelog.Debian.gz",
                              "./usr/share/man/man1/kelvo-convert.1.gz",
                              "./usr/share/applications/kelvo-convert.desktop",
-                             "./usr/share/icons/hicolor/scalable/apps/kelvo-convert.svg"}) {
+                             "./usr/share/icons/hicolor/scalable/apps/kelvo-convert.svg",
+                             "./usr/share/dbus-1/services/org.kelvo.Convert.service"}) {
         EXPECT_NE(listing.standardOutput.find(std::string(file) + '\n'), std::string::npos) << file;
     }
 
@@ -60,6 +62,12 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
     ASSERT_EQ(sections.exitStatus, 0) << sections.standardError;
     EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
     EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
+
+    // D-Bus starts the program where the package puts it, not where the build was installed.
+    std::ifstream service(root / "usr/share/dbus-1/services/org.kelvo.Convert.service");
+    const std::string serviceText((std::istreambuf_iterator<char>(service)), {});
+    EXPECT_NE(serviceText.find("\nExec=/usr/bin/kelvo-convert\n"), std::string::npos)
+        << serviceText;
 
     std::ifstream copyright(root / "usr/share/doc/kelvo-convert/copyright");
     std::string format;

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <cmath>
 #include <fstream>
 
-#include "engine/ConvertEngine.h"
+#include "SessionBus.h"
+#include "WindowsOnScreen.h"
 #include "platform/input/ActiveWindow.h"
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
@@ -21,37 +21,13 @@
 namespace kelvo {
 namespace {
 
+using test::linesOf;
+using test::screenshot;
+using test::shellValues;
+using test::visibleWindows;
 using test::waitUntil;
+using test::wedgeOffset;
 using test::XSession;
-
-// Keeps a picture of the whole screen, to be looked at (and to see why a step failed).
-void screenshot(const XSession& session, const QString& name) {
-    session.screenshot(test::renderFile(name).toStdString());
-}
-
-QStringList linesOf(const QString& program, const QStringList& arguments) {
-    QProcess run;
-    run.start(program, arguments);
-    run.waitForFinished(test::scaledMilliseconds(30000));
-    return QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-// The NAME=value lines of xdotool's "--shell" output.
-QMap<QString, int> shellValues(const QStringList& lines) {
-    QMap<QString, int> values;
-    for (const QString& line : lines) {
-        const auto parts = line.split('=');
-        if (parts.size() == 2) {
-            values[parts[0]] = parts[1].toInt();
-        }
-    }
-    return values;
-}
-
-// The visible windows of the application (the tray icon, the menu, the wheel, a toast).
-QStringList visibleWindows() {
-    return linesOf("xdotool", {"search", "--onlyvisible", "--class", "kelvo-convert"});
-}
 
 class TrayRoad : public ::testing::Test {
   protected:
@@ -67,6 +43,10 @@ class TrayRoad : public ::testing::Test {
         environment.insert("HOME", QString::fromStdString(home.path().string()));
         environment.insert("XDG_CONFIG_HOME", config());
         environment.remove("QT_QPA_PLATFORM");
+        // A bus of its own: the application owns its name there, apart from other tests'.
+        bus = std::make_unique<test::SessionBus>(environment);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS",
+                           bus->address().isEmpty() ? test::noBusAddress : bus->address());
     }
 
     QString config() const { return QString::fromStdString((home / ".config").string()); }
@@ -105,6 +85,8 @@ class TrayRoad : public ::testing::Test {
     void pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id);
 
     test::TempFolder home;
+    // Declared before the session, so that the application ends before its bus does.
+    std::unique_ptr<test::SessionBus> bus;
     std::unique_ptr<XSession> session;
     QProcessEnvironment environment;
 };
@@ -217,27 +199,6 @@ TEST_F(TrayRoad, ALoginFailureToastShowsAndLetsThePointerThrough) {
         << "the pointer passes through the toast";
 }
 
-// Where the wheel shows option `id` for `file`, from the wheel's centre: option i of a ring of
-// n sits at -90 + i * 360 / n degrees, at the ring's label radius.
-std::optional<QPoint> wedgeOffset(const std::filesystem::path& file, const std::string& id) {
-    std::vector<std::string> rings[2];
-    for (const auto& option : ConvertEngine::options(file)) {
-        rings[option.ring == 0 ? 0 : 1].push_back(option.id);
-    }
-    for (int ring = 0; ring < 2; ++ring) {
-        const auto& ids = rings[ring];
-        const auto found = std::find(ids.begin(), ids.end(), id);
-        if (found == ids.end()) {
-            continue;
-        }
-        const double radius = ring == 1 ? 189.5 : (rings[1].empty() ? 115 : 103);
-        const double degrees = -90 + (found - ids.begin()) * 360.0 / ids.size();
-        const double radians = degrees * M_PI / 180;
-        return QPoint(qRound(std::cos(radians) * radius), qRound(std::sin(radians) * radius));
-    }
-    return std::nullopt;
-}
-
 // A photo in a folder of its own, optionally with words on it.
 std::filesystem::path makePhoto(const test::TempFolder& folder, const QString& words = {}) {
     QImage photo(800, 300, QImage::Format_RGB32);
@@ -277,20 +238,7 @@ std::optional<QRect> TrayRoad::wheelAfter(const QStringList& trigger) {
     if (!session->xdotool(trigger)) {
         return std::nullopt;
     }
-    std::optional<QRect> wheel;
-    waitUntil(
-        [&] {
-            for (const QString& window : visibleWindows()) {
-                const auto g =
-                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
-                if (!before.contains(window) && g["WIDTH"] >= 400) {
-                    wheel = QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
-                }
-            }
-            return wheel.has_value();
-        },
-        8);
-    return wheel;
+    return test::newWheel(before, 8);
 }
 
 // Saves the screen for diagnosis and says that no wheel appeared.

@@ -325,6 +325,28 @@ TEST_F(Controller, WhatIsMadeIsRevealedInTheFileManagerTheFilesCameFrom) {
     EXPECT_EQ(revealer_->sources.back(), std::nullopt);
 }
 
+// Files handed over by a file manager's action: the same rules as a selection, a wheel
+// already showing gives way to them, and reveal uses the file manager that asked.
+TEST_F(Controller, HandedOverFilesReplaceTheWheelAndCarryTheirSourceToReveal) {
+    openOn({file("d.pdf")});
+    ASSERT_TRUE(wheel_->panelVisible());
+    const FileManagerSource nautilus =
+        FileManagerSource::holding("nautilus", 4242, {file("a.png")});
+    wheel_->openFiles({file("a.png"), file("d.pdf"), file("missing.png")}, nautilus);
+    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->files(), std::vector{file("a.png")});
+    EXPECT_EQ(wheel_->source(), nautilus);
+    wheel_->pick(option("jpg"));
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(revealer_->sources, std::vector<std::optional<FileManagerSource>>{nautilus});
+}
+
+TEST_F(Controller, HandedOverFilesAreNeverQuiet) {
+    wheel_->openFiles({folder_.path() / "album/"});
+    EXPECT_EQ(said_, std::vector<QString>{"Select a file in the file manager first"});
+    EXPECT_FALSE(wheel_->panelVisible());
+}
+
 TEST_F(Controller, RunsFilesOneAfterAnotherAndCountsFailures) {
     openOn({file("a.png"), file("c.png"), file("d.pdf")});  // the pdf is dropped
     openOn({file("a.png"), file("c.png"), file("b.jpg")});

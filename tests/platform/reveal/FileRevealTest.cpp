@@ -15,6 +15,7 @@
 
 #include "FileRevealTest.h"
 #include "platform/reveal/FileReveal.h"
+#include "tests/support/FileManagerOnBus.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
 
@@ -22,6 +23,8 @@ extern char** environ;
 
 namespace kelvo {
 namespace {
+
+using test::BusName;
 
 struct FoldersCase {
     std::vector<std::filesystem::path> files;
@@ -49,34 +52,6 @@ void serveUntil(const std::function<bool()>& done) {
 QString uriOf(const std::filesystem::path& file) {
     return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded);
 }
-
-/// A name on the bus, owned by a connection of its own as another process would own it;
-/// it serves FileManager1 at the usual path unless told not to.
-class BusName {
-  public:
-    BusName(const QString& name, bool servesShowItems)
-        : name_(name),
-          bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "owner of " + name)) {
-        if (servesShowItems) {
-            EXPECT_TRUE(bus_.registerObject("/org/freedesktop/FileManager1", &manager,
-                                            QDBusConnection::ExportAllSlots));
-        }
-        EXPECT_TRUE(bus_.registerService(name)) << name.toStdString();
-    }
-    ~BusName() {
-        bus_.unregisterService(name_);
-        bus_.unregisterObject("/org/freedesktop/FileManager1");
-        QDBusConnection::disconnectFromBus("owner of " + name_);
-    }
-    BusName(const BusName&) = delete;
-    BusName& operator=(const BusName&) = delete;
-
-    test::FakeFileManager manager;
-
-  private:
-    QString name_;
-    QDBusConnection bus_;
-};
 
 /// A session bus of its own for this binary, started before Qt first looks for one and shared
 /// by every suite: Qt keeps its first session bus connection for the life of the process.

@@ -1,0 +1,103 @@
+#include "SingleInstance.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QTimer>
+
+#include "CallingProgram.h"
+#include "OpenCommand.h"
+
+namespace kelvo {
+
+namespace {
+
+// Long enough for D-Bus to start the tray application on a busy machine.
+constexpr int answerMilliseconds = 30000;
+// A process name is at most 15 characters; anything longer is not one.
+constexpr qsizetype longestCaller = 64;
+
+}  // namespace
+
+HandOver handOver(const OpenedFiles& opened, const std::optional<FileManagerSource>& caller) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return HandOver::noInstance;
+    }
+    QStringList paths;
+    for (const std::filesystem::path& file : opened.files) {
+        paths << QString::fromStdString(file.string());
+    }
+    for (const std::string& uri : opened.elsewhere) {
+        paths << QString::fromStdString(uri);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(InstanceBus::service, InstanceBus::path,
+                                                       InstanceBus::interface, "Open");
+    call << paths << QString::fromStdString(caller ? caller->name : std::string());
+    const QDBusMessage reply = bus.call(call, QDBus::Block, answerMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        return HandOver::delivered;
+    }
+    const QDBusError::ErrorType error = QDBusError(reply).type();
+    if (error == QDBusError::NoReply || error == QDBusError::Timeout ||
+        error == QDBusError::TimedOut) {
+        return HandOver::noAnswer;
+    }
+    // Nobody owns the name and none could be started (no service file, or it failed to run).
+    return HandOver::noInstance;
+}
+
+OpenService::OpenService(Receiver receiver) : receiver_(std::move(receiver)) {}
+
+OpenService::Claim OpenService::claim(QDBusConnection bus) {
+    if (!bus.isConnected() || !bus.interface()) {
+        return Claim::noBus;
+    }
+    // The object first, so that a call D-Bus queued while it started us finds it.
+    if (!bus.registerObject(InstanceBus::path, this, QDBusConnection::ExportScriptableSlots)) {
+        return Claim::taken;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(InstanceBus::service,
+                                         QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        bus.unregisterObject(InstanceBus::path);
+        return Claim::taken;
+    }
+    return Claim::claimed;
+}
+
+std::optional<FileManagerSource> OpenService::sourceOf(
+    const QString& caller, const std::vector<std::filesystem::path>& files) const {
+    std::optional<FileManagerSource> fromBus;
+    const QDBusReply<uint> pid = connection().interface()->servicePid(message().service());
+    if (pid.isValid()) {
+        fromBus = callingProgram(static_cast<int>(pid.value()), files);
+    }
+    if (caller.isEmpty()) {
+        return fromBus;
+    }
+    const std::string named = caller.left(longestCaller).toStdString();
+    // The caller's own word for the program, with its process id where the bus confirms it.
+    if (fromBus && fromBus->name == named) {
+        return fromBus;
+    }
+    return FileManagerSource::holding(named, std::nullopt, files);
+}
+
+void OpenService::Open(const QStringList& paths, const QString& caller) {
+    std::vector<std::string> arguments;
+    for (const QString& path : paths) {
+        arguments.push_back(path.toStdString());
+    }
+    // The caller's working folder is unknown here, so relative paths are dropped.
+    OpenedFiles opened = filesOfArguments(arguments, {});
+    auto source = sourceOf(caller, opened.files);
+    QTimer::singleShot(0, this, [this, opened = std::move(opened), source = std::move(source)] {
+        receiver_(opened, source);
+    });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,68 @@
+#pragma once
+
+// One running application: the tray application owns a name on the user's session bus, and
+// "--open" hands its files to whoever owns it (D-Bus starts the application when nobody does).
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "OpenCommand.h"
+#include "platform/reveal/FileManagerSource.h"
+
+namespace kelvo {
+
+namespace InstanceBus {
+inline constexpr const char* service = "org.kelvo.Convert";
+inline constexpr const char* path = "/";
+inline constexpr const char* interface = "org.kelvo.Convert";
+}  // namespace InstanceBus
+
+/// How handing files to the running application went.
+enum class HandOver {
+    delivered,   // the application has them
+    noInstance,  // no session bus, or nobody owns the name and D-Bus could not start anyone
+    noAnswer,    // the owner did not answer in time
+};
+
+/// Calls Open on the session bus with these files (the URIs of files elsewhere with them, for
+/// the application to say why it cannot take them) and the name of the file manager that
+/// asked (empty when unknown). Blocks until the application (started by D-Bus activation where
+/// its service file is installed) has answered.
+HandOver handOver(const OpenedFiles& opened, const std::optional<FileManagerSource>& caller);
+
+/// The service object: its one method takes paths and the caller's name, never a command.
+class OpenService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kelvo.Convert")
+  public:
+    /// Gets the files of each Open, on the main thread, after the caller has had its answer.
+    using Receiver =
+        std::function<void(OpenedFiles opened, std::optional<FileManagerSource> source)>;
+    explicit OpenService(Receiver receiver);
+
+    enum class Claim { claimed, taken, noBus };
+    /// Serves the object and takes the name on `bus` (the session bus unless a test has its own);
+    /// `taken` when another process owns the name.
+    Claim claim(QDBusConnection bus = QDBusConnection::sessionBus());
+
+  public slots:
+    /// Opens the wheel for `paths` (absolute paths or file URIs; other URIs are files elsewhere,
+    /// and relative paths are dropped). `caller` names the file manager that asked, as
+    /// /proc/PID/comm does; empty when unknown.
+    Q_SCRIPTABLE void Open(const QStringList& paths, const QString& caller);
+
+  private:
+    std::optional<FileManagerSource> sourceOf(
+        const QString& caller, const std::vector<std::filesystem::path>& files) const;
+
+    Receiver receiver_;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,283 @@
+// One running application: "--open" hands its files to it over a real session bus, D-Bus
+// starts it through its service file, it runs by itself where there is no bus, a second start
+// ends, and what it makes is revealed in the file manager that asked. On a private X display
+// with openbox.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QProcess>
+#include <QUrl>
+#include <fstream>
+
+#include "SessionBus.h"
+#include "WindowsOnScreen.h"
+#include "app/SingleInstance.h"
+#include "platform/PlatformWords.h"
+#include "tests/support/FileManagerOnBus.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
+#include "tests/support/TimeScale.h"
+#include "tests/support/Waits.h"
+#include "tests/support/XSession.h"
+
+namespace kelvo {
+namespace {
+
+using test::screenshot;
+using test::visibleWindows;
+using test::waitUntil;
+using test::XSession;
+
+constexpr const char* serviceName = "org.kelvo.Convert";
+
+/// How a run of the program ended.
+struct Ended {
+    int exitCode = -1;
+    QString standardError;
+};
+
+class Instance : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const auto missing =
+                XSession::missingTool({"Xvfb", "openbox", "xdotool", "dbus-daemon"})) {
+            GTEST_SKIP() << *missing << " is not installed; the hand-over tests need it";
+        }
+        session = std::make_unique<XSession>(XSession::Parts{true, false});
+        ASSERT_TRUE(session->ready()) << session->problem();
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", QString::fromStdString(home.path().string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        const auto settings = home / ".config" / "Kelvo" / "Kelvo Convert.conf";
+        std::filesystem::create_directories(settings.parent_path());
+        std::ofstream(settings) << "[General]\nconvert.welcomed=true\n";
+        photo = test::copyOfDataFile("images/libvips_sample.jpg", photos / "photo.jpg");
+    }
+
+    void TearDown() override {
+        // An application that D-Bus started is no child of this test: end it by its id.
+        if (bus) {
+            if (const int owner = bus->ownerProcess(serviceName); owner > 0) {
+                ::kill(owner, SIGTERM);
+            }
+        }
+    }
+
+    // A bus of this test's own, whose daemon starts the built program for the service's name
+    // when `activatable`.
+    void useBus(bool activatable) {
+        if (activatable) {
+            test::SessionBus::writeService(data.path(), serviceName, KELVO_CONVERT_BINARY);
+        }
+        bus = std::make_unique<test::SessionBus>(
+            environment, activatable ? data.path() : std::filesystem::path());
+        ASSERT_FALSE(bus->address().isEmpty()) << "dbus-daemon did not start";
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->address());
+    }
+
+    // The tray application, in the background.
+    QProcess& startTray(const QStringList& arguments = {}) {
+        return session->launch(KELVO_CONVERT_BINARY, arguments, environment);
+    }
+
+    // Runs the program in `folder` and waits for it to end.
+    Ended run(const QStringList& arguments, const std::filesystem::path& folder) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(QString::fromStdString(folder.string()));
+        program.start(KELVO_CONVERT_BINARY, arguments);
+        if (!program.waitForFinished(test::scaledMilliseconds(60000))) {
+            program.kill();
+            program.waitForFinished();
+            return {};
+        }
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    }
+
+    // Clicks option `id` of the wheel for `file`, once its opening animation has settled.
+    void pick(const QRect& wheel, const std::filesystem::path& file, const std::string& id) {
+        const auto offset = test::wedgeOffset(file, id);
+        ASSERT_TRUE(offset) << "the wheel offers " << id;
+        test::serveEvents(800);
+        const QPoint at = wheel.center() + QPoint(1, 1) + *offset;
+        ASSERT_TRUE(session->xdotool(
+            {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+    }
+
+    test::TempFolder home;
+    test::TempFolder data;
+    test::TempFolder photos;
+    std::filesystem::path photo;
+    // Declared before the session, so that the application ends before its bus does.
+    std::unique_ptr<test::SessionBus> bus;
+    std::unique_ptr<XSession> session;
+    QProcessEnvironment environment;
+};
+
+// The relative path is taken against the caller's working folder: the wheel converts the photo
+// there.
+TEST_F(Instance, OpenHandsTheFilesToTheRunningApplication) {
+    useBus(false);
+    QProcess& tray = startTray();
+    ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20))
+        << "the tray application owns its name";
+    const QStringList before = visibleWindows();
+    const Ended open = run({"--open", "photo.jpg"}, photos.path());
+    EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
+    const auto wheel = test::newWheel(before, 10);
+    ASSERT_TRUE(wheel) << "the running application opened the wheel";
+    screenshot(*session, "instance-wheel.png");
+    pick(*wheel, photo, "png");
+    if (!waitUntil([&] { return std::filesystem::exists(photos / "photo.png"); }, 30)) {
+        screenshot(*session, "instance-no-png.png");
+        std::string names;
+        for (const std::string& name : photos.names()) {
+            names += " " + name;
+        }
+        ADD_FAILURE() << "photo.png did not land beside the photo; the folder holds" << names;
+    }
+    EXPECT_EQ(tray.state(), QProcess::Running);
+}
+
+TEST_F(Instance, TheFirstOpenStartsTheApplicationThroughItsServiceFile) {
+    useBus(true);
+    ASSERT_FALSE(bus->owned(serviceName));
+    const QStringList before = visibleWindows();
+    const Ended open = run({"--open", QString::fromStdString(photo.string())}, home.path());
+    EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
+    EXPECT_TRUE(bus->owned(serviceName)) << "D-Bus started the tray application";
+    EXPECT_TRUE(test::newWheel(before, 10)) << "the started application opened the wheel";
+}
+
+// A file manager's entry runs "--open": here a shell that the kernel names "nautilus" after
+// the link it was started through. What the wheel makes is revealed in that file manager by its
+// own bus name, not by whichever program owns org.freedesktop.FileManager1.
+TEST_F(Instance, WhatIsMadeIsRevealedInTheFileManagerThatAsked) {
+    useBus(false);
+    const test::BusName nautilus("org.gnome.Nautilus", true, bus->address());
+    const test::BusName other("org.freedesktop.FileManager1", true, bus->address());
+    ASSERT_FALSE(HasFailure()) << "the file managers took their names";
+    startTray();
+    ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20))
+        << "the tray application owns its name";
+    const std::filesystem::path fakeNautilus = data / "nautilus";
+    std::filesystem::create_symlink("/bin/sh", fakeNautilus);
+    const QStringList before = visibleWindows();
+    QProcess entry;
+    entry.setProcessEnvironment(environment);
+    entry.setWorkingDirectory(QString::fromStdString(photos.path().string()));
+    // A command before the last, so that the shell does not hand its process over to it.
+    entry.start(QString::fromStdString(fakeNautilus.string()),
+                {"-c", "\"$0\" --open -- \"$@\"; exit $?", KELVO_CONVERT_BINARY, "photo.jpg"});
+    ASSERT_TRUE(entry.waitForFinished(test::scaledMilliseconds(60000)));
+    EXPECT_EQ(entry.exitCode(), 0) << entry.readAllStandardError().toStdString();
+    const auto wheel = test::newWheel(before, 10);
+    ASSERT_TRUE(wheel) << "the running application opened the wheel";
+    pick(*wheel, photo, "png");
+    ASSERT_TRUE(waitUntil([&] { return !nautilus.manager.calls.empty(); }, 30))
+        << "reveal asked the file manager that ran the entry";
+    const QString made =
+        QUrl::fromLocalFile(QString::fromStdString((photos / "photo.png").string()))
+            .toString(QUrl::FullyEncoded);
+    EXPECT_EQ(nautilus.manager.calls, QList<QStringList>{{made}});
+    EXPECT_TRUE(other.manager.calls.empty()) << "the other file manager was left alone";
+}
+
+TEST_F(Instance, WithoutABusOpenRunsTheApplicationItself) {
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", test::noBusAddress);
+    const QStringList before = visibleWindows();
+    QProcess& app = startTray({"--open", QString::fromStdString(photo.string())});
+    EXPECT_TRUE(test::newWheel(before, 20)) << "the wheel opened for the photo";
+    EXPECT_EQ(app.state(), QProcess::Running) << "it stays as the tray application";
+}
+
+TEST_F(Instance, ASecondStartSaysSoAndEnds) {
+    useBus(false);
+    QProcess& first = startTray();
+    ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20));
+    const Ended second = run({}, home.path());
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.standardError.trimmed().split('\n').filter("Kelvo").size(), 1)
+        << second.standardError.toStdString();
+    EXPECT_TRUE(second.standardError.contains(PlatformWords::alreadyRunning))
+        << second.standardError.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// This process's name as the kernel keeps it.
+std::string ownName() {
+    std::ifstream comm("/proc/self/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+/// The service of the application, served by this test process on the test's bus.
+class Service : public Instance {
+  protected:
+    void SetUp() override {
+        Instance::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        useBus(false);
+        connection = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(bus->address(), "instance-test"));
+        ASSERT_EQ(service.claim(*connection), OpenService::Claim::claimed);
+    }
+    void TearDown() override {
+        connection.reset();
+        QDBusConnection::disconnectFromBus("instance-test");
+        Instance::TearDown();
+    }
+
+    std::vector<OpenedFiles> received;
+    std::vector<std::optional<FileManagerSource>> sources;
+    OpenService service{[this](OpenedFiles opened, std::optional<FileManagerSource> source) {
+        received.push_back(std::move(opened));
+        sources.push_back(std::move(source));
+    }};
+    std::unique_ptr<QDBusConnection> connection;
+};
+
+// "--open" run by this process as the file managers' entries run it: the file URI gives its
+// path, the relative path is made absolute in the caller's folder, a file elsewhere is named
+// apart, and the program that asked is this one, with its process id, showing the folder.
+TEST_F(Service, OpenNamesTheFilesAndTheProgramThatAsked) {
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(QString::fromStdString(photos.path().string()));
+    const QString uri =
+        QUrl::fromLocalFile(QString::fromStdString((photos / "a b.jpg").string())).toString();
+    client.start(KELVO_CONVERT_BINARY, {"--open", "--", uri, "sub/../c.jpg", "sftp://host/d.jpg"});
+    ASSERT_TRUE(waitUntil([&] { return !received.empty(); }, 30)) << "Open arrived";
+    EXPECT_TRUE(waitUntil([&] { return client.state() == QProcess::NotRunning; }, 30));
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_EQ(received.front(),
+              (OpenedFiles{{photos / "a b.jpg", photos / "c.jpg"}, {"sftp://host/d.jpg"}}));
+    EXPECT_EQ(sources.front(), (FileManagerSource{ownName(), ::getpid(), {photos.path()}}));
+}
+
+// A direct caller: relative paths are dropped (its folder is unknown), and a named caller that
+// the bus does not confirm keeps its name without a process id.
+TEST_F(Service, AnotherCallerGivesAbsolutePathsOnly) {
+    QDBusConnection caller = QDBusConnection::connectToBus(bus->address(), "instance-caller");
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, "/", serviceName, "Open");
+    call << QStringList{"relative.jpg", "/somewhere/d.jpg"} << QString("nemo");
+    caller.asyncCall(call);
+    ASSERT_TRUE(waitUntil([&] { return !received.empty(); }, 30)) << "Open arrived";
+    QDBusConnection::disconnectFromBus("instance-caller");
+    EXPECT_EQ(received.front(), (OpenedFiles{{"/somewhere/d.jpg"}, {}}));
+    EXPECT_EQ(sources.front(), (FileManagerSource{"nemo", std::nullopt, {"/somewhere"}}));
+}
+
+}  // namespace
+}  // namespace kelvo

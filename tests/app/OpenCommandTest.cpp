@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/CallingProgram.h"
+#include "app/OpenCommand.h"
+
+namespace kelvo {
+namespace {
+
+TEST(OpenCommand, TakesEveryArgumentAfterTheFirstSwitch) {
+    EXPECT_FALSE(findOpenArguments({"kelvo-convert", "a.png"}));
+    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open"}), std::vector<std::string>{});
+    EXPECT_EQ(findOpenArguments({"kelvo-convert", "x", "--open", "a.png", "--open"}),
+              (std::vector<std::string>{"a.png", "--open"}));
+    // The file managers' entries end the options with "--": what follows is files only.
+    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open", "--"}), std::vector<std::string>{});
+    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open", "--", "--", "-a.png"}),
+              (std::vector<std::string>{"--", "-a.png"}));
+}
+
+// What a file manager may pass: local files are kept in order, files elsewhere are named so
+// that the application can say why it cannot take them, and nothing else is left.
+TEST(OpenCommand, SortsFilesHereFromFilesElsewhere) {
+    const OpenedFiles opened = filesOfArguments(
+        {"a.png", "sftp://host/x.png", "file:///srv/b.pdf", "", "trash:///c.png"}, "/home/u");
+    EXPECT_EQ(opened, (OpenedFiles{{"/home/u/a.png", "/srv/b.pdf"},
+                                   {"sftp://host/x.png", "trash:///c.png"}}));
+}
+
+struct PathCase {
+    std::string argument;
+    std::filesystem::path workingFolder;
+    std::optional<std::filesystem::path> expected;
+};
+
+class ArgumentPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ArgumentPath, IsAbsoluteAndLocal) {
+    EXPECT_EQ(pathOfArgument(GetParam().argument, GetParam().workingFolder), GetParam().expected)
+        << GetParam().argument;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ArgumentPath,
+    ::testing::Values(PathCase{"photo.jpg", "/home/u/Pictures", "/home/u/Pictures/photo.jpg"},
+                      PathCase{"../b/./c.pdf", "/home/u/a", "/home/u/b/c.pdf"},
+                      PathCase{"/srv/x.png", "/home/u", "/srv/x.png"},
+                      // File managers pass URIs, percent-encoded.
+                      PathCase{"file:///home/u/a%20b%23.png", "/elsewhere", "/home/u/a b#.png"},
+                      PathCase{"file://localhost/home/u/c.png", "/", "/home/u/c.png"},
+                      PathCase{"file://server/share/c.png", "/", std::nullopt},
+                      PathCase{"smb://server/share/c.png", "/", std::nullopt},
+                      PathCase{"trash:/c.png", "/", std::nullopt},
+                      // A name with a colon but no slash after it is a file.
+                      PathCase{"notes:draft.txt", "/home/u", "/home/u/notes:draft.txt"},
+                      // A folder keeps its separator; the wheel drops it.
+                      PathCase{"album/", "/home/u", "/home/u/album/"},
+                      // Without a working folder (the D-Bus service) a relative path means nothing.
+                      PathCase{"photo.jpg", "", std::nullopt},
+                      PathCase{"", "/home/u", std::nullopt}));
+
+struct StatCase {
+    std::string text;
+    std::optional<std::string> name;
+    int parent = 0;
+};
+
+class ProcStat : public ::testing::TestWithParam<StatCase> {};
+
+TEST_P(ProcStat, GivesNameAndParent) {
+    const auto entry = parseProcStat(GetParam().text);
+    ASSERT_EQ(entry.has_value(), GetParam().name.has_value()) << GetParam().text;
+    if (entry) {
+        EXPECT_EQ(entry->name, *GetParam().name);
+        EXPECT_EQ(entry->parent, GetParam().parent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ProcStat,
+    ::testing::Values(StatCase{"4242 (nautilus) S 1200 4242 4242 0 -1", "nautilus", 1200},
+                      // A name may hold blanks and parentheses itself.
+                      StatCase{"77 (Web (Content) x) R 76 77", "Web (Content) x", 76},
+                      StatCase{"", std::nullopt}, StatCase{"12 (sh S 3", std::nullopt},
+                      StatCase{"12 (sh) S", std::nullopt}));
+
+// A file manager that handed over /home/u/a.png, showing /home/u.
+FileManagerSource showing(const char* name, int pid) {
+    return FileManagerSource{name, pid, {"/home/u"}};
+}
+
+struct CallerCase {
+    const char* what;
+    int start;
+    std::optional<FileManagerSource> expected;
+};
+
+// A process table: 40 nautilus runs 41 sh (a script), which runs 42 kelvo-convert; 50 dolphin
+// runs 51 kelvo-convert directly; 60 kelvo-convert was started by init; 70's parent is gone.
+const std::map<int, ProcessEntry> processes = {
+    {40, {"nautilus", 1}},       {41, {"sh", 40}},
+    {42, {"kelvo-convert", 41}}, {50, {"dolphin", 30}},
+    {51, {"kelvo-convert", 50}}, {60, {"kelvo-convert", 1}},
+    {70, {"kelvo-convert", 69}}};
+
+class Caller : public ::testing::TestWithParam<CallerCase> {};
+
+TEST_P(Caller, IsTheFirstProgramThatIsNotAGoBetween) {
+    const auto lookup = [](int pid) -> std::optional<ProcessEntry> {
+        const auto found = processes.find(pid);
+        return found == processes.end() ? std::nullopt : std::optional(found->second);
+    };
+    EXPECT_EQ(callingProgram(GetParam().start, {"/home/u/a.png"}, lookup), GetParam().expected)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, Caller,
+    ::testing::Values(CallerCase{"through a script", 42, showing("nautilus", 40)},
+                      CallerCase{"from the shell itself", 41, showing("nautilus", 40)},
+                      CallerCase{"directly", 51, showing("dolphin", 50)},
+                      CallerCase{"the file manager itself", 50, showing("dolphin", 50)},
+                      CallerCase{"up to init", 60, std::nullopt},
+                      CallerCase{"a parent gone", 70, std::nullopt}));
+
+}  // namespace
+}  // namespace kelvo
