@@ -10,6 +10,7 @@
 #include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
+#include "platform/session/SessionType.h"
 #include "triggers/HotKeys.h"
 #include "wheel/ConvertWheel.h"
 
@@ -30,6 +31,7 @@ ConvertApp::ConvertApp() : ConvertApp(InputEvents::shared()) {}
 
 ConvertApp::ConvertApp(InputEvents& events)
     : fileManagerInFront(&fileManagerIsActive),
+      session(SessionType::current()),
       events_(events),
       settings_("Kelvo", "Kelvo Convert"),
       watcher_(events),
@@ -129,8 +131,8 @@ void ConvertApp::syncKey() {
 }
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
-    return trayMenuEntries(
-        {storedKey(), doubleTapGranted(), loginItem_.enabled(), fileManagerActionsOn()});
+    return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled(),
+                            fileManagerActionsOn(), session.wayland});
 }
 
 void ConvertApp::rebuildMenu() {
@@ -210,7 +212,11 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
 void ConvertApp::doubleTapped() {
     if (ConvertWheel::shared().panelVisible() || fileManagerInFront()) {
         ConvertWheel::shared().summon(true);
+        return;
     }
+    // The selection of another window cannot be read: say how to convert instead.
+    say(session.wayland ? PlatformWords::cannotReadWaylandSelection
+                        : PlatformWords::doubleTapOutsideFileManager);
 }
 
 void ConvertApp::pickKey(const QString& rawValue) {

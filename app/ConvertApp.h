@@ -16,6 +16,7 @@
 #include "Toaster.h"
 #include "TrayMenu.h"
 #include "platform/reveal/FileManagerSource.h"
+#include "platform/session/SessionType.h"
 #include "triggers/KeyWatcher.h"
 
 namespace kelvo {
@@ -70,6 +71,8 @@ class ConvertApp : public QObject {
 
     /// Whether the active window is a file manager; tests set their own.
     std::function<bool()> fileManagerInFront;
+    /// The session the application runs in, read at construction; tests set their own.
+    SessionType session;
     /// Whether to show the welcome alert and the set-up note; tests switch it off.
     bool alertsEnabled = true;
     /// The welcome alert while it is up.

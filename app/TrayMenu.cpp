@@ -27,6 +27,20 @@ MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stor
             .rawValue = raw};
 }
 
+/// How to open the wheel in this session; where a trigger cannot work, it says so.
+QString firstLine(const std::optional<LookKey>& key, const MenuState& state) {
+    if (state.wayland) {
+        return PlatformWords::onWaylandMenuLine;
+    }
+    if (!key) {
+        return PlatformWords::selectThenPressHotKey;
+    }
+    if (!state.doubleTapGranted) {
+        return PlatformWords::noDoubleTapMenuLine;
+    }
+    return QString(PlatformWords::selectThenDoubleTap) + labelOf(*key);
+}
+
 }  // namespace
 
 std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
@@ -34,9 +48,7 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     const auto key = lookKeyFrom(stored.toStdString());
 
     std::vector<MenuEntry> entries;
-    entries.push_back({.text = key ? QString(PlatformWords::selectThenDoubleTap) + labelOf(*key)
-                                   : QString(PlatformWords::selectThenPressHotKey),
-                       .enabled = false});
+    entries.push_back({.text = firstLine(key, state), .enabled = false});
     entries.push_back({.text = convertNowText,
                        .action = MenuAction::convertNow,
                        .shortcut = PlatformWords::hotKeyLabel});

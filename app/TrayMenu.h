@@ -46,6 +46,9 @@ struct MenuState {
     bool openAtLogin = false;
     /// Whether the file managers offer "Convert with Kelvo Convert…".
     bool fileManagerActions = false;
+    /// Whether this is a Wayland session, where the keys do not reach this program while a
+    /// Wayland window has the focus.
+    bool wayland = false;
 };
 
 /// "convert.key" when nothing is stored.

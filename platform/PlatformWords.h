@@ -19,6 +19,23 @@ inline constexpr const char* selectThenDoubleTap =
     "Select a file in the file manager, then double-tap ";
 inline constexpr const char* selectThenPressHotKey =
     "Select a file in the file manager, then press Ctrl+Alt+C";
+/// The tray menu's first line where X11 clients see no keys while a Wayland window has the
+/// focus, so neither the double-tap nor Ctrl+Alt+C reach this program from the file manager.
+inline constexpr const char* onWaylandMenuLine =
+    "On Wayland: use Convert with Kelvo Convert… in the file manager, or Ctrl+Alt+C in Nautilus";
+/// The tray menu's first line where a double-tap key is chosen but the session offers no
+/// XInput 2.1 to watch it.
+inline constexpr const char* noDoubleTapMenuLine =
+    "No double-tap here (the session lacks XInput 2.1): select a file, then press Ctrl+Alt+C";
+/// Said when no file-manager window of X11 shows a selection in a Wayland session: the file
+/// manager is a Wayland window, whose selection an X11 client cannot ask for.
+inline constexpr const char* cannotReadWaylandSelection =
+    "I can't read what a Wayland window has selected: use Convert with Kelvo Convert… in the "
+    "file manager, or Ctrl+Alt+C in Nautilus";
+/// Said when the double-tap comes while the active window is no file manager.
+inline constexpr const char* doubleTapOutsideFileManager =
+    "The active window is not a file manager: select a file in the file manager, then "
+    "double-tap";
 
 inline constexpr const char* rightCtrlLabel = "Right Ctrl";
 inline constexpr const char* leftCtrlLabel = "Left Ctrl";

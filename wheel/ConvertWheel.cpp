@@ -8,6 +8,8 @@
 #include "WheelPanel.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/InputEvents.h"
+#include "platform/session/PointerPosition.h"
+#include "platform/session/SessionType.h"
 
 namespace kelvo {
 
@@ -69,7 +71,14 @@ ConvertWheel& ConvertWheel::shared() {
     return *wheel;
 }
 
-ConvertWheel::ConvertWheel(WheelServices services) : services_(std::move(services)) {}
+ConvertWheel::ConvertWheel(WheelServices services)
+    : pointer([]() -> std::optional<QPoint> {
+          if (!pointerPositionKnown(pointerOverXWindow(), SessionType::current().wayland)) {
+              return std::nullopt;
+          }
+          return QCursor::pos();
+      }),
+      services_(std::move(services)) {}
 
 ConvertWheel::~ConvertWheel() {
     removeMonitors();
@@ -133,7 +142,7 @@ void ConvertWheel::summon(bool quiet) {
         return;
     }
     reading_ = true;
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = wheelPoint();
     std::shared_ptr<SelectionReader> reader = services_.selection;
     QThreadPool::globalInstance()->start([this, reader, pointer, quiet, later = later()] {
         SelectionResult result = reader->read();
@@ -159,7 +168,7 @@ void ConvertWheel::openFiles(const std::vector<std::filesystem::path>& paths,
     if (panelVisible()) {
         close();
     }
-    open(paths, QCursor::pos(), std::move(source));
+    open(paths, wheelPoint(), std::move(source));
 }
 
 void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at,
@@ -210,6 +219,15 @@ void ConvertWheel::show(QPoint at) {
     removeMonitors();
     monitors_.push_back(connect(&InputEvents::shared(), &InputEvents::buttonPressed, this,
                                 &ConvertWheel::closeOnOutsidePress, Qt::QueuedConnection));
+}
+
+QPoint ConvertWheel::wheelPoint() {
+    const std::optional<QPoint> now = pointer ? pointer() : std::nullopt;
+    if (now) {
+        lastPointer_ = now;
+    }
+    const DesktopScreens screens = DesktopScreens::now();
+    return wheelCentre(now, screens.areas, screens.primary, lastPointer_);
 }
 
 void ConvertWheel::closeOnOutsidePress(QPoint globalPosition) {

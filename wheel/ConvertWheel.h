@@ -43,6 +43,9 @@ class ConvertWheel : public QObject {
     std::function<void(const QString&)> onSay;
     /// Usage events ("convert.open", "convert.run"); nothing connects it.
     std::function<void(const QString&)> onUse;
+    /// The pointer position, or none when this session does not let it be known (the pointer
+    /// is over a Wayland window); tests set their own.
+    std::function<std::optional<QPoint>()> pointer;
 
     /// Decides what to offer for these paths and shows the wheel centred on `at` (global Qt
     /// coordinates). What it makes is revealed in `source`, the file manager that held the
@@ -102,6 +105,9 @@ class ConvertWheel : public QObject {
     void runNext(std::shared_ptr<Run> run);
     void finish(const Run& run);
     void closeOnOutsidePress(QPoint globalPosition);
+    /// Where the wheel opens now: on the pointer, or centred on the screen where it was last
+    /// known.
+    QPoint wheelPoint();
     /// Queues work on the main thread from any thread; it runs only while this controller
     /// still exists.
     using Later = std::function<void(std::function<void()>)>;
@@ -124,6 +130,7 @@ class ConvertWheel : public QObject {
     QImage thumb_;
     bool shown_ = false;
     RunProgress progress_;
+    std::optional<QPoint> lastPointer_;  // the last position `pointer` knew
     std::unique_ptr<WheelPanel> panel_;
     std::vector<QMetaObject::Connection> monitors_;
     int runGeneration_ = 0;

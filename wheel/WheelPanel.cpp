@@ -37,18 +37,22 @@ WheelPanel::WheelPanel(ConvertWheel& wheel)
     connect(&focusRetry_, &QTimer::timeout, this, &WheelPanel::askForFocusAgain);
 }
 
-void WheelPanel::placeAround(QPoint pointer) {
-    std::vector<ScreenArea> screens;
-    int primary = 0;
+DesktopScreens DesktopScreens::now() {
+    DesktopScreens screens;
     const QList<QScreen*> all = QGuiApplication::screens();
     for (int i = 0; i < all.size(); ++i) {
-        screens.push_back({all[i]->geometry(), all[i]->availableGeometry()});
+        screens.areas.push_back({all[i]->geometry(), all[i]->availableGeometry()});
         if (all[i] == QGuiApplication::primaryScreen()) {
-            primary = i;
+            screens.primary = i;
         }
     }
+    return screens;
+}
+
+void WheelPanel::placeAround(QPoint pointer) {
+    const DesktopScreens screens = DesktopScreens::now();
     // The canvas is placed as the wheel; the room for its shadow may reach off the screen.
-    move(panelOrigin(pointer, screens, primary) - WheelView::canvasOrigin());
+    move(panelOrigin(pointer, screens.areas, screens.primary) - WheelView::canvasOrigin());
 }
 
 QRegion WheelPanel::disc() const {

@@ -4,11 +4,22 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
+
+#include "WheelPlacement.h"
 
 namespace kelvo {
 
 class ConvertWheel;
 class WheelView;
+
+/// The desktop's screens in Qt's order, and which of them is the primary one.
+struct DesktopScreens {
+    std::vector<ScreenArea> areas;
+    int primary = 0;
+
+    static DesktopScreens now();
+};
 
 /// The frameless, translucent, always-on-top window that holds the wheel view. It takes the
 /// keyboard focus so that Escape reaches it, and swallows Escape.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/PlatformWords.h"
+#include "platform/session/SessionType.h"
 
 // Qt first: Xlib defines macros that Qt headers refuse.
 #include <X11/XKBlib.h>
@@ -197,6 +198,10 @@ FileSelection fileManagerSelection() {
     const Window previous = active.empty() ? None : active.front();
     const Window fileManager = lastFileManager(display, previous);
     if (fileManager == None) {
+        // In a Wayland session the file manager is most likely a Wayland window, out of reach.
+        if (SessionType::current().wayland) {
+            return ConvertError(PlatformWords::cannotReadWaylandSelection);
+        }
         return SelectedFiles();
     }
     // After Ctrl+Alt+C the user still holds Ctrl and Alt; Alt+Ctrl+C would not copy.

@@ -19,7 +19,8 @@ using FileSelection = std::variant<SelectedFiles, ConvertError>;
 /// Asks the most recently active file-manager window to copy its selection and reads it from
 /// the clipboard, which then gets its previous contents back. Waits first until the user has
 /// let go of every key. Never sends a keystroke to a window that is not a known file manager:
-/// with none on screen the selection is empty. The selection names the window's file manager
+/// with none on screen the selection is empty, or in a Wayland session a failure that says how
+/// to convert from a Wayland file manager. The selection names the window's file manager
 /// (its WM_CLASS and _NET_WM_PID) and the folders it showed. Blocks for up to a few seconds; call
 /// it away from the main thread, which must keep serving its event loop (it puts the clipboard
 /// back).

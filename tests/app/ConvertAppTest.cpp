@@ -35,6 +35,7 @@ class App : public test::ScopedHome {
                            QString::fromStdString((home_ / ".config").string()));
         app = std::make_unique<ConvertApp>(input);
         app->alertsEnabled = false;
+        app->session = {};  // an X11 session, whatever the desktop running the tests
     }
     void TearDown() override {
         app.reset();
@@ -217,6 +218,40 @@ TEST_F(App, ADoubleTapOnTheWatchedKeyReachesTheHandler) {
         emit input.modifierChanged(XK_Control_L, false);
     }
     EXPECT_EQ(asked, 1) << "Left Ctrl is not the chosen key";
+}
+
+TEST_F(App, ADoubleTapOutsideAFileManagerSaysWhyAndWhatToDo) {
+    struct Case {
+        bool wayland;
+        const char* said;
+    };
+    const Case cases[] = {
+        {false,
+         "The active window is not a file manager: select a file in the file manager, "
+         "then double-tap"},
+        {true,
+         "I can't read what a Wayland window has selected: use Convert with Kelvo "
+         "Convert… in the file manager, or Ctrl+Alt+C in Nautilus"},
+    };
+    app->fileManagerInFront = [] { return false; };
+    for (const Case& c : cases) {
+        app->session.wayland = c.wayland;
+        app->doubleTapped();
+        ASSERT_NE(app->toaster().current(), nullptr) << "wayland " << c.wayland;
+        EXPECT_EQ(app->toaster().current()->message(), c.said);
+    }
+}
+
+TEST_F(App, OnWaylandTheMenuStartsWithHowToConvert) {
+    app->session.wayland = true;
+    app->rebuildMenu();
+    const auto actions = app->menu().actions();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(actions.front()->text(),
+              "On Wayland: use Convert with Kelvo Convert… in the file manager, or Ctrl+Alt+C in "
+              "Nautilus");
+    EXPECT_FALSE(actions.front()->isEnabled());
+    saveRender(app->menu(), "tray-menu-wayland.png");
 }
 
 TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {

@@ -40,6 +40,7 @@ struct MenuCase {
     const char* name;
     std::optional<QString> stored;
     bool granted;
+    bool wayland;
     QString firstLine;
     const char* checkedChoice;  // nullptr: none checked
     bool warning;
@@ -49,7 +50,7 @@ class TrayMenuFor : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
     const MenuCase& c = GetParam();
-    const auto lines = linesOf(trayMenuEntries({c.stored, c.granted, false}));
+    const auto lines = linesOf(trayMenuEntries({c.stored, c.granted, false, false, c.wayland}));
     auto check = [&](const char* raw) {
         return QString(c.checkedChoice == QString(raw) ? "(o) " : "( ) ");
     };
@@ -74,20 +75,30 @@ TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
 
 const QString doubleTap = "Select a file in the file manager, then double-tap ";
 const QString pressHotKey = "Select a file in the file manager, then press Ctrl+Alt+C";
+const QString noXInput =
+    "No double-tap here (the session lacks XInput 2.1): select a file, then press Ctrl+Alt+C";
+const QString onWayland =
+    "On Wayland: use Convert with Kelvo Convert… in the file manager, or Ctrl+Alt+C in Nautilus";
 
 INSTANTIATE_TEST_SUITE_P(
     StoredKeys, TrayMenuFor,
     ::testing::Values(
-        MenuCase{"Rcmd", QString("rcmd"), true, doubleTap + "Right Ctrl", "rcmd", false},
-        MenuCase{"Lcmd", QString("lcmd"), true, doubleTap + "Left Ctrl", "lcmd", false},
-        MenuCase{"Ropt", QString("ropt"), true, doubleTap + "Right Alt", "ropt", false},
-        MenuCase{"Off", QString("off"), true, pressHotKey, "off", false},
-        MenuCase{"Absent", std::nullopt, true, doubleTap + "Left Ctrl", "lcmd", false},
-        MenuCase{"Junk", QString("junk"), true, pressHotKey, nullptr, false},
-        MenuCase{"RcmdNotGranted", QString("rcmd"), false, doubleTap + "Right Ctrl", "rcmd", true},
-        MenuCase{"AbsentNotGranted", std::nullopt, false, doubleTap + "Left Ctrl", "lcmd", true},
-        MenuCase{"OffNotGranted", QString("off"), false, pressHotKey, "off", false},
-        MenuCase{"JunkNotGranted", QString("junk"), false, pressHotKey, nullptr, false}),
+        MenuCase{"Rcmd", QString("rcmd"), true, false, doubleTap + "Right Ctrl", "rcmd", false},
+        MenuCase{"Lcmd", QString("lcmd"), true, false, doubleTap + "Left Ctrl", "lcmd", false},
+        MenuCase{"Ropt", QString("ropt"), true, false, doubleTap + "Right Alt", "ropt", false},
+        MenuCase{"Off", QString("off"), true, false, pressHotKey, "off", false},
+        MenuCase{"Absent", std::nullopt, true, false, doubleTap + "Left Ctrl", "lcmd", false},
+        MenuCase{"Junk", QString("junk"), true, false, pressHotKey, nullptr, false},
+        // Without XInput 2.1 the first line says so and offers the hot key.
+        MenuCase{"RcmdNotGranted", QString("rcmd"), false, false, noXInput, "rcmd", true},
+        MenuCase{"AbsentNotGranted", std::nullopt, false, false, noXInput, "lcmd", true},
+        MenuCase{"OffNotGranted", QString("off"), false, false, pressHotKey, "off", false},
+        MenuCase{"JunkNotGranted", QString("junk"), false, false, pressHotKey, nullptr, false},
+        // On Wayland neither trigger reaches the program from a Wayland file manager, whatever
+        // the key and whether XWayland offers XInput 2.1.
+        MenuCase{"LcmdWayland", QString("lcmd"), true, true, onWayland, "lcmd", false},
+        MenuCase{"OffWayland", QString("off"), true, true, onWayland, "off", false},
+        MenuCase{"AbsentWaylandNotGranted", std::nullopt, false, true, onWayland, "lcmd", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {

@@ -323,7 +323,7 @@ TEST_F(TrayRoad, ExtractTextFromTheHotKeyPutsTheTextOnTheClipboard) {
 }
 
 // Ctrl+Alt+C opens the wheel from any window; a double tap outside a file manager does not.
-TEST_F(TrayRoad, CtrlAltCOpensTheWheelFromAnotherWindowButADoubleTapThereDoesNot) {
+TEST_F(TrayRoad, CtrlAltCAnswersFromAnotherWindowAndADoubleTapThereSaysWhy) {
     if (const auto missing = XSession::missingTool({"xmessage"})) {
         GTEST_SKIP() << *missing << " is not installed; this test needs another window";
     }
@@ -331,14 +331,40 @@ TEST_F(TrayRoad, CtrlAltCOpensTheWheelFromAnotherWindowButADoubleTapThereDoesNot
     startApp();
     session->launch("xmessage", {"-name", "other", "another window"});
     ASSERT_TRUE(waitUntil([] { return activeWindowClass() == std::string("Xmessage"); }, 15));
-    const int before = visibleWindows().size();
+    const QStringList before = visibleWindows();
 
+    // A toast, low and narrow, and no wheel.
     ASSERT_TRUE(session->xdotool({"key", "Control_L", "key", "Control_L"}));
-    EXPECT_FALSE(waitUntil([&] { return visibleWindows().size() > before; }, 2))
-        << "a double tap outside a file manager shows nothing";
+    bool toast = false;
+    bool wheel = false;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const auto g =
+                    shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
+                if (!before.contains(window)) {
+                    toast = toast || g["HEIGHT"] < 100;
+                    wheel = wheel || g["HEIGHT"] >= 400;
+                }
+            }
+            return toast;
+        },
+        8))
+        << "a double tap outside a file manager says why nothing opens";
+    EXPECT_FALSE(wheel);
+    screenshot(*session, "road-double-tap-elsewhere.png");
 
+    // The hot key asks the file manager wherever the focus is; with none open, it says so.
+    const QStringList afterTap = visibleWindows();
     ASSERT_TRUE(session->xdotool({"key", "ctrl+alt+c"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > before; }, 8)) << noWheel();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList now = visibleWindows();
+            return std::any_of(now.begin(), now.end(),
+                               [&](const QString& window) { return !afterTap.contains(window); });
+        },
+        8))
+        << noWheel();
     screenshot(*session, "road-hot-key.png");
 }
 

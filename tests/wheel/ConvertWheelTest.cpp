@@ -281,6 +281,28 @@ TEST_F(Controller, SummonWhileOpenClosesWithoutAsking) {
     EXPECT_EQ(selection_->reads, 1);
 }
 
+TEST_F(Controller, AnUnknownPointerOpensTheWheelCentredOnTheScreenWhereItWasLast) {
+    const DesktopScreens screens = DesktopScreens::now();
+    ASSERT_FALSE(screens.areas.empty());
+    const QRect area = screens.areas.front().available;
+    auto panelAt = [&](QPoint centre) {
+        return panelOrigin(centre, screens.areas, screens.primary) - WheelView::canvasOrigin();
+    };
+    const QPoint known = area.topLeft() + QPoint(300, 300);
+    std::optional<QPoint> pointer = known;
+    wheel_->pointer = [&] { return pointer; };
+    summonWith({file("a.png")}, false);
+    ASSERT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->panel()->pos(), panelAt(known));
+    wheel_->close();
+
+    pointer.reset();  // over a Wayland window now
+    summonWith({file("a.png")}, false);
+    ASSERT_TRUE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->panel()->pos(),
+              panelAt(area.topLeft() + QPoint(area.width() / 2, area.height() / 2)));
+}
+
 TEST_F(Controller, ASecondSummonDuringTheReadIsIgnored) {
     selection_->result = std::vector{file("a.png")};
     selection_->hold = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wheel/ResultMessage.h"
 #include "wheel/WheelPlacement.h"
 
@@ -41,6 +43,40 @@ INSTANTIATE_TEST_SUITE_P(
         // An area smaller than the panel keeps its right and top edges.
         PlacementCase{"small screen", {200, 150}, {tiny}, 0, {400 - 480, 0}},
         PlacementCase{"no screen", {100, 100}, {}, 0, {-140, -140}}));
+
+struct CentreCase {
+    const char* name;
+    std::optional<QPoint> pointer;
+    std::vector<ScreenArea> screens;
+    int primary;
+    std::optional<QPoint> lastKnown;
+    QPoint expected;
+};
+
+class Centre : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(Centre, OnThePointerOrTheMiddleOfTheScreenWhereItWasLastKnown) {
+    const CentreCase& c = GetParam();
+    EXPECT_EQ(wheelCentre(c.pointer, c.screens, c.primary, c.lastKnown), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerKnownOrNot, Centre,
+    ::testing::Values(
+        CentreCase{"known", QPoint(100, 900), {left, right}, 0, QPoint(2000, 500), {100, 900}},
+        CentreCase{"known off screen", QPoint(-50, 9), {left, right}, 1, {}, {-50, 9}},
+        // The middle of the usable area, above the panel at the bottom.
+        CentreCase{"last on first", {}, {left, right}, 1, QPoint(10, 10), {960, 520}},
+        CentreCase{"last on second", {}, {left, right}, 0, QPoint(3000, 900), {2560, 527}},
+        CentreCase{"never known", {}, {left, right}, 1, {}, {2560, 527}},
+        CentreCase{"last on no screen", {}, {left, right}, 0, QPoint(5000, 0), {960, 520}},
+        CentreCase{"no screen", {}, {}, 0, QPoint(7, 8), {7, 8}},
+        CentreCase{"nothing at all", {}, {}, 0, {}, {0, 0}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 struct MessageCase {
     std::vector<std::filesystem::path> made;

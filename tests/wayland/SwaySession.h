@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace kelvo::test {
+
+/// A private Wayland desktop for one test: sway with the headless backend and pixman rendering
+/// (no GPU needed), and its XWayland. Sway refuses to run as root: a test run by root starts
+/// it as the unprivileged user "nobody" and lets root onto its X server. While it lives,
+/// DISPLAY names its XWayland; the processes end with it.
+class SwaySession {
+  public:
+    /// The first of the programs these tests need that is not installed, or none.
+    static std::optional<std::string> missingTool();
+
+    SwaySession();
+    ~SwaySession();
+    SwaySession(const SwaySession&) = delete;
+    SwaySession& operator=(const SwaySession&) = delete;
+
+    /// True when sway and its XWayland are up.
+    bool ready() const { return ready_; }
+    /// Why it is not ready.
+    const std::string& problem() const { return problem_; }
+
+    /// The environment of a client of this desktop: DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR
+    /// and SWAYSOCK over this process's own.
+    QProcessEnvironment environment() const;
+
+    /// Starts a program on this desktop in the background; it ends with the session.
+    QProcess& launch(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment);
+
+    /// Runs swaymsg with these arguments and waits; its standard output, or none on failure.
+    std::optional<QByteArray> swaymsg(const QStringList& arguments) const;
+
+    /// The frame of the first window whose app_id (Wayland) or class (XWayland) is `name`.
+    std::optional<QRect> windowFrame(const QString& name) const;
+
+    /// Puts the seat's pointer at this point of the layout, as a real mouse would.
+    bool movePointer(QPoint point) const;
+    /// Presses and releases the left button where the pointer is.
+    bool click() const;
+
+  private:
+    QProcess& start(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment);
+    bool waitForSockets();
+    bool waitForXWayland();
+
+    TempFolder runtime_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+    std::optional<QByteArray> previousDisplay_;
+    QString waylandDisplay_;
+    QString swaySocket_;
+    QString display_;
+    std::string problem_;
+    bool ready_ = false;
+};
+
+}  // namespace kelvo::test
