@@ -11,6 +11,7 @@
 
 #include "ConvertApp.h"
 #include "TestMode.h"
+#include "engine/core/SignalCleanup.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
 
@@ -46,6 +47,8 @@ int runTrayApplication(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // First of all: a terminating signal at any later moment removes the pending outputs.
+    kelvo::installSignalCleanup();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto request = kelvo::findTestRequest(arguments)) {
         silenceStandardError();
