@@ -1,6 +1,7 @@
 #include "ConvertError.h"
 
 #include <cerrno>
+#include <vector>
 
 namespace kelvo {
 
@@ -51,6 +52,25 @@ int posixValueOf(std::error_code code) {
                : 0;
 }
 
+// The error whose system text is exactly `message` ("No space left on device", as libraries
+// pass on from strerror); 0 for every other message.
+int errorWithText(const std::string& message) {
+    constexpr int lastError = 134;
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all(lastError);
+        for (int error = 1; error < lastError; ++error) {
+            all[static_cast<size_t>(error)] = std::generic_category().message(error);
+        }
+        return all;
+    }();
+    for (int error = 1; error < lastError; ++error) {
+        if (texts[static_cast<size_t>(error)] == message) {
+            return error;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 ConvertError ConvertError::fromSystem(std::error_code code, std::string_view name) {
@@ -73,10 +93,13 @@ ConvertError ConvertError::fromErrno(int error) {
 }
 
 ConvertError ConvertError::namedFor(std::string_view name) const {
-    if (!unnamed_) {
-        return *this;
+    if (unnamed_) {
+        return fromSystem(unnamedSystemError_, name);
     }
-    return fromSystem(unnamedSystemError_, name);
+    if (const int error = errorWithText(message())) {
+        return fromErrno(error, name);
+    }
+    return *this;
 }
 
 }  // namespace kelvo

@@ -27,7 +27,8 @@ class ConvertError : public std::runtime_error {
     static ConvertError fromErrno(int error);
 
     /// This failure with `name` in place of "this file" when it came from a system error
-    /// without a name; otherwise this failure unchanged.
+    /// without a name, or as a sentence when its message is only a system error's own text
+    /// (passed on by a library); otherwise this failure unchanged.
     ConvertError namedFor(std::string_view name) const;
 
   private:

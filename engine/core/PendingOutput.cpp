@@ -132,8 +132,8 @@ void PendingOutput::write(std::string_view bytes) {
 std::filesystem::path PendingOutput::publish() {
     const bool isFolder = shape_ == Shape::folder;
     if (!isFolder) {
-        // Writers that do not sync (or do not report a failed write) are caught here: a disk
-        // that filled up while the data was cached reports it now.
+        // Most writers do not sync: data still cached that the disk cannot take (a quota met
+        // late, a network disk that filled up) is reported here, before the name is given.
         FileDescriptor written = FileDescriptor::open(temporary_, O_RDONLY | O_CLOEXEC);
         if (!written) {
             throw unwritable(errno);

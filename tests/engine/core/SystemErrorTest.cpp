@@ -43,6 +43,11 @@ TEST(SystemError, AnUnnamedErrorIsNamedAtTheBoundaryAndOthersStayAsTheyAre) {
     }
     EXPECT_EQ(ConvertError::fromErrno(ENOSPC).message(),
               "There is no room left on the disk for this file");
+    // A library that passed on the system's text is caught at the boundary too.
+    EXPECT_EQ(ConvertError("No space left on device").namedFor("clip.mov").message(),
+              "There is no room left on the disk for clip.mov");
+    EXPECT_EQ(ConvertError("Invalid argument").namedFor("clip.mov").message(),
+              "I couldn't convert clip.mov");
     const ConvertError own("This video has no sound");
     EXPECT_EQ(own.namedFor("song.mp3"), own);
     // Already named: naming it again changes nothing.
