@@ -6,6 +6,7 @@
 
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
+#include "engine/core/Leftovers.h"
 #include "platform/PlatformWords.h"
 #include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
@@ -46,6 +47,9 @@ ConvertApp::~ConvertApp() {
 }
 
 void ConvertApp::launch() {
+    // Temporaries that an earlier run could not remove (it was killed) go when we next write
+    // beside them.
+    removeLeftoversWhenWriting(true);
     trayIcon_ = std::make_unique<QSystemTrayIcon>(trayIcon(QGuiApplication::palette()));
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);

@@ -17,6 +17,21 @@ std::optional<TestRequest> findTestRequest(const std::vector<std::string>& argum
     return TestRequest{*(found + 1), *(found + 2)};
 }
 
+std::string printedPath(const std::string& path) {
+    std::string printed;
+    printed.reserve(path.size());
+    for (const char c : path) {
+        if (c == '\\') {
+            printed += "\\\\";
+        } else if (c == '\n') {
+            printed += "\\n";
+        } else {
+            printed += c;
+        }
+    }
+    return printed;
+}
+
 TestReport reportOf(const ConvertResult& result) {
     if (const auto* failure = std::get_if<ConvertError>(&result)) {
         return {"FAILED: " + failure->message() + "\n", 1};
@@ -27,7 +42,7 @@ TestReport reportOf(const ConvertResult& result) {
             std::string output;
             if constexpr (std::is_same_v<Outcome, MadeFiles>) {
                 for (const auto& file : outcome.files) {
-                    output += "made: " + file.string() + "\n";
+                    output += "made: " + printedPath(file.string()) + "\n";
                 }
             } else {
                 output = outcome.note + ":\n" + outcome.text + "\n";

@@ -22,6 +22,10 @@ struct TestRequest {
 /// two arguments after it; none when the switch is missing or fewer than two follow it.
 std::optional<TestRequest> findTestRequest(const std::vector<std::string>& arguments);
 
+/// A path as a "made:" line shows it: a line feed as `\n` and a backslash as `\\`, so that
+/// every path takes exactly one line and reads back unambiguously.
+std::string printedPath(const std::string& path);
+
 /// What the test mode prints for a result, every line ending in a line feed, and its status.
 struct TestReport {
     std::string output;

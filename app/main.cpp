@@ -19,6 +19,7 @@
 #include "OpenCommand.h"
 #include "SingleInstance.h"
 #include "TestMode.h"
+#include "engine/core/SignalCleanup.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
 
@@ -87,6 +88,8 @@ int runTrayApplication(const std::optional<OpenRequest>& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // First of all: a terminating signal at any later moment removes the pending outputs.
+    kelvo::installSignalCleanup();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto request = kelvo::findTestRequest(arguments)) {
         silenceStandardError();

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "ConvertError.h"
 #include "FreeWith.h"
+#include "SignalCleanup.h"
 
 extern char** environ;
 
@@ -17,6 +19,7 @@ namespace kelvo {
 namespace {
 
 using FileActions = Owned<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy>;
+using SpawnAttributes = Owned<posix_spawnattr_t, posix_spawnattr_destroy>;
 
 }  // namespace
 
@@ -40,15 +43,43 @@ int runChildProcess(const std::filesystem::path& executable,
     }
     argv.push_back(nullptr);
 
+    posix_spawnattr_t attributeStorage;
+    if (posix_spawnattr_init(&attributeStorage) != 0) {
+        throw ConvertError("I couldn't start " + executable.filename().string());
+    }
+    SpawnAttributes attributes(&attributeStorage);
+
     pid_t child = 0;
-    const int error =
-        posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+    std::optional<ChildOnSignal> killedOnSignal;
+    int error = 0;
+    {
+        const ChildStart start;
+        if (start.processEnding()) {
+            return -1;
+        }
+        posix_spawnattr_setsigmask(attributes.get(), &start.childMask());
+        posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK);
+        error = posix_spawn(&child, program.c_str(), actions.get(), attributes.get(), argv.data(),
+                            environ);
+        if (error == 0) {
+            killedOnSignal.emplace(child);
+        }
+    }
     if (error == ENOENT) {
         throw ConvertError(executable.filename().string() + " is not installed");
     }
     if (error != 0) {
         throw ConvertError("I couldn't start " + executable.filename().string());
     }
+    // The child stays registered until it has ended but is not yet reaped: as a zombie its id
+    // cannot be reused, so the signal handler never kills another process.
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0) {
+        if (errno != EINTR) {
+            break;
+        }
+    }
+    killedOnSignal.reset();
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {

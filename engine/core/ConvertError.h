@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace kelvo {
@@ -15,9 +16,24 @@ class ConvertError : public std::runtime_error {
 
     bool operator==(const ConvertError& other) const { return message() == other.message(); }
 
-    /// The system's own description of an error code, as a sentence ("No space left on device").
+    /// The user's sentence for a system error met while converting the file called `name`
+    /// ("There is no room left on the disk for NAME"); never the system's own text.
+    static ConvertError fromSystem(std::error_code code, std::string_view name);
+    static ConvertError fromErrno(int error, std::string_view name);
+
+    /// The same sentences where the file's name is not at hand: they speak of "this file"
+    /// until namedFor gives them the name, as the engine's last boundary does.
     static ConvertError fromSystem(std::error_code code);
     static ConvertError fromErrno(int error);
+
+    /// This failure with `name` in place of "this file" when it came from a system error
+    /// without a name, or as a sentence when its message is only a system error's own text
+    /// (passed on by a library); otherwise this failure unchanged.
+    ConvertError namedFor(std::string_view name) const;
+
+  private:
+    std::error_code unnamedSystemError_;
+    bool unnamed_ = false;
 };
 
 }  // namespace kelvo

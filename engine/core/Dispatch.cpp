@@ -5,6 +5,7 @@
 
 #include <QRunnable>
 #include <QThreadPool>
+#include <cerrno>
 #include <new>
 
 #include "../ConvertEngine.h"
@@ -84,17 +85,17 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
 
 ConvertResult ConvertEngine::runHere(const std::string& optionId,
                                      const std::filesystem::path& file) {
-    // No library exception leaves the engine: each becomes a sentence here at the latest.
+    // No library exception leaves the engine: each becomes a sentence here at the latest,
+    // and a system error met where the file's name was not at hand gets it here.
+    const std::string name = displayName(file);
     try {
         return dispatch(optionId, file);
     } catch (const ConvertError& failure) {
-        return failure;
-    } catch (const std::filesystem::filesystem_error& failure) {
-        return ConvertError::fromSystem(failure.code());
+        return failure.namedFor(name);
     } catch (const std::system_error& failure) {
-        return ConvertError::fromSystem(failure.code());
+        return ConvertError::fromSystem(failure.code(), name);
     } catch (const std::bad_alloc&) {
-        return ConvertError("There isn't enough memory to convert this file");
+        return ConvertError::fromErrno(ENOMEM, name);
     } catch (...) {
         return ConvertError("The conversion failed");
     }

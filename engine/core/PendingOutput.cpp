@@ -14,6 +14,7 @@
 #include "ConvertError.h"
 #include "FileDescriptor.h"
 #include "FileKind.h"
+#include "Leftovers.h"
 #include "OutputPlace.h"
 
 namespace kelvo {
@@ -56,21 +57,12 @@ mode_t creationMask() {
     return mask;
 }
 
-ConvertError unwritable(const std::filesystem::path& folder, int error) {
-    if (error == ENOSPC || error == EDQUOT) {
-        return ConvertError("There is no room left on the disk");
-    }
-    if (error == EROFS || error == EACCES || error == EPERM) {
-        return ConvertError("I can't write in the folder " + folder.filename().string());
-    }
-    return ConvertError::fromErrno(error);
-}
-
 }  // namespace
 
 PendingOutput::PendingOutput(const std::filesystem::path& source, std::string_view extension,
                              std::string_view suffix)
     : shape_(Shape::file),
+      sourceName_(source.filename().string()),
       folder_(outputFolderFor(source)),
       name_(baseName(source) + std::string(suffix)),
       extension_(extension) {
@@ -83,7 +75,18 @@ PendingOutput::PendingOutput(Shape shape, const std::filesystem::path& folder, s
     createTemporary();
 }
 
+// Permissions are about the folder; everything else is told with the source's name, or
+// named by the engine's last boundary when this output was not made from one file.
+ConvertError PendingOutput::unwritable(int error) const {
+    if (error == EROFS || error == EACCES || error == EPERM) {
+        return ConvertError("I can't write in the folder " + folder_.filename().string());
+    }
+    return sourceName_.empty() ? ConvertError::fromErrno(error)
+                               : ConvertError::fromErrno(error, sourceName_);
+}
+
 void PendingOutput::createTemporary() {
+    tidyBeforeWriting(folder_);
     // A short hidden name: the final name may be long, the temporary one must always fit.
     std::string pattern = (folder_ / temporaryPrefix).string() + "XXXXXX";
     const std::string ending = extension_.empty() ? "" : "." + extension_;
@@ -91,19 +94,20 @@ void PendingOutput::createTemporary() {
     if (shape_ == Shape::folder) {
         char* made = ::mkdtemp(pattern.data());
         if (made == nullptr) {
-            throw unwritable(folder_, errno);
+            throw unwritable(errno);
         }
         ::chmod(made, 0777 & ~creationMask());
     } else {
         const FileDescriptor descriptor(
             ::mkstemps(pattern.data(), static_cast<int>(ending.size())));
         if (!descriptor) {
-            throw unwritable(folder_, errno);
+            throw unwritable(errno);
         }
         // Outputs get the ordinary permissions of a new file, not mkstemp's private ones.
         ::fchmod(descriptor.get(), 0666 & ~creationMask());
     }
     temporary_ = pattern;
+    removedOnSignal_ = std::make_unique<TemporaryOnSignal>(temporary_);
 }
 
 PendingOutput::~PendingOutput() {
@@ -111,20 +115,35 @@ PendingOutput::~PendingOutput() {
         std::error_code ignored;
         std::filesystem::remove_all(temporary_, ignored);
     }
+    // Only now, so that a signal arriving meanwhile still finds the temporary to remove.
+    removedOnSignal_.reset();
 }
 
 void PendingOutput::write(std::string_view bytes) {
     FileDescriptor descriptor = FileDescriptor::open(temporary_, O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (!descriptor) {
-        throw unwritable(folder_, errno);
+        throw unwritable(errno);
     }
     if (const int error = writeAndClose(std::move(descriptor), bytes, Sync::toDisk)) {
-        throw unwritable(folder_, error);
+        throw unwritable(error);
     }
 }
 
 std::filesystem::path PendingOutput::publish() {
     const bool isFolder = shape_ == Shape::folder;
+    if (!isFolder) {
+        // Most writers do not sync: data still cached that the disk cannot take (a quota met
+        // late, a network disk that filled up) is reported here, before the name is given.
+        FileDescriptor written = FileDescriptor::open(temporary_, O_RDONLY | O_CLOEXEC);
+        if (!written) {
+            throw unwritable(errno);
+        }
+        const int syncError = ::fsync(written.get()) == 0 ? 0 : errno;
+        const int closeError = written.close();
+        if (syncError != 0 || closeError != 0) {
+            throw unwritable(syncError != 0 ? syncError : closeError);
+        }
+    }
     // Start at the first name that looks free, then keep counting if someone beats us to it.
     int n = 1;
     while (somethingExistsAt(folder_ / numberedName(name_, n, extension_))) {
@@ -135,13 +154,14 @@ std::filesystem::path PendingOutput::publish() {
         const int error = moveWithoutReplacing(temporary_, candidate, isFolder);
         if (error == 0) {
             published_ = true;
+            removedOnSignal_.reset();
             return candidate;
         }
         if (error == ENAMETOOLONG) {
             throw ConvertError("The name of the new file would be too long");
         }
         if (error != EEXIST && error != ENOTEMPTY) {
-            throw unwritable(folder_, error);
+            throw unwritable(error);
         }
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "ConvertError.h"
+#include "SignalCleanup.h"
 
 namespace kelvo {
 
@@ -10,7 +14,7 @@ namespace kelvo {
 /// output folder; publish() then moves it to the first free numbered name without ever
 /// replacing what is there, even if another program took the chosen name meanwhile.
 /// Whatever was not published is removed when the object goes away, so a failed conversion
-/// leaves nothing behind.
+/// leaves nothing behind; a terminating signal removes it too.
 class PendingOutput {
   public:
     enum class Shape { file, folder };
@@ -35,17 +39,21 @@ class PendingOutput {
     /// Writes `bytes` to the temporary file, replacing what it holds.
     void write(std::string_view bytes);
 
-    /// Moves the output to its final name and returns that name. Throws ConvertError.
+    /// Syncs the file to the disk, so that a write that failed late is seen, then moves the
+    /// output to its final name and returns that name. Throws ConvertError.
     std::filesystem::path publish();
 
   private:
     void createTemporary();
+    ConvertError unwritable(int error) const;
 
     Shape shape_;
+    std::string sourceName_;
     std::filesystem::path folder_;
     std::string name_;
     std::string extension_;
     std::filesystem::path temporary_;
+    std::unique_ptr<TemporaryOnSignal> removedOnSignal_;
     bool published_ = false;
 };
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -8,12 +10,16 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTextDocumentFragment>
+#include <ctime>
+#include <fstream>
 
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
+#include "engine/core/Leftovers.h"
 #include "platform/PlatformWords.h"
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/Renders.h"
+#include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
 
 #include <X11/keysym.h>
@@ -259,6 +265,24 @@ TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     EXPECT_TRUE(app->settings().value("convert.welcomed").toBool());
     EXPECT_TRUE(app->watcher().onDoubleTap);
     EXPECT_EQ(app->watcher().detector->key, LookKey::leftCtrl);
+}
+
+TEST_F(App, ConvertingAfterLaunchRemovesDayOldLeftoversBesideTheSource) {
+    const std::filesystem::path folder = home_ / "Notes";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "notes.md") << "# Notes\n";
+    std::ofstream(folder / ".kelvo-Old123.pdf") << "left by a killed run";
+    std::ofstream(folder / ".kelvo-New123.pdf") << "being written now";
+    const timespec twoDaysAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 2 * 24 * 3600, 0}};
+    ::utimensat(AT_FDCWD, (folder / ".kelvo-Old123.pdf").c_str(), twoDaysAgo, 0);
+
+    app->launch();
+    const auto made = test::filesOf(test::runAndWait("txt", folder / "notes.md"));
+    removeLeftoversWhenWriting(false);
+
+    EXPECT_EQ(made, std::vector{folder / "notes.txt"});
+    EXPECT_FALSE(std::filesystem::exists(folder / ".kelvo-Old123.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".kelvo-New123.pdf"));
 }
 
 // The alerts that are up.

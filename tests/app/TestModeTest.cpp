@@ -54,6 +54,10 @@ TEST(TestModeReport, EveryResultForm) {
         {ConvertOutcome{MadeFiles{{"/a/1.png", "/a/2.png"}}}, "made: /a/1.png\nmade: /a/2.png\n",
          0},
         {ConvertOutcome{MadeFiles{}}, "", 0},
+        // A line feed or a backslash in a name is escaped, so that every file takes one line.
+        {ConvertOutcome{MadeFiles{{"/a/two\nlines.png", "/a/back\\n.png"}}},
+         "made: /a/two\\nlines.png\nmade: /a/back\\\\n.png\n", 0},
+        {ConvertOutcome{MadeFiles{{"/a/\n\n\\"}}}, "made: /a/\\n\\n\\\\\n", 0},
         {ConvertOutcome{CopiedText{"line one\nline two", "Text copied"}},
          "Text copied:\nline one\nline two\n", 0},
         {ConvertError("This video has no sound"), "FAILED: This video has no sound\n", 1},
@@ -74,6 +78,15 @@ TEST(TestModeProcess, ConvertsAndPrintsTheFullPathOfWhatItMade) {
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_NE(test::probeAudio(folder / "song.m4a").find("codec_name=aac"), std::string::npos);
+}
+
+TEST(TestModeProcess, ANameWithALineFeedIsMadeAndPrintedOnOneLine) {
+    TempFolder folder;
+    folder.write("two\nlines.md", "# Notes\n");
+    const auto run = runKelvo({"--convert-test", "two\nlines.md", "txt"}, folder.path());
+    EXPECT_EQ(run.standardOutput, "made: " + folder.path().string() + "/two\\nlines.txt\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"two\nlines.md", "two\nlines.txt"}));
 }
 
 TEST(TestModeProcess, FailuresPrintOneLineAndExitWithOne) {

@@ -50,6 +50,19 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+// The path of a "made:" line, whose line feeds and backslashes the test mode escapes.
+std::filesystem::path madePath(const std::string& line) {
+    std::string path;
+    for (size_t i = 6; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            path += line[++i] == 'n' ? '\n' : line[i];
+        } else {
+            path += line[i];
+        }
+    }
+    return path;
+}
+
 TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
     const auto sources = folder_.names();
     int checked = 0;
@@ -68,7 +81,8 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
             if (mayConvert && run.exitStatus == 0) {
                 ASSERT_EQ(printed.size(), 1u) << what << ": " << run.standardOutput;
                 ASSERT_EQ(printed[0].rfind("made: ", 0), 0u) << what;
-                std::filesystem::remove_all(printed[0].substr(6));
+                EXPECT_TRUE(std::filesystem::exists(madePath(printed[0]))) << what;
+                std::filesystem::remove_all(madePath(printed[0]));
             } else {
                 EXPECT_EQ(run.exitStatus, 1) << what << ": " << run.standardOutput;
                 ASSERT_EQ(printed.size(), 1u) << what << ": " << run.standardOutput;

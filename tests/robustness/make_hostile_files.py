@@ -166,6 +166,10 @@ write("maybe-deep-emphasis.md", b"*" * 50000 + b"x" + b"*" * 50000 + b"\n")
 write("maybe-script.html", b"<html><body><p>Hello</p><script>while(true){}</script>"
       b"<img src=\"http://example.invalid/x.png\" onerror=\"alert(1)\"></body></html>")
 write("latin1.md", "# Grüße aus Köln\n\nÄrger über Öl.\n".encode("latin-1"))
+# Names a line-by-line reader could misread: every made path must still take one line, and
+# a backslash followed by "n" must not read as an escaped line feed.
+write("maybe-two\nlines.md", b"# Two lines\n\nA name with a line feed.\n")
+write("maybe-back\\nslash.md", b"# Backslash\n\nA name with a backslash and an n.\n")
 
 for name in os.listdir(tmp):
     os.remove(os.path.join(tmp, name))

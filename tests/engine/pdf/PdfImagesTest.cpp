@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vips/vips8>
 
@@ -10,6 +9,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -205,27 +205,6 @@ TEST_F(PageImagesElsewhere, GoToDownloadsWhenTheSourceFolderIsReadOnly) {
     EXPECT_EQ(namesIn(made[0]), pageRange("report", 3, 2, "png"));
 }
 
-// A small file system of its own, to run out of room on purpose (needs root to mount).
-class SmallDisk {
-  public:
-    explicit SmallDisk(size_t bytes) {
-        std::filesystem::create_directory(path());
-        mounted_ = ::mount("none", path().c_str(), "tmpfs", 0,
-                           ("size=" + std::to_string(bytes)).c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(path().c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    std::filesystem::path path() const { return root_ / "disk"; }
-
-  private:
-    TempFolder root_;
-    bool mounted_ = false;
-};
-
 // Noise does not compress, so each page image needs about as much room as its pixels.
 FixturePage noisePage(unsigned seed) {
     std::mt19937 random(seed);
@@ -246,7 +225,7 @@ TEST(PageImages, PagesWrittenBeforeTheDiskFillsUpStay) {
     }
     const std::string pdf = test::pdfBytes(pages);
     // Room for the source and a few page images (300 x 300 pixels of noise each).
-    SmallDisk disk(pdf.size() + 4 * 300 * 300 * 3);
+    test::SmallDisk disk(pdf.size() + 4 * 300 * 300 * 3);
     if (!disk.mounted()) {
         GTEST_SKIP() << "a small file system can only be mounted as root";
     }

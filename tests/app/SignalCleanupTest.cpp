@@ -1,0 +1,115 @@
+// A terminating signal in the middle of a conversion: the test mode removes its pending
+// output, stops the child process writing it, and ends as that signal ends a process.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
+
+extern char** environ;
+
+namespace kelvo {
+namespace {
+
+// A WAV file of hours of silence that takes no room: its samples are a hole in a sparse file.
+void writeLongSilence(const std::filesystem::path& file) {
+    constexpr uint32_t dataBytes = 0x7fff0000;
+    const auto le32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    const auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    std::string header = "RIFF" + le32(dataBytes + 36) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
+                         le32(44100) + le32(44100 * 4) + le16(4) + le16(16) + "data" +
+                         le32(dataBytes);
+    std::ofstream(file, std::ios::binary) << header;
+    std::filesystem::resize_file(file, header.size() + dataBytes);
+}
+
+bool holdsTemporary(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(".kelvo-", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether any process still runs with `path` among its arguments.
+bool someProcessNames(const std::string& path) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+        const std::string arguments{std::istreambuf_iterator<char>(cmdline), {}};
+        if (arguments.find(path) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Starts the test mode with the three signals at their default action, whatever this test
+// process inherited.
+pid_t startTestMode(const std::filesystem::path& source, const std::string& option) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&defaults, signal);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::string program = KELVO_CONVERT_BINARY;
+    std::string sw = "--convert-test";
+    std::string file = source.string();
+    std::string id = option;
+    char* argv[] = {program.data(), sw.data(), file.data(), id.data(), nullptr};
+    pid_t child = -1;
+    const int error = posix_spawn(&child, program.c_str(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? child : -1;
+}
+
+TEST(SignalCleanup, TerminatingSignalsRemoveThePendingOutputAndEndTheProcess) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        test::TempFolder folder;
+        const auto source = folder / "long silence.wav";
+        writeLongSilence(source);
+
+        const pid_t child = startTestMode(source, "m4a");
+        ASSERT_GT(child, 0);
+        const bool started = test::waitUntil([&] { return holdsTemporary(folder.path()); }, 60);
+        ::kill(child, signal);
+        int status = 0;
+        const bool ended =
+            test::waitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 60);
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        ASSERT_TRUE(started) << "no pending output appeared";
+        ASSERT_TRUE(ended) << "the signal did not end the test mode";
+
+        EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+        }
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"long silence.wav"}));
+        // The child process that was writing the output is gone too.
+        EXPECT_TRUE(test::waitUntil([&] { return !someProcessNames(source.string()); }, 30));
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
