@@ -8,11 +8,23 @@
 
 namespace kelvo {
 
+namespace {
+
+// Each page image takes a second or so: past this many the work would run for hours.
+constexpr int maxImagePages = 10000;
+
+}  // namespace
+
 ConvertOutcome ConvertEngine::pdf(const std::string& optionId, const std::filesystem::path& file) {
     // Opening comes first, so a locked or empty document says so whatever was picked.
     const PdfDocument document = openPdf(file);
+    const bool toImages = optionId == "png" || optionId == "jpg";
+    // Counted before the page list, which fetches every page once.
+    if (toImages && poppler_document_get_n_pages(document.get()) > maxImagePages) {
+        throw ConvertError(pdfTooManyPagesForImages);
+    }
     const PageList pages(*document);
-    if (optionId == "png" || optionId == "jpg") {
+    if (toImages) {
         return pdfToImages(*utType(optionId), optionId, file, pages);
     }
     if (optionId == "txt") {
