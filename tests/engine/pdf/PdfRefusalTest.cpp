@@ -98,14 +98,18 @@ std::string onePageRepeated(int count) {
            std::to_string(xref) + "\n%%EOF\n";
 }
 
-// Page images of a very long document would run for hours; it is refused before any page.
-TEST(PdfRefusal, TooManyPagesForImages) {
+// Page images of a very long document, or reading it as a scan, would run for hours; it is
+// refused before any page is drawn.
+TEST(PdfRefusal, TooManyPagesToDraw) {
     TempFolder folder;
     const auto source = folder.write("report.pdf", onePageRepeated(10001));
-    for (const std::string id : {"png", "jpg"}) {
-        EXPECT_EQ(failureOf(test::runAndWait(id, source)),
-                  "This PDF has more pages than I turn into images: at most 10,000")
-            << id;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"png", "This PDF has more pages than I turn into images: at most 10,000"},
+        {"jpg", "This PDF has more pages than I turn into images: at most 10,000"},
+        {"txt", "This PDF has more pages than I read as scans: at most 10,000"},
+    };
+    for (const auto& [id, sentence] : cases) {
+        EXPECT_EQ(failureOf(test::runAndWait(id, source)), sentence) << id;
         EXPECT_EQ(folder.names(), std::set<std::string>{"report.pdf"}) << id;
     }
 }
