@@ -78,6 +78,13 @@ png = open(os.path.join(tmp, "p.png"), "rb").read()
 write("truncated.jpg", jpg[: len(jpg) // 2])
 write("truncated.png", png[: len(png) // 2])
 write("maybe-flipped.jpg", bit_flipped(jpg, 30, 600))
+# PNG keeps a checksum on every chunk: a flipped bit is always found, whatever the load.
+# Flipped with a generator of its own, so that the files after it stay as they were.
+flips = random.Random(15)
+flipped_png = bytearray(png)
+for _ in range(3):
+    flipped_png[flips.randrange(len(png) // 2, len(png))] ^= 1 << flips.randrange(8)
+write("flipped.png", bytes(flipped_png))
 
 
 def png_chunk(kind, data):
@@ -90,6 +97,10 @@ def png_file(width, height, idat):
             + png_chunk(b"IEND", b""))
 
 
+# Wider than HEIC readers take (32768 a side): refused for HEIC, fine for every other choice.
+write("maybe-panorama-40000x8.png",
+      png_file(40000, 8, zlib.compress(b"".join(b"\0" + bytes(range(256)) * 156 + b"\0" * 64
+                                                for _ in range(8)))))
 write("claims-60000x60000.png", png_file(60000, 60000, zlib.compress(b"\0" * 60001)))
 # 20000 x 20000 grey, all black: 400 MB of pixels in under half a megabyte (20 MB when light).
 bomb_width, bomb_height = (20000, 1000) if light else (20000, 20000)
@@ -118,7 +129,28 @@ def pdf(media_box):
     return body
 
 
+def many_pages(count):
+    """One page object named `count` times in the page tree; free entries pad the
+    cross-reference table, as readers take no more pages than objects."""
+    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
+               b"<< /Type /Pages /Kids [" + b"3 0 R " * count + b"] /Count %d >>" % count,
+               b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>"]
+    body = b"%PDF-1.4\n"
+    offsets = []
+    for number, obj in enumerate(objects, 1):
+        offsets.append(len(body))
+        body += b"%d 0 obj\n" % number + obj + b"\nendobj\n"
+    xref = len(body)
+    size = count + 4
+    body += b"xref\n0 %d\n0000000000 65535 f \n" % size
+    body += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+    body += b"0000000000 00000 f \n" * (size - 4)
+    body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (size, xref)
+    return body
+
+
 write("maybe-mediabox-zero.pdf", pdf(b"0 0 0 0"))
+write("pages-10001.pdf", many_pages(10001))
 write("mediabox-huge.pdf", pdf(b"0 0 100000 100000"))
 write("truncated.pdf", pdf(b"0 0 612 792")[:120])
 write("no-xref.pdf", b"%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n")
