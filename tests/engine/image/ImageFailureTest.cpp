@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                  picture(3, 32769),
                  {"heic"},
                  "This image is too large for HEIC: it may be at most 32768 pixels a side"},
+        BadInput{"PanoramaToPdf",
+                 "photo.png",
+                 picture(40000, 4),
+                 {"pdf"},
+                 "This image is too large for a PDF page: it may be at most 32767 pixels a side"},
         BadInput{"WebpTarget", "photo.png", picture(8, 8), {"webp"}, "I can't write WEBP files"},
         BadInput{
             "JpegSpelledOut", "photo.png", picture(8, 8), {"jpeg"}, "I can't write JPEG files"},
