@@ -109,48 +109,33 @@ bomb = zlib.compressobj(9)
 idat = b"".join(bomb.compress(row) for _ in range(bomb_height)) + bomb.flush()
 write(f"maybe-bomb-{bomb_width}x{bomb_height}.png", png_file(bomb_width, bomb_height, idat))
 
-# PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference.
-def pdf(media_box):
+# PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference,
+# one page object named 10001 times in the page tree.
+def pdf(media_box, pages=1):
     objects = [
         b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Pages /Kids [" + b" ".join([b"3 0 R"] * pages) + b"] /Count %d >>" % pages,
         b"<< /Type /Page /Parent 2 0 R /MediaBox [" + media_box + b"] >>",
     ]
+    # Readers take no more pages than objects: free entries pad the cross-reference table.
+    spare = pages if pages > 1 else 0
+    size = len(objects) + 1 + spare
     body = b"%PDF-1.4\n"
     offsets = []
     for number, obj in enumerate(objects, 1):
         offsets.append(len(body))
         body += b"%d 0 obj\n" % number + obj + b"\nendobj\n"
     xref = len(body)
-    body += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    body += b"xref\n0 %d\n0000000000 65535 f \n" % size
     for offset in offsets:
         body += b"%010d 00000 n \n" % offset
-    body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
-    return body
-
-
-def many_pages(count):
-    """One page object named `count` times in the page tree; free entries pad the
-    cross-reference table, as readers take no more pages than objects."""
-    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
-               b"<< /Type /Pages /Kids [" + b"3 0 R " * count + b"] /Count %d >>" % count,
-               b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>"]
-    body = b"%PDF-1.4\n"
-    offsets = []
-    for number, obj in enumerate(objects, 1):
-        offsets.append(len(body))
-        body += b"%d 0 obj\n" % number + obj + b"\nendobj\n"
-    xref = len(body)
-    size = count + 4
-    body += b"xref\n0 %d\n0000000000 65535 f \n" % size
-    body += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    body += b"0000000000 00000 f \n" * (size - 4)
+    body += b"0000000000 00000 f \n" * spare
     body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (size, xref)
     return body
 
 
 write("maybe-mediabox-zero.pdf", pdf(b"0 0 0 0"))
-write("pages-10001.pdf", many_pages(10001))
+write("pages-10001.pdf", pdf(b"0 0 200 100", 10001))
 write("mediabox-huge.pdf", pdf(b"0 0 100000 100000"))
 write("truncated.pdf", pdf(b"0 0 612 792")[:120])
 write("no-xref.pdf", b"%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n")
