@@ -59,6 +59,10 @@ TEST(ImageLimits, PixelLimitsFollowTheBudget) {
 // The test mode under an address-space limit of 12 GB, a budget of 6: a 16383 x 16383 picture
 // opens, and is refused for HEIC before the encoder starts.
 TEST(ImageLimits, LargePictureIsRefusedForHeicUnderASmallBudget) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no program built with "
+                    "it starts under an address-space limit";
+#endif
     test::TempFolder folder;
     const auto source = test::saveFixture(vips::VImage::black(16383, 16383), folder / "wall.png");
     const auto run = test::runProgram(
