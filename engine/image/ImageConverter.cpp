@@ -14,6 +14,7 @@
 #include "ImageSource.h"
 #include "ImageWriter.h"
 #include "Redraw.h"
+#include "VipsThreads.h"
 
 namespace kelvo {
 
@@ -149,6 +150,7 @@ constexpr Action actions[] = {
 
 ConvertOutcome ConvertEngine::image(const std::string& optionId,
                                     const std::filesystem::path& file) {
+    const VipsThreadShare threads;
     const ImageSource source = openImageSource(file);
     const Action* action = std::find_if(std::begin(actions), std::end(actions),
                                         [&](const Action& a) { return a.id == optionId; });

@@ -1,24 +1,79 @@
 #include "ImageLimits.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace kelvo {
 
 namespace {
 
-constexpr std::uint64_t bytesPerPixelBudget = 16;
+constexpr std::uint64_t bytesPerPixel = 16;
+constexpr std::uint64_t heicBytesPerPixel = 40;
 constexpr std::uint64_t fallbackMemory = 4ull << 30;
+
+std::uint64_t physicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0
+               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
+               : fallbackMemory;
+}
+
+// The least memory.max of this process's control group (version 2) and those above it.
+std::optional<std::uint64_t> groupLimit() {
+    std::ifstream membership("/proc/self/cgroup");
+    std::string line;
+    std::optional<std::uint64_t> least;
+    while (std::getline(membership, line)) {
+        if (line.rfind("0::", 0) != 0) {
+            continue;
+        }
+        std::filesystem::path group = "/sys/fs/cgroup" + line.substr(3);
+        for (; group.has_relative_path(); group = group.parent_path()) {
+            std::ifstream in(group / "memory.max");
+            std::uint64_t limit = 0;
+            if (in >> limit) {  // "max" reads as no number: no limit there
+                least = std::min(least.value_or(limit), limit);
+            }
+        }
+    }
+    return least;
+}
+
+std::optional<std::uint64_t> addressLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
 
 }  // namespace
 
+std::uint64_t memoryBudget(std::uint64_t physical, std::optional<std::uint64_t> groupLimit,
+                           std::optional<std::uint64_t> addressLimit) {
+    return std::min({physical, groupLimit.value_or(physical), addressLimit.value_or(physical)}) / 2;
+}
+
+std::uint64_t memoryBudget() {
+    return memoryBudget(physicalMemory(), groupLimit(), addressLimit());
+}
+
+std::uint64_t maxImagePixels(std::uint64_t budget) {
+    return budget / bytesPerPixel;
+}
+
 std::uint64_t maxImagePixels() {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    const std::uint64_t memory =
-        pages > 0 && pageSize > 0
-            ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
-            : fallbackMemory;
-    return memory / bytesPerPixelBudget;
+    return maxImagePixels(memoryBudget());
+}
+
+std::uint64_t maxHeicPixels(std::uint64_t budget) {
+    return budget / heicBytesPerPixel;
 }
 
 }  // namespace kelvo

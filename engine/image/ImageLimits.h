@@ -1,11 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace kelvo {
 
-/// The most pixels one image may have here: total memory over a budget of 16 bytes a pixel
-/// (the decoded RGBA image, one repaint, and the encoder's or recogniser's own copy).
+/// The memory one conversion may use: half of what this process can have, that is the least
+/// of the machine's memory, its control group's limit and its address-space limit.
+std::uint64_t memoryBudget();
+
+/// The same from given figures (a limit that is not set is none).
+std::uint64_t memoryBudget(std::uint64_t physical, std::optional<std::uint64_t> groupLimit,
+                           std::optional<std::uint64_t> addressLimit);
+
+/// The most pixels one image may have within `budget`: 16 bytes a pixel (the decoded RGBA
+/// image, one repaint, and the encoder's or recogniser's own copy).
+std::uint64_t maxImagePixels(std::uint64_t budget);
 std::uint64_t maxImagePixels();
+
+/// The most pixels a HEIC output may have within `budget`: the HEVC encoder keeps several
+/// planes of its own and its look-ahead besides, 40 bytes a pixel in all.
+std::uint64_t maxHeicPixels(std::uint64_t budget);
+
+/// The longest side a HEIC file may have: readers refuse larger ones.
+inline constexpr int maxHeicSide = 32768;
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "../core/ConvertError.h"
 #include "../core/FreeWith.h"
@@ -86,7 +87,8 @@ void writeImagePdf(const vips::VImage& image, const std::filesystem::path& file,
                    std::optional<double> jpegQuality) {
     const ConvertError failed("I couldn't create the PDF");
     if (image.width() > maxCairoSide || image.height() > maxCairoSide) {
-        throw failed;
+        throw ConvertError("This image is too large for a PDF page: it may be at most " +
+                           std::to_string(maxCairoSide) + " pixels a side");
     }
     Surface picture;
     try {

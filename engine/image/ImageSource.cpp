@@ -13,7 +13,7 @@
 #include "ImageDecoding.h"
 #include "ImageLimits.h"
 #include "JpegCompleteness.h"
-#include "PngCompleteness.h"
+#include "PngIntegrity.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -101,7 +101,7 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
         throw ConvertError("I couldn't read this image");
     }
-    if (source.format == SourceFormat::png && !pngLooksComplete(allBytes(file))) {
+    if (source.format == SourceFormat::png && !pngLooksIntact(allBytes(file))) {
         throw ConvertError("I couldn't read this image");
     }
     return source;

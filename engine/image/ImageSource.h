@@ -21,8 +21,8 @@ namespace ConvertEngine {
 /// Opens `file` as an image source and reads its header. Refuses content that is none of
 /// our formats, whatever its name says, so that no other decoder ever sees it. Throws
 /// ConvertError "I couldn't open " + name, "Not enough memory for this image" when the
-/// header claims more pixels than this machine can hold, or "I couldn't read this image" for
-/// a JPEG cut short.
+/// header claims more pixels than the memory budget holds, or "I couldn't read this image" for
+/// a JPEG cut short or a damaged PNG.
 ImageSource openImageSource(const std::filesystem::path& file);
 
 }  // namespace ConvertEngine

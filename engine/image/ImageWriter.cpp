@@ -7,6 +7,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/FreeWith.h"
+#include "ImageLimits.h"
 #include "ImagePixels.h"
 #include "PngExifChunks.h"
 #include "SaverQuality.h"
@@ -89,6 +90,41 @@ void saveTiffWithPhotoMetadata(const vips::VImage& image, const std::filesystem:
                      image.width(), image.height()});
 }
 
+// Refuses what the target format cannot hold, or what its encoder cannot make within the
+// memory budget, before any pixel is encoded. HEIC is refused rather than scaled down: a
+// conversion keeps every pixel, and the other formats take the image whole.
+void checkFits(const vips::VImage& image, ImageType type) {
+    if (type != ImageType::heic) {
+        return;
+    }
+    if (image.width() > maxHeicSide || image.height() > maxHeicSide) {
+        throw ConvertError("This image is too large for HEIC: it may be at most " +
+                           std::to_string(maxHeicSide) + " pixels a side");
+    }
+    if (std::uint64_t(image.width()) * std::uint64_t(image.height()) >
+        maxHeicPixels(memoryBudget())) {
+        throw ConvertError("Not enough memory for this image");
+    }
+}
+
+// Reads the written file's header back, as a viewer would: a file that no reader opens, or
+// opens at another size, was not made.
+bool readsBack(const std::filesystem::path& file, ImageType type, const vips::VImage& image) {
+    const auto strict = [] { return vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR); };
+    try {
+        // BMP is read by ImageMagick, which takes no source and picks its coder by prefix.
+        const vips::VImage written =
+            type == ImageType::bmp
+                ? vips::VImage::magickload(("BMP:" + file.string()).c_str(), strict())
+                : vips::VImage::new_from_source(vips::VSource::new_from_file(file.c_str()), "",
+                                                strict());
+        return written.width() == image.width() && written.height() == image.height();
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        return false;
+    }
+}
+
 }  // namespace
 
 void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path& file,
@@ -100,6 +136,7 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
                           ImageType type, double quality, KeptMetadata metadata,
                           const std::string& shownName) {
     startVips();
+    checkFits(image, type);
     try {
         const vips::VImage pixels = srgb8(image);
         if (metadata == KeptMetadata::photo) {
@@ -114,6 +151,9 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
             }
         } else {
             save(pixels, file, type, quality, true);
+        }
+        if (!readsBack(file, type, pixels)) {
+            throw ConvertError("I couldn't write " + shownName);
         }
     } catch (const vips::VError&) {
         vips_error_clear();

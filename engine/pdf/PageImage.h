@@ -17,6 +17,10 @@ inline constexpr double pageImageQuality = 0.9;
 /// count as pages without a drawable area, so a damaged or absurd page box cannot exhaust memory.
 inline constexpr double maxPagePixels = 100e6;
 
+/// The most pages one conversion draws (as page images, or to read a scan's text): at a
+/// second or so a page, more would run for hours.
+inline constexpr int maxDrawnPages = 10000;
+
 namespace ConvertEngine {
 
 /// The page drawn upright (its rotation applied) on opaque white, as an sRGB image of 8-bit

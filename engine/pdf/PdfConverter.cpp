@@ -2,6 +2,8 @@
 
 #include "../core/ConvertError.h"
 #include "../core/TextCase.h"
+#include "../image/VipsThreads.h"
+#include "PageImage.h"
 #include "PdfMessages.h"
 #include "PdfOpening.h"
 #include "PdfTargets.h"
@@ -9,10 +11,16 @@
 namespace kelvo {
 
 ConvertOutcome ConvertEngine::pdf(const std::string& optionId, const std::filesystem::path& file) {
+    const VipsThreadShare threads;  // page images and scans are drawn and read through libvips
     // Opening comes first, so a locked or empty document says so whatever was picked.
     const PdfDocument document = openPdf(file);
+    const bool toImages = optionId == "png" || optionId == "jpg";
+    // Counted before the page list, which fetches every page once.
+    if (toImages && poppler_document_get_n_pages(document.get()) > maxDrawnPages) {
+        throw ConvertError(pdfTooManyPagesForImages);
+    }
     const PageList pages(*document);
-    if (optionId == "png" || optionId == "jpg") {
+    if (toImages) {
         return pdfToImages(*utType(optionId), optionId, file, pages);
     }
     if (optionId == "txt") {

@@ -7,6 +7,10 @@ namespace kelvo {
 inline constexpr char pdfCouldNotOpen[] = "I couldn't open ";
 inline constexpr char pdfLocked[] = "This PDF is locked with a password";
 inline constexpr char pdfHasNoPages[] = "This PDF has no pages";
+inline constexpr char pdfTooManyPagesForImages[] =
+    "This PDF has more pages than I turn into images: at most 10,000";
+inline constexpr char pdfTooManyPagesToRead[] =
+    "This PDF has more pages than I read as scans: at most 10,000";
 inline constexpr char pdfUnknownTarget[] = "I can't turn a PDF into ";
 inline constexpr char pdfCouldNotDrawPage[] = "I couldn't draw the page";
 inline constexpr char pdfCouldNotDrawAnyPage[] = "I couldn't draw any page of this PDF";

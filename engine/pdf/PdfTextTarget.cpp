@@ -110,6 +110,10 @@ std::string recognisedTextOf(const std::filesystem::path& file, const PageList& 
 ConvertOutcome pdfToText(const std::filesystem::path& file, const PageList& pages) {
     std::string text = trimmed(textLayerOf(file, pages));
     if (text.empty()) {
+        // Known before the first page is drawn, so that nothing is recognised in vain.
+        if (pages.count() > size_t(maxDrawnPages)) {
+            throw ConvertError(pdfTooManyPagesToRead);
+        }
         text = recognisedTextOf(file, pages);
     }
     // Line feeds between empty pages are not text worth a file.

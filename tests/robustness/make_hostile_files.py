@@ -78,6 +78,13 @@ png = open(os.path.join(tmp, "p.png"), "rb").read()
 write("truncated.jpg", jpg[: len(jpg) // 2])
 write("truncated.png", png[: len(png) // 2])
 write("maybe-flipped.jpg", bit_flipped(jpg, 30, 600))
+# PNG keeps a checksum on every chunk: a flipped bit is always found, whatever the load.
+# Flipped with a generator of its own, so that the files after it stay as they were.
+flips = random.Random(15)
+flipped_png = bytearray(png)
+for _ in range(3):
+    flipped_png[flips.randrange(len(png) // 2, len(png))] ^= 1 << flips.randrange(8)
+write("flipped.png", bytes(flipped_png))
 
 
 def png_chunk(kind, data):
@@ -90,6 +97,10 @@ def png_file(width, height, idat):
             + png_chunk(b"IEND", b""))
 
 
+# Wider than HEIC readers take (32768 a side): refused for HEIC, fine for every other choice.
+write("maybe-panorama-40000x8.png",
+      png_file(40000, 8, zlib.compress(b"".join(b"\0" + bytes(range(256)) * 156 + b"\0" * 64
+                                                for _ in range(8)))))
 write("claims-60000x60000.png", png_file(60000, 60000, zlib.compress(b"\0" * 60001)))
 # 20000 x 20000 grey, all black: 400 MB of pixels in under half a megabyte (20 MB when light).
 bomb_width, bomb_height = (20000, 1000) if light else (20000, 20000)
@@ -98,27 +109,33 @@ bomb = zlib.compressobj(9)
 idat = b"".join(bomb.compress(row) for _ in range(bomb_height)) + bomb.flush()
 write(f"maybe-bomb-{bomb_width}x{bomb_height}.png", png_file(bomb_width, bomb_height, idat))
 
-# PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference.
-def pdf(media_box):
+# PDF: truncated, media boxes of 0 x 0 and 100000 x 100000 points, a broken cross-reference,
+# one page object named 10001 times in the page tree.
+def pdf(media_box, pages=1):
     objects = [
         b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Pages /Kids [" + b" ".join([b"3 0 R"] * pages) + b"] /Count %d >>" % pages,
         b"<< /Type /Page /Parent 2 0 R /MediaBox [" + media_box + b"] >>",
     ]
+    # Readers take no more pages than objects: free entries pad the cross-reference table.
+    spare = pages if pages > 1 else 0
+    size = len(objects) + 1 + spare
     body = b"%PDF-1.4\n"
     offsets = []
     for number, obj in enumerate(objects, 1):
         offsets.append(len(body))
         body += b"%d 0 obj\n" % number + obj + b"\nendobj\n"
     xref = len(body)
-    body += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    body += b"xref\n0 %d\n0000000000 65535 f \n" % size
     for offset in offsets:
         body += b"%010d 00000 n \n" % offset
-    body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    body += b"0000000000 00000 f \n" * spare
+    body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (size, xref)
     return body
 
 
 write("maybe-mediabox-zero.pdf", pdf(b"0 0 0 0"))
+write("pages-10001.pdf", pdf(b"0 0 200 100", 10001))
 write("mediabox-huge.pdf", pdf(b"0 0 100000 100000"))
 write("truncated.pdf", pdf(b"0 0 612 792")[:120])
 write("no-xref.pdf", b"%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n")

@@ -95,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
             "BlankOcr", "photo.png", picture(800, 600), {"ocr"}, "I found no text in this image"},
         BadInput{
             "BlankQr", "photo.png", picture(800, 600), {"qr"}, "I found no QR code in this image"},
+        // Readers refuse HEIC files past 32768 pixels a side, though the encoder writes them.
+        BadInput{"PanoramaToHeic",
+                 "photo.png",
+                 picture(40000, 4),
+                 {"heic"},
+                 "This image is too large for HEIC: it may be at most 32768 pixels a side"},
+        BadInput{"TowerToHeic",
+                 "photo.png",
+                 picture(3, 32769),
+                 {"heic"},
+                 "This image is too large for HEIC: it may be at most 32768 pixels a side"},
+        BadInput{"PanoramaToPdf",
+                 "photo.png",
+                 picture(40000, 4),
+                 {"pdf"},
+                 "This image is too large for a PDF page: it may be at most 32767 pixels a side"},
         BadInput{"WebpTarget", "photo.png", picture(8, 8), {"webp"}, "I can't write WEBP files"},
         BadInput{
             "JpegSpelledOut", "photo.png", picture(8, 8), {"jpeg"}, "I can't write JPEG files"},

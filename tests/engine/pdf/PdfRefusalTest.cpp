@@ -64,5 +64,55 @@ TEST(PdfRefusal, NamesAnUnknownTargetInUpperCase) {
     EXPECT_EQ(folder.names(), std::set<std::string>{"report.pdf"});
 }
 
+// A PDF whose page tree names one page object `count` times: 10,001 pages in 250 KB. The
+// cross-reference table is padded with free entries, as readers take no more pages than
+// objects.
+std::string onePageRepeated(int count) {
+    std::string kids;
+    for (int i = 0; i < count; ++i) {
+        kids += "3 0 R ";
+    }
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>",
+    };
+    std::string body = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(body.size());
+        body += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = body.size();
+    const int size = count + 4;
+    body += "xref\n0 " + std::to_string(size) + "\n0000000000 65535 f \n";
+    for (const size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        body += entry;
+    }
+    for (int i = 4; i < size; ++i) {
+        body += "0000000000 00000 f \n";
+    }
+    return body + "trailer\n<< /Size " + std::to_string(size) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+}
+
+// Page images of a very long document, or reading it as a scan, would run for hours; it is
+// refused before any page is drawn.
+TEST(PdfRefusal, TooManyPagesToDraw) {
+    TempFolder folder;
+    const auto source = folder.write("report.pdf", onePageRepeated(10001));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"png", "This PDF has more pages than I turn into images: at most 10,000"},
+        {"jpg", "This PDF has more pages than I turn into images: at most 10,000"},
+        {"txt", "This PDF has more pages than I read as scans: at most 10,000"},
+    };
+    for (const auto& [id, sentence] : cases) {
+        EXPECT_EQ(failureOf(test::runAndWait(id, source)), sentence) << id;
+        EXPECT_EQ(folder.names(), std::set<std::string>{"report.pdf"}) << id;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

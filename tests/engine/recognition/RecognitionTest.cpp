@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "RecognitionFixtures.h"
 #include "engine/recognition/Recognition.h"
@@ -29,6 +32,38 @@ TEST(RecognizeText, ThreePrintedLinesGiveThreeLinesJoinedByLineFeeds) {
         {"The first printed line", "A second line of text", "And the third one here"});
     EXPECT_EQ(ConvertEngine::recognizeText(page),
               "The first printed line\nA second line of text\nAnd the third one here");
+}
+
+// The threads of this process whose name is `name`. A thread starts with its creator's name,
+// and the OpenMP runtime keeps the threads of a team alive for the next one.
+int threadsNamed(const std::string& name) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        count += comm == name ? 1 : 0;
+    }
+    return count;
+}
+
+// Many conversions run at once; the recogniser's own OpenMP teams would give each of them as
+// many threads as there are cores, so it must read with the one thread that calls it.
+TEST(RecognizeText, ReadsOnTheCallingThreadAlone) {
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "one core: an OpenMP team would be one thread anyway";
+    }
+    const vips::VImage page = test::printedLines({"Read by one thread alone"});
+    const std::string name = "kelvo-ocr-one";
+    int threads = 0;
+    std::string text;
+    std::thread reader([&] {
+        pthread_setname_np(pthread_self(), name.c_str());
+        text = ConvertEngine::recognizeText(page);
+        threads = threadsNamed(name);
+    });
+    reader.join();
+    EXPECT_EQ(text, "Read by one thread alone");
+    EXPECT_EQ(threads, 1);
 }
 
 TEST(RecognizeText, ReadsARealScanLineByLine) {
