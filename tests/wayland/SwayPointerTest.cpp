@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-
 #include "SwaySession.h"
 #include "platform/session/PointerPosition.h"
 #include "tests/support/TempFolder.h"
@@ -17,13 +15,8 @@ using test::SwaySession;
 using test::waitUntil;
 
 TEST(SwayPointer, OverAWaylandWindowThePointerIsUnknownOverAnXWindowItIsKnown) {
-    if (const auto missing = SwaySession::missingTool()) {
-        GTEST_SKIP() << *missing << " is not installed; the Wayland tests need it";
-    }
-    for (const char* tool : {"nautilus", "xmessage", "xdotool"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            GTEST_SKIP() << tool << " is not installed; the pointer test under sway needs it";
-        }
+    if (const auto missing = SwaySession::missingTool({"nautilus", "xmessage", "xdotool"})) {
+        GTEST_SKIP() << *missing << " is not installed; the pointer test under sway needs it";
     }
     SwaySession sway;
     ASSERT_TRUE(sway.ready()) << sway.problem();
@@ -32,25 +25,9 @@ TEST(SwayPointer, OverAWaylandWindowThePointerIsUnknownOverAnXWindowItIsKnown) {
     QProcessEnvironment environment = sway.environment();
     environment.insert("HOME", QString::fromStdString(home.path().string()));
     environment.insert("GDK_BACKEND", "wayland");
-    // A bus of the test's own that starts no services, so that nothing outlives the test.
-    const auto busConfig = home.write(
-        "bus.conf",
-        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
-        "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-        "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
-    QProcess& bus = sway.launch("dbus-daemon",
-                                {"--config-file=" + QString::fromStdString(busConfig.string()),
-                                 "--nofork", "--print-address=1"},
-                                environment);
-    QByteArray address;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            address += bus.readAllStandardOutput();
-            return address.contains('\n');
-        },
-        20))
-        << "the test's bus started";
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(address.trimmed()));
+    const QString bus = sway.startBus(environment);
+    ASSERT_FALSE(bus.isEmpty()) << "the test's bus started";
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus);
     sway.launch("nautilus", {"--new-window", QString::fromStdString(home.path().string())},
                 environment);
     std::optional<QRect> nautilus;

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <fstream>
 
+#include "tests/support/Renders.h"
 #include "tests/support/TimeScale.h"
 #include "tests/support/Waits.h"
 
@@ -57,8 +58,11 @@ std::optional<QJsonObject> findNode(const QJsonObject& node, const QString& name
 
 }  // namespace
 
-std::optional<std::string> SwaySession::missingTool() {
-    for (const char* tool : {"sway", "swaymsg", "Xwayland", "xhost", "setpriv", "dbus-daemon"}) {
+std::optional<std::string> SwaySession::missingTool(std::initializer_list<const char*> others) {
+    std::vector<const char*> tools = {"sway",  "swaymsg", "Xwayland",
+                                      "xhost", "setpriv", "dbus-daemon"};
+    tools.insert(tools.end(), others);
+    for (const char* tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
         }
@@ -200,6 +204,37 @@ QProcess& SwaySession::start(const QString& program, const QStringList& argument
 QProcess& SwaySession::launch(const QString& program, const QStringList& arguments,
                               const QProcessEnvironment& environment) {
     return start(program, arguments, environment);
+}
+
+QString SwaySession::startBus(const QProcessEnvironment& environment) {
+    const auto config = runtime_.write(
+        "bus.conf",
+        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+        "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+        "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+    QProcess& bus = start("dbus-daemon",
+                          {"--config-file=" + QString::fromStdString(config.string()), "--nofork",
+                           "--print-address=1"},
+                          environment);
+    QByteArray address;
+    waitUntil(
+        [&] {
+            address += bus.readAllStandardOutput();
+            return address.contains('\n');
+        },
+        startSeconds);
+    return QString::fromUtf8(address.trimmed());
+}
+
+bool SwaySession::screenshot(const QString& name) const {
+    if (QStandardPaths::findExecutable("grim").isEmpty()) {
+        return false;
+    }
+    QProcess grim;
+    grim.setProcessEnvironment(environment());
+    grim.start("grim", {renderFile(name)});
+    return grim.waitForFinished(scaledMilliseconds(programMilliseconds)) &&
+           grim.exitStatus() == QProcess::NormalExit && grim.exitCode() == 0;
 }
 
 std::optional<QByteArray> SwaySession::swaymsg(const QStringList& arguments) const {

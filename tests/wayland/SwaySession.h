@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRect>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ namespace kelvo::test {
 /// DISPLAY names its XWayland; the processes end with it.
 class SwaySession {
   public:
-    /// The first of the programs these tests need that is not installed, or none.
-    static std::optional<std::string> missingTool();
+    /// The first of the programs these tests need, sway's own and `others`, that is not
+    /// installed, or none.
+    static std::optional<std::string> missingTool(std::initializer_list<const char*> others = {});
 
     SwaySession();
     ~SwaySession();
@@ -39,6 +41,15 @@ class SwaySession {
     /// Starts a program on this desktop in the background; it ends with the session.
     QProcess& launch(const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment);
+
+    /// Starts a session bus of the test's own that starts no services (so that nothing
+    /// outlives the test) and lets a monitor see every call; its address, or empty when it did
+    /// not start. It ends with the session.
+    QString startBus(const QProcessEnvironment& environment);
+
+    /// Keeps a picture of the whole output (Wayland and XWayland windows) as `name` among the
+    /// renders, taken with grim; false when grim is missing or failed.
+    bool screenshot(const QString& name) const;
 
     /// Runs swaymsg with these arguments and waits; its standard output, or none on failure.
     std::optional<QByteArray> swaymsg(const QStringList& arguments) const;

@@ -6,12 +6,12 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include "tests/support/GLibOwned.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <memory>
 #include <optional>
@@ -19,6 +19,7 @@
 #include "platform/actions/ActionFiles.h"
 #include "platform/actions/ExecQuoting.h"
 #include "platform/actions/FileManagerActions.h"
+#include "tests/support/ScriptLaunch.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
@@ -26,6 +27,8 @@
 namespace kelvo {
 namespace {
 
+using test::GOwned;
+using test::GText;
 using test::XSession;
 
 // Names that a careless entry would split, expand or read as options.
@@ -34,34 +37,12 @@ const QStringList awkwardNames = {
     "été 写真.png",  "$HOME `id`.png", "back\\slash.png", "100%F %f.png",
 };
 
-struct GFree {
-    void operator()(gchar* text) const { g_free(text); }
-};
-using GText = std::unique_ptr<gchar, GFree>;
-struct GUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using GOwned = std::unique_ptr<T, GUnref>;
 struct GKeyFileFree {
     void operator()(GKeyFile* file) const { g_key_file_free(file); }
 };
 
 QString quoted(const QString& text) {
     return QString::fromUtf8(GText(g_shell_quote(text.toUtf8().constData())).get());
-}
-
-// Runs `launch` in `folder` as the working folder, as the file managers change into the folder
-// they show before they start a script.
-template <typename Launch>
-bool launchIn(const QString& folder, Launch launch) {
-    const QString before = QDir::currentPath();
-    if (!QDir::setCurrent(folder)) {
-        return false;
-    }
-    const bool started = launch();
-    QDir::setCurrent(before);
-    return started;
 }
 
 class ActionRun : public ::testing::Test {
@@ -149,36 +130,11 @@ class ActionRun : public ::testing::Test {
         paths.removeIf([](const QString& path) { return path.contains('%'); });
     }
 
-    // Nautilus and Caja: the script's path and each selected name relative to the folder shown,
-    // in shell quotes, as one command line that GLib parses and starts; the selection in the
-    // environment; the folder as the working folder.
+    // Nautilus and Caja: the selection as the file manager passes it to a script.
     void runScript(const QString& script, const QString& prefix) {
         leaveOutFieldCodes();
-        QString command = quoted(script);
-        QString selectedPaths;
-        QString selectedUris;
-        for (const QString& path : paths) {
-            command += ' ' + quoted(QFileInfo(path).fileName());
-            selectedPaths += path + '\n';
-            selectedUris += QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + '\n';
-        }
-        GError* error = nullptr;
-        GOwned<GAppInfo> app(g_app_info_create_from_commandline(
-            command.toUtf8().constData(), nullptr, G_APP_INFO_CREATE_NONE, &error));
-        ASSERT_TRUE(app) << error->message;
-        GOwned<GAppLaunchContext> context(g_app_launch_context_new());
-        const std::pair<QString, QString> environment[] = {
-            {prefix + "_SCRIPT_SELECTED_FILE_PATHS", selectedPaths},
-            {prefix + "_SCRIPT_SELECTED_URIS", selectedUris},
-            {prefix + "_SCRIPT_CURRENT_URI", QUrl::fromLocalFile(folder).toString()},
-        };
-        for (const auto& [name, value] : environment) {
-            g_app_launch_context_setenv(context.get(), name.toUtf8().constData(),
-                                        value.toUtf8().constData());
-        }
-        ASSERT_TRUE(launchIn(folder, [&] {
-            return g_app_info_launch(app.get(), nullptr, context.get(), nullptr) != FALSE;
-        }));
+        const auto failure = test::launchScript(script, folder, paths, prefix);
+        ASSERT_FALSE(failure) << failure->toStdString();
     }
 
     std::unique_ptr<XSession> session;
