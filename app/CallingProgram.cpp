@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -14,6 +15,17 @@ namespace {
 // Programs that stand between a file manager and us without being the one that asked.
 constexpr std::array<std::string_view, 9> goBetweens = {
     "kelvo-convert", "sh", "bash", "dash", "zsh", "fish", "ksh", "env", "xdg-open"};
+
+// The variables each file manager sets for the scripts it runs, and its program name.
+struct ScriptVariables {
+    const char* runner;
+    std::array<const char*, 2> variables;
+};
+constexpr std::array<ScriptVariables, 3> scriptVariables = {{
+    {"nautilus", {"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS", "NAUTILUS_SCRIPT_CURRENT_URI"}},
+    {"caja", {"CAJA_SCRIPT_SELECTED_FILE_PATHS", "CAJA_SCRIPT_CURRENT_URI"}},
+    {"nemo", {"NEMO_SCRIPT_SELECTED_FILE_PATHS", "NEMO_SCRIPT_CURRENT_URI"}},
+}};
 
 // A chain longer than this is not a launcher's.
 constexpr int deepestWalk = 16;
@@ -57,6 +69,22 @@ std::optional<FileManagerSource> callingProgram(int processId,
         processId = entry->parent;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> scriptRunner(const EnvironmentLookup& environment) {
+    for (const ScriptVariables& entry : scriptVariables) {
+        for (const char* variable : entry.variables) {
+            if (environment(variable)) {
+                return entry.runner;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace kelvo

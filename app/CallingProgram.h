@@ -35,4 +35,15 @@ std::optional<FileManagerSource> callingProgram(int processId,
                                                 const std::vector<std::filesystem::path>& files,
                                                 const ProcessLookup& lookup = procEntry);
 
+/// Looks up one environment variable; none when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+
+/// The file manager whose script ran us, told by the variables it sets for its scripts
+/// (NAUTILUS_SCRIPT_*, CAJA_SCRIPT_*, NEMO_SCRIPT_*): "nautilus", "caja" or "nemo"; none
+/// otherwise. Its launcher leaves the script no parent to follow, so this is the only sign.
+std::optional<std::string> scriptRunner(const EnvironmentLookup& environment);
+
+/// The process environment.
+std::optional<std::string> processEnvironment(const char* name);
+
 }  // namespace kelvo

@@ -64,7 +64,10 @@ void ConvertApp::launch() {
     trayIcon_->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // The icon docks by itself once a tray appears; until then only the hot key is left.
-        QTimer::singleShot(0, this, [this] { say(PlatformWords::noSystemTray); });
+        QTimer::singleShot(0, this, [this] {
+            say(session.wayland ? PlatformWords::noSystemTrayOnWayland
+                                : PlatformWords::noSystemTray);
+        });
     }
 
     QPointer<ConvertApp> self(this);

@@ -48,6 +48,11 @@ std::optional<OpenRequest> openRequestOf(const std::vector<std::string>& argumen
     // Paths are made absolute here, against the caller's working folder, before they travel.
     kelvo::OpenedFiles opened = kelvo::filesOfArguments(*found, std::filesystem::current_path());
     auto source = kelvo::callingProgram(static_cast<int>(::getppid()), opened.files);
+    if (!source) {
+        if (const auto runner = kelvo::scriptRunner(kelvo::processEnvironment)) {
+            source = kelvo::FileManagerSource::holding(*runner, std::nullopt, opened.files);
+        }
+    }
     return OpenRequest{std::move(opened), std::move(source)};
 }
 

@@ -64,6 +64,10 @@ inline constexpr const char* doubleTapNeeds =
 /// Shown as a toast when the session has no system tray to hold the icon.
 inline constexpr const char* noSystemTray =
     "I can't find a system tray in this session; Ctrl+Alt+C still opens the wheel";
+/// The same in a Wayland session, where the hot key reaches us only from X11 windows.
+inline constexpr const char* noSystemTrayOnWayland =
+    "I can't find a system tray in this session; use Convert with Kelvo Convert… in the file "
+    "manager";
 /// Said on standard error when the tray application is started without an X display.
 inline constexpr const char* noDisplay =
     "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "

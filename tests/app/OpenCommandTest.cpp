@@ -124,5 +124,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CallerCase{"up to init", 60, std::nullopt},
                       CallerCase{"a parent gone", 70, std::nullopt}));
 
+struct RunnerCase {
+    const char* variable;  ///< the one variable set, or none
+    std::optional<std::string> expected;
+};
+
+class Runner : public ::testing::TestWithParam<RunnerCase> {};
+
+TEST_P(Runner, IsTheFileManagerWhoseScriptVariablesAreSet) {
+    const RunnerCase& c = GetParam();
+    const auto environment = [&](const char* name) -> std::optional<std::string> {
+        if (c.variable && std::string_view(name) == c.variable) {
+            return "/home/u/a.png\n";
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(scriptRunner(environment), c.expected) << (c.variable ? c.variable : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variables, Runner,
+                         ::testing::Values(RunnerCase{"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
+                                                      "nautilus"},
+                                           RunnerCase{"NAUTILUS_SCRIPT_CURRENT_URI", "nautilus"},
+                                           RunnerCase{"CAJA_SCRIPT_SELECTED_FILE_PATHS", "caja"},
+                                           RunnerCase{"NEMO_SCRIPT_CURRENT_URI", "nemo"},
+                                           RunnerCase{"DOLPHIN_SCRIPT_PATHS", std::nullopt},
+                                           RunnerCase{nullptr, std::nullopt}));
+
 }  // namespace
 }  // namespace kelvo
