@@ -170,7 +170,7 @@ void AudioRecoder::encodeWhole(bool flushing, const PacketWriter& write) {
         nextStamp_ = frame->pts + count;
         const int status = avcodec_send_frame(encoder_.get(), frame.get());
         if (status < 0) {
-            throw ConvertError(av::errorSentence(status));
+            throw ConvertError(av::exportFailed);
         }
         drainEncoder(*encoder_, *output_, write);
     }

@@ -2,10 +2,12 @@
 
 #include "engine/ConvertEngine.h"
 #include "engine/audio/AudioConverter.h"
+#include "tests/support/MediaPlaylists.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
@@ -132,6 +134,46 @@ TEST(SoundConversion, UnreadableSoundFailsAndLeavesNothing) {
     EXPECT_EQ(folder.names(), present);
 }
 
+TEST(SoundConversion, PlaylistsUnderSoundNamesAreRefusedUnfollowed) {
+    TempFolder elsewhere;
+    test::makeTone(elsewhere / "private.wav", 44100, 1);
+    TempFolder folder;
+    for (const auto& playlist : test::playlistsNaming(elsewhere / "private.wav")) {
+        for (const std::string name : {"song.mp3", "song.m4a", "song.wav", "song.caf"}) {
+            folder.write(name, playlist.text);
+            for (const std::string id : {"m4a", "wav", "aiff"}) {
+                EXPECT_EQ(failureOf(runAndWait(id, folder / name)),
+                          "I couldn't convert this sound file")
+                    << playlist.kind << " as " << name << " to " << id;
+            }
+            EXPECT_EQ(folder.names(), (std::set<std::string>{name})) << playlist.kind;
+            std::filesystem::remove(folder / name);
+        }
+    }
+}
+
+TEST(SoundConversion, FullDiskIsNamedAndLeavesNothing) {
+    test::SmallDisk disk(4 << 20);
+    if (!disk.usable()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    test::makeTone(disk / "song.wav", 44100, 2, 3);
+    const auto before = test::snapshotOf(disk / "song.wav");
+    // Room for the headers and a little sound, not for the whole of any output.
+    for (const std::size_t left : {0, 8 * 1024, 64 * 1024}) {
+        disk.fill(left);
+        for (const std::string id : {"m4a", "wav", "aiff"}) {
+            EXPECT_EQ(failureOf(runAndWait(id, disk / "song.wav")),
+                      "There is no room left on the disk for song.wav")
+                << id << " with " << left << " bytes free";
+            EXPECT_EQ(test::namesIn(disk.path()), (std::set<std::string>{"song.wav", ".filler"}))
+                << id;
+        }
+        std::filesystem::remove(disk / ".filler");
+    }
+    EXPECT_EQ(test::snapshotOf(disk / "song.wav"), before);
+}
+
 TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
     TempFolder folder;
     test::makeTone(folder / "seed.wav", 8000, 1, 0.2);
@@ -154,12 +196,18 @@ TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
 
 TEST(SoundConversion, ArgumentsAreFixedPerTarget) {
     const auto arguments =
-        ConvertEngine::audioArguments("m4a", "/music/-song.mp3", "/music/.out.m4a");
+        ConvertEngine::audioArguments("m4a", "mp3", "/music/-song.mp3", "/music/.out.m4a");
     const std::vector<std::string> expected = {"-nostdin",
                                                "-hide_banner",
                                                "-loglevel",
                                                "error",
                                                "-y",
+                                               "-protocol_whitelist",
+                                               "file",
+                                               "-format_whitelist",
+                                               "mov,mp3,wav,aiff,caf",
+                                               "-f",
+                                               "mp3",
                                                "-i",
                                                "file:/music/-song.mp3",
                                                "-map",
@@ -172,7 +220,7 @@ TEST(SoundConversion, ArgumentsAreFixedPerTarget) {
                                                "ipod",
                                                "file:/music/.out.m4a"};
     EXPECT_EQ(arguments, expected);
-    EXPECT_TRUE(ConvertEngine::audioArguments("mp3", "/a.wav", "/b.mp3").empty());
+    EXPECT_TRUE(ConvertEngine::audioArguments("mp3", "wav", "/a.wav", "/b.mp3").empty());
 }
 
 using SoundDownloads = test::ScopedHome;
