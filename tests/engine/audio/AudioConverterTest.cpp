@@ -136,18 +136,21 @@ TEST(SoundConversion, UnreadableSoundFailsAndLeavesNothing) {
 
 TEST(SoundConversion, PlaylistsUnderSoundNamesAreRefusedUnfollowed) {
     TempFolder elsewhere;
-    test::makeTone(elsewhere / "private.wav", 44100, 1);
     TempFolder folder;
-    for (const auto& playlist : test::playlistsNaming(elsewhere / "private.wav")) {
-        for (const std::string name : {"song.mp3", "song.m4a", "song.wav", "song.caf"}) {
-            folder.write(name, playlist.text);
-            for (const std::string id : {"m4a", "wav", "aiff"}) {
-                EXPECT_EQ(failureOf(runAndWait(id, folder / name)),
-                          "I couldn't convert this sound file")
-                    << playlist.kind << " as " << name << " to " << id;
+    // ffmpeg itself follows an HLS playlist to an MP3 of that name.
+    for (const std::string target : {"private.mp3", "private.wav"}) {
+        test::makeTone(elsewhere / target, 44100, 1);
+        for (const auto& playlist : test::playlistsNaming(elsewhere / target)) {
+            for (const std::string name : {"song.mp3", "song.m4a", "song.wav", "song.caf"}) {
+                folder.write(name, playlist.text);
+                for (const std::string id : {"m4a", "wav", "aiff"}) {
+                    EXPECT_EQ(failureOf(runAndWait(id, folder / name)),
+                              "I couldn't convert this sound file")
+                        << playlist.kind << " of " << target << " as " << name << " to " << id;
+                }
+                EXPECT_EQ(folder.names(), (std::set<std::string>{name})) << playlist.kind;
+                std::filesystem::remove(folder / name);
             }
-            EXPECT_EQ(folder.names(), (std::set<std::string>{name})) << playlist.kind;
-            std::filesystem::remove(folder / name);
         }
     }
 }
