@@ -3,11 +3,11 @@
 #include "engine/ConvertEngine.h"
 #include "engine/audio/AudioConverter.h"
 #include "tests/support/MediaPlaylists.h"
+#include "tests/support/NoRoomRuns.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
-#include "tests/support/SmallDisk.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
@@ -161,20 +161,8 @@ TEST(SoundConversion, FullDiskIsNamedAndLeavesNothing) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     }
     test::makeTone(disk / "song.wav", 44100, 2, 3);
-    const auto before = test::snapshotOf(disk / "song.wav");
     // Room for the headers and a little sound, not for the whole of any output.
-    for (const std::size_t left : {0, 8 * 1024, 64 * 1024}) {
-        disk.fill(left);
-        for (const std::string id : {"m4a", "wav", "aiff"}) {
-            EXPECT_EQ(failureOf(runAndWait(id, disk / "song.wav")),
-                      "There is no room left on the disk for song.wav")
-                << id << " with " << left << " bytes free";
-            EXPECT_EQ(test::namesIn(disk.path()), (std::set<std::string>{"song.wav", ".filler"}))
-                << id;
-        }
-        std::filesystem::remove(disk / ".filler");
-    }
-    EXPECT_EQ(test::snapshotOf(disk / "song.wav"), before);
+    test::expectNoRoom(disk, "song.wav", {"m4a", "wav", "aiff"}, {0, 8 * 1024, 64 * 1024});
 }
 
 TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {

@@ -6,9 +6,9 @@
 #include "engine/ConvertEngine.h"
 #include "engine/video/VideoConverter.h"
 #include "tests/support/MediaPlaylists.h"
+#include "tests/support/NoRoomRuns.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
-#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 #include "tests/support/VideoFixtures.h"
@@ -254,20 +254,8 @@ TEST(VideoFailures, FullDiskIsNamedAndLeavesNothing) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     }
     test::makeClip(disk / "clip.mov", {.width = 320, .height = 240, .seconds = 2});
-    const auto before = test::snapshotOf(disk / "clip.mov");
     // Room for the headers and a few samples, not for the whole of any output.
-    for (const std::size_t left : {0, 16 * 1024}) {
-        disk.fill(left);
-        for (const std::string id : {"mp4", "mov", "gif", "m4a", "compress"}) {
-            EXPECT_EQ(failureOf(runAndWait(id, disk / "clip.mov")),
-                      "There is no room left on the disk for clip.mov")
-                << id << " with " << left << " bytes free";
-            EXPECT_EQ(test::namesIn(disk.path()), (std::set<std::string>{"clip.mov", ".filler"}))
-                << id;
-        }
-        std::filesystem::remove(disk / ".filler");
-    }
-    EXPECT_EQ(test::snapshotOf(disk / "clip.mov"), before);
+    test::expectNoRoom(disk, "clip.mov", {"mp4", "mov", "gif", "m4a", "compress"}, {0, 16 * 1024});
 }
 
 TEST(VideoExports, AwkwardNamesAreOnlyEverPaths) {
