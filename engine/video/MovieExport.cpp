@@ -50,8 +50,8 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
         if (best < 0) {
             throw ConvertError("This video has no sound");
         }
-        recoders[best] =
-            std::make_unique<AudioRecoder>(*movie.streams[best], output, plan.audioBitRate);
+        recoders[best] = std::make_unique<AudioRecoder>(*movie.streams[best], output,
+                                                        plan.soundCodec, plan.audioBitRate);
         return;
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
@@ -62,7 +62,8 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
                 VideoRecoder::Settings{plan.videoQuality, plan.videoPreset, plan.boxWidth,
                                        plan.boxHeight});
         } else if (isSound(stream)) {
-            recoders[i] = std::make_unique<AudioRecoder>(stream, output, plan.audioBitRate);
+            recoders[i] =
+                std::make_unique<AudioRecoder>(stream, output, plan.soundCodec, plan.audioBitRate);
         }
     }
 }

@@ -20,7 +20,8 @@ struct ExportPlan {
     const char* videoPreset;
     int boxWidth;  // pictures fit this box; 0 keeps their size
     int boxHeight;
-    int audioBitRate;
+    int audioBitRate;  // 0 for codecs without one
+    AVCodecID soundCodec = AV_CODEC_ID_AAC;
 };
 
 /// Writes the opened movie (of the file `source`) to `output` as the plan says, with the index

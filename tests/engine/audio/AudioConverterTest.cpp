@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ConvertEngine.h"
-#include "engine/audio/AudioConverter.h"
 #include "tests/support/MediaPlaylists.h"
 #include "tests/support/NoRoomRuns.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -165,7 +164,7 @@ TEST(SoundConversion, FullDiskIsNamedAndLeavesNothing) {
     test::expectNoRoom(disk, "song.wav", {"m4a", "wav", "aiff"}, {0, 8 * 1024, 64 * 1024});
 }
 
-TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
+TEST(SoundConversion, AwkwardNamesAreOnlyEverPaths) {
     TempFolder folder;
     test::makeTone(folder / "seed.wav", 8000, 1, 0.2);
     const std::vector<std::string> names = {
@@ -183,35 +182,6 @@ TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
-}
-
-TEST(SoundConversion, ArgumentsAreFixedPerTarget) {
-    const auto arguments =
-        ConvertEngine::audioArguments("m4a", "mp3", "/music/-song.mp3", "/music/.out.m4a");
-    const std::vector<std::string> expected = {"-nostdin",
-                                               "-hide_banner",
-                                               "-loglevel",
-                                               "error",
-                                               "-y",
-                                               "-protocol_whitelist",
-                                               "file",
-                                               "-format_whitelist",
-                                               "mov,mp3,wav,aiff,caf",
-                                               "-f",
-                                               "mp3",
-                                               "-i",
-                                               "file:/music/-song.mp3",
-                                               "-map",
-                                               "0:a:0",
-                                               "-c:a",
-                                               "aac",
-                                               "-b:a",
-                                               "192000",
-                                               "-f",
-                                               "ipod",
-                                               "file:/music/.out.m4a"};
-    EXPECT_EQ(arguments, expected);
-    EXPECT_TRUE(ConvertEngine::audioArguments("mp3", "wav", "/a.wav", "/b.mp3").empty());
 }
 
 using SoundDownloads = test::ScopedHome;
