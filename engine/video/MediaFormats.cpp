@@ -94,11 +94,6 @@ InputHandle openProbed(const std::filesystem::path& file, const AVInputFormat& f
     return InputHandle(raw);
 }
 
-std::string_view shortName(const AVInputFormat& format) {
-    const std::string_view names = format.name;
-    return names.substr(0, names.find(','));
-}
-
 bool writtenMediaReadable(const std::filesystem::path& file, const char* formats) {
     const ProbedFormat probed = probeFormat(file, formats);
     if (!probed.allowed) {

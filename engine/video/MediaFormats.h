@@ -6,7 +6,6 @@
 // refused instead of being followed.
 
 #include <filesystem>
-#include <string_view>
 
 #include "FfmpegHandles.h"
 
@@ -34,9 +33,6 @@ ProbedFormat probeFormat(const std::filesystem::path& file, const char* allowed)
 /// whitelist; empty when FFmpeg can't read its header.
 InputHandle openProbed(const std::filesystem::path& file, const AVInputFormat& format,
                        const char* allowed);
-
-/// FFmpeg's short name of a demuxer: the first of its names ("mov" of "mov,mp4,m4a,...").
-std::string_view shortName(const AVInputFormat& format);
 
 /// True when `file`, just written as one of the containers in `formats`, opens again: its
 /// header reads, it holds at least one stream, it gives a length, and every sample its index
