@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sound conversions: the test mode against the same ffmpeg command run directly, on a
-# 3-minute MP3. Goal: ratio at most 1.05.
+# Sound conversions: the test mode against the ffmpeg command with the same encoder and bit
+# rate, on a 3-minute MP3. Goal: ratio at most 1.05.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program. The test mode (a run refused at once, a 1x1 PNG to JPG, a half-second
 # WAV to M4A) against `ffmpeg -version`, in one hyperfine run without a shell; goal: the test
-# mode's start within 2 times that of ffmpeg -version. The WAV conversion runs ffmpeg itself, so
-# it is also set against ffmpeg converting the same file. Then the tray application, from its
+# mode's start within 2 times that of ffmpeg -version. The WAV conversion is also set
+# against ffmpeg converting the same file. Then the tray application, from its
 # start until its icon window is visible in trayer's panel under Xvfb and openbox (reported).
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

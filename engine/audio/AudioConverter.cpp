@@ -2,59 +2,63 @@
 
 #include <map>
 
-#include "../core/ChildProcess.h"
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
 #include "../core/TextCase.h"
+#include "../video/DiskRoom.h"
+#include "../video/MediaFormats.h"
+#include "../video/MovieExport.h"
 
 namespace kelvo {
 
 namespace {
 
-const std::filesystem::path soundConverter = "/usr/bin/ffmpeg";
-
-// The encoder and container of each target; sample rate and channels are left as they are.
-const std::map<std::string, std::vector<std::string>> targetArguments = {
-    {"m4a", {"-c:a", "aac", "-b:a", "192000", "-f", "ipod"}},
-    {"wav", {"-c:a", "pcm_s16le", "-f", "wav"}},
-    {"aiff", {"-c:a", "pcm_s16be", "-f", "aiff"}},
+struct SoundTarget {
+    ExportPlan plan;
+    const char* demuxer;  // what reads the output again
 };
 
-// The "file:" prefix keeps any name, one starting with a hyphen or holding a colon, a path.
-std::string asFileArgument(const std::filesystem::path& path) {
-    return "file:" + std::filesystem::absolute(path).string();
-}
+// The main sound stream encoded again; sample rate and channels are left as they are.
+const std::map<std::string, SoundTarget> targets = {
+    {"m4a",
+     {{ExportPlan::Streams::soundOnly, "ipod", 0, nullptr, 0, 0, 192000, AV_CODEC_ID_AAC}, "mov"}},
+    {"wav",
+     {{ExportPlan::Streams::soundOnly, "wav", 0, nullptr, 0, 0, 0, AV_CODEC_ID_PCM_S16LE}, "wav"}},
+    {"aiff",
+     {{ExportPlan::Streams::soundOnly, "aiff", 0, nullptr, 0, 0, 0, AV_CODEC_ID_PCM_S16BE},
+      "aiff"}},
+};
 
 }  // namespace
 
-std::vector<std::string> ConvertEngine::audioArguments(const std::string& optionId,
-                                                       const std::filesystem::path& source,
-                                                       const std::filesystem::path& output) {
-    const auto target = targetArguments.find(optionId);
-    if (target == targetArguments.end()) {
-        return {};
-    }
-    // -y: the output is our own empty temporary file.
-    std::vector<std::string> arguments = {
-        "-nostdin", "-hide_banner",         "-loglevel", "error", "-y",
-        "-i",       asFileArgument(source), "-map",      "0:a:0"};
-    arguments.insert(arguments.end(), target->second.begin(), target->second.end());
-    arguments.push_back(asFileArgument(output));
-    return arguments;
-}
-
 ConvertOutcome ConvertEngine::audio(const std::string& optionId,
                                     const std::filesystem::path& file) {
-    if (targetArguments.find(optionId) == targetArguments.end()) {
+    const auto target = targets.find(optionId);
+    if (target == targets.end()) {
         throw ConvertError("I can't turn sound into " + upperCased(optionId));
     }
+    const ConvertError unconvertible("I couldn't convert this sound file");
+    // Playlists and other containers that open further files are never read.
+    const av::ProbedFormat probed = av::probeFormat(file, av::soundFormats);
+    if (!probed.allowed) {
+        throw unconvertible;
+    }
+    av::InputHandle sound = av::openProbed(file, *probed.format, av::soundFormats);
+    if (!sound || avformat_find_stream_info(sound.get(), nullptr) < 0) {
+        throw unconvertible;
+    }
     PendingOutput output(file, optionId);
-    const int status =
-        runChildProcess(soundConverter, audioArguments(optionId, file, output.temporaryPath()));
-    std::error_code error;
-    const auto size = std::filesystem::file_size(output.temporaryPath(), error);
-    if (status != 0 || error || size == 0) {
-        throw ConvertError("I couldn't convert this sound file");
+    try {
+        exportMovie(*sound, target->second.plan, output.temporaryPath(), file, {});
+    } catch (const ConvertError& failure) {
+        // A full disk keeps its own sentence; every other failure is the sound file's.
+        if (failure == noRoomFor(file)) {
+            throw;
+        }
+        throw unconvertible;
+    }
+    if (!av::writtenMediaReadable(output.temporaryPath(), target->second.demuxer)) {
+        throw unconvertible;
     }
     return MadeFiles{{output.publish()}};
 }

@@ -10,8 +10,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr AVSampleFormat encodedFormat = AV_SAMPLE_FMT_FLTP;
-
 int nearestRate(const AVCodec& codec, int rate) {
     if (!codec.supported_samplerates) {
         return rate;
@@ -57,13 +55,17 @@ void chooseLayout(const AVCodec& codec, const AVChannelLayout& input, AVChannelL
 
 }  // namespace
 
-AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, int bitRate)
+AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, AVCodecID codecId,
+                           int bitRate)
     : input_(input), decoded_(av::newFrame()), resampled_(av::newFrame()) {
     const ConvertError cannotExport("I can't export this video");
     decoder_ = av::openDecoder(input);
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    const AVCodec* codec = avcodec_find_encoder(codecId);
     if (!decoder_ || !codec || decoder_->sample_rate <= 0 || decoder_->ch_layout.nb_channels <= 0) {
         throw cannotExport;
+    }
+    if (codec->sample_fmts) {
+        format_ = codec->sample_fmts[0];
     }
     if (decoder_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         const int channels = decoder_->ch_layout.nb_channels;
@@ -74,10 +76,12 @@ AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, int b
     if (!encoder_) {
         throw cannotExport;
     }
-    encoder_->sample_fmt = encodedFormat;
+    encoder_->sample_fmt = format_;
     encoder_->sample_rate = nearestRate(*codec, decoder_->sample_rate);
     chooseLayout(*codec, decoder_->ch_layout, encoder_->ch_layout);
-    encoder_->bit_rate = bitRate;
+    if (bitRate > 0) {
+        encoder_->bit_rate = bitRate;
+    }
     encoder_->time_base = AVRational{1, encoder_->sample_rate};
     if (output.oformat->flags & AVFMT_GLOBALHEADER) {
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -86,7 +90,7 @@ AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, int b
         throw cannotExport;
     }
     SwrContext* resampler = nullptr;
-    if (swr_alloc_set_opts2(&resampler, &encoder_->ch_layout, encodedFormat, encoder_->sample_rate,
+    if (swr_alloc_set_opts2(&resampler, &encoder_->ch_layout, format_, encoder_->sample_rate,
                             &decoder_->ch_layout, decoder_->sample_fmt, decoder_->sample_rate, 0,
                             nullptr) < 0) {
         throw cannotExport;
@@ -95,7 +99,7 @@ AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, int b
     if (swr_init(resampler_.get()) < 0) {
         throw cannotExport;
     }
-    fifo_.reset(av_audio_fifo_alloc(encodedFormat, encoder_->ch_layout.nb_channels,
+    fifo_.reset(av_audio_fifo_alloc(format_, encoder_->ch_layout.nb_channels,
                                     encoder_->frame_size > 0 ? encoder_->frame_size : 1024));
     output_ = avformat_new_stream(&output, nullptr);
     if (!fifo_ || !output_ ||
@@ -131,7 +135,7 @@ void AudioRecoder::receiveFrames(const PacketWriter& write) {
                              : av_rescale_q(first, input_.time_base, encoder_->time_base);
         }
         av_frame_unref(resampled_.get());
-        resampled_->format = encodedFormat;
+        resampled_->format = format_;
         resampled_->sample_rate = encoder_->sample_rate;
         resampled_->nb_samples = swr_get_out_samples(resampler_.get(), decoded_->nb_samples);
         if (resampled_->nb_samples < 0 ||
@@ -159,7 +163,7 @@ void AudioRecoder::encodeWhole(bool flushing, const PacketWriter& write) {
         const int count = std::min(frameSize, av_audio_fifo_size(fifo_.get()));
         av::FrameHandle frame = av::newFrame();
         frame->nb_samples = count;
-        frame->format = encodedFormat;
+        frame->format = format_;
         frame->sample_rate = encoder_->sample_rate;
         if (av_channel_layout_copy(&frame->ch_layout, &encoder_->ch_layout) < 0 ||
             av_frame_get_buffer(frame.get(), 0) < 0) {
@@ -170,7 +174,7 @@ void AudioRecoder::encodeWhole(bool flushing, const PacketWriter& write) {
         nextStamp_ = frame->pts + count;
         const int status = avcodec_send_frame(encoder_.get(), frame.get());
         if (status < 0) {
-            throw ConvertError(av::errorSentence(status));
+            throw ConvertError(av::exportFailed);
         }
         drainEncoder(*encoder_, *output_, write);
     }

@@ -4,11 +4,11 @@
 
 namespace kelvo {
 
-/// Decodes one sound stream and encodes it again as AAC at a fixed bit rate, keeping the
-/// sample rate (or the nearest one AAC has) and the channels.
+/// Decodes one sound stream and encodes it again with `codec` (AAC at a fixed bit rate, or
+/// PCM), keeping the sample rate (or the nearest one the codec has) and the channels.
 class AudioRecoder : public StreamRecoder {
   public:
-    AudioRecoder(const AVStream& input, AVFormatContext& output, int bitRate);
+    AudioRecoder(const AVStream& input, AVFormatContext& output, AVCodecID codec, int bitRate);
     void feed(AVPacket& packet, const PacketWriter& write) override;
     void finish(const PacketWriter& write) override;
 
@@ -18,6 +18,7 @@ class AudioRecoder : public StreamRecoder {
 
     const AVStream& input_;
     AVStream* output_ = nullptr;
+    AVSampleFormat format_ = AV_SAMPLE_FMT_FLTP;  // what the encoder takes
     av::CodecHandle decoder_;
     av::CodecHandle encoder_;
     av::ResamplerHandle resampler_;

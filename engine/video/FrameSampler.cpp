@@ -200,7 +200,8 @@ int FrameSampler::sample(std::optional<int> count, int limit,
         drain();
     }
     // Samples past the end of a file that was cut short are left out, not filled.
-    if (!previous || av::cutShort(movie_, *movie_.streams[streamIndex_], packetsRead)) {
+    cutShort_ = av::cutShort(movie_, *movie_.streams[streamIndex_], packetsRead);
+    if (!previous || cutShort_) {
         return taken;
     }
     // The last frame stays on screen to the end: it serves the remaining samples, up to the

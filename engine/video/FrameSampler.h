@@ -31,6 +31,10 @@ class FrameSampler {
     int sample(std::optional<int> count, int limit,
                const std::function<void(UprightPicture)>& take);
 
+    /// True when the last sample() reached the end of a file cut short before all the
+    /// pictures its index lists.
+    bool cutShort() const { return cutShort_; }
+
   private:
     double secondsOf(const AVFrame& frame) const;
     bool shownAtASample(const AVPacket& packet, int wanted) const;
@@ -46,6 +50,7 @@ class FrameSampler {
     int outputWidth_ = 0;  // upright size of every picture, fixed by the first frame
     int outputHeight_ = 0;
     std::vector<uint8_t> scaled_;
+    bool cutShort_ = false;
 };
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "DiskRoom.h"
 #include "FrameSampler.h"
 #include "GifWriter.h"
 #include "MovieInput.h"
@@ -54,8 +55,17 @@ std::filesystem::path GifMaker::make(AVFormatContext& movie, const std::filesyst
             progress(std::min(1.0, static_cast<double>(written) / expected));
         }
     });
-    if (taken == 0 || !encoded || !writer || !writer->finish()) {
-        throw ConvertError("I couldn't read the frames of this video");
+    if (sampler.cutShort()) {
+        throw ConvertError("This video file is incomplete");
+    }
+    const ConvertError unreadable("I couldn't read the frames of this video");
+    if (taken == 0 || !writer) {
+        throw unreadable;
+    }
+    // cgif gives no error code: a frame or the end it could not write on a full disk is named
+    // as such.
+    if (!writer->finish() || !encoded) {
+        throw noRoomLeft(output.temporaryPath().parent_path()) ? noRoomFor(source) : unreadable;
     }
     return output.publish();
 }

@@ -50,8 +50,8 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
         if (best < 0) {
             throw ConvertError("This video has no sound");
         }
-        recoders[best] =
-            std::make_unique<AudioRecoder>(*movie.streams[best], output, plan.audioBitRate);
+        recoders[best] = std::make_unique<AudioRecoder>(*movie.streams[best], output,
+                                                        plan.soundCodec, plan.audioBitRate);
         return;
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
@@ -62,7 +62,8 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
                 VideoRecoder::Settings{plan.videoQuality, plan.videoPreset, plan.boxWidth,
                                        plan.boxHeight});
         } else if (isSound(stream)) {
-            recoders[i] = std::make_unique<AudioRecoder>(stream, output, plan.audioBitRate);
+            recoders[i] =
+                std::make_unique<AudioRecoder>(stream, output, plan.soundCodec, plan.audioBitRate);
         }
     }
 }
@@ -90,7 +91,7 @@ double fractionDone(const AVFormatContext& movie, const AVPacket& packet) {
 }  // namespace
 
 void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::filesystem::path& file,
-                 const VideoProgress& progress) {
+                 const std::filesystem::path& source, const VideoProgress& progress) {
     av::OutputHandle output = openOutput(plan, file);
     Recoders recoders(movie.nb_streams);
     if (plan.streams == ExportPlan::Streams::passthrough) {
@@ -115,9 +116,9 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     }
     av_dict_copy(&output->metadata, movie.metadata, 0);
 
-    const auto check = [](int status) {
+    const auto check = [&](int status) {
         if (status < 0) {
-            throw ConvertError(av::errorSentence(status));
+            throw av::writeFailure(status, source);
         }
     };
     check(avio_open(&output->pb, output->url, AVIO_FLAG_WRITE));
@@ -127,7 +128,8 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     const av::DictionaryHandle unusedOptions(rawOptions);
     // The muxer refuses here what it can't hold after all (AV1 or VP9 in QuickTime).
     if (headerStatus < 0) {
-        throw ConvertError(cannotExport);
+        throw av::isFullDisk(headerStatus) ? av::writeFailure(headerStatus, source)
+                                           : ConvertError(cannotExport);
     }
 
     std::vector<int64_t> packetsWritten(output->nb_streams);
@@ -144,7 +146,9 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
             break;
         }
         // A read error mid-file (a truncated or damaged movie) fails the whole export.
-        check(status);
+        if (status < 0) {
+            throw ConvertError("I couldn't read this video");
+        }
         // Copied or decoded, encrypted samples would come out as noise.
         if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
             throw ConvertError("This video is protected by encryption");

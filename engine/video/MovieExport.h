@@ -20,13 +20,17 @@ struct ExportPlan {
     const char* videoPreset;
     int boxWidth;  // pictures fit this box; 0 keeps their size
     int boxHeight;
-    int audioBitRate;
+    int audioBitRate;  // 0 for codecs without one
+    AVCodecID soundCodec = AV_CODEC_ID_AAC;
 };
 
-/// Writes the opened movie to `output` as the plan says, with the index at the front of the
-/// file. Throws ConvertError: "I can't export this video" when no stream, encoder or muxer
-/// can be set up, else the library's error as a sentence, or "The export failed".
+/// Writes the opened movie (of the file `source`) to `output` as the plan says, with the index
+/// at the front of the file; every write, the trailer and the closing are checked. Throws
+/// ConvertError: "I can't export this video" when no stream, encoder or muxer can be set up,
+/// "I couldn't read this video" when reading stops at damage, a full disk by its sentence,
+/// else "The export failed".
 void exportMovie(AVFormatContext& movie, const ExportPlan& plan,
-                 const std::filesystem::path& output, const VideoProgress& progress);
+                 const std::filesystem::path& output, const std::filesystem::path& source,
+                 const VideoProgress& progress);
 
 }  // namespace kelvo

@@ -1,7 +1,6 @@
 #include "MovieInput.h"
 
 #include <cmath>
-#include <mutex>
 #include <string_view>
 
 extern "C" {
@@ -9,15 +8,12 @@ extern "C" {
 }
 
 #include "../core/ConvertError.h"
+#include "DiskRoom.h"
+#include "MediaFormats.h"
 
 namespace kelvo::av {
 
 namespace {
-
-void silenceLogging() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
 
 const int32_t* displayMatrixOf(const AVStream& stream) {
     return reinterpret_cast<const int32_t*>(
@@ -27,16 +23,16 @@ const int32_t* displayMatrixOf(const AVStream& stream) {
 }  // namespace
 
 InputHandle openMovie(const std::filesystem::path& file) {
-    silenceLogging();
     const ConvertError unreadable("I couldn't open " + file.filename().string());
-    AVFormatContext* raw = nullptr;
-    // The "file:" protocol keeps every name a plain path (no "concat:" or other protocols).
-    const std::string url = "file:" + std::filesystem::absolute(file).string();
-    if (avformat_open_input(&raw, url.c_str(), nullptr, nullptr) < 0) {
+    const ProbedFormat probed = probeFormat(file, movieFormats);
+    if (!probed.format) {
         throw unreadable;
     }
-    InputHandle movie(raw);
-    if (avformat_find_stream_info(movie.get(), nullptr) < 0) {
+    if (!probed.allowed) {
+        throw ConvertError("I couldn't read this video");
+    }
+    InputHandle movie = openProbed(file, *probed.format, movieFormats);
+    if (!movie || avformat_find_stream_info(movie.get(), nullptr) < 0) {
         throw unreadable;
     }
     return movie;
@@ -73,12 +69,15 @@ int uprightRotation(const AVStream& stream) {
     return ((quarter % 4) + 4) % 4 * 90;
 }
 
-std::string errorSentence(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    if (av_strerror(code, text, sizeof text) < 0 || text[0] == '\0') {
-        return "The export failed";
+bool isFullDisk(int code) {
+    return code == AVERROR(ENOSPC) || code == AVERROR(EDQUOT);
+}
+
+ConvertError writeFailure(int code, const std::filesystem::path& source) {
+    if (code == AVERROR(ENOSPC) || code == AVERROR(EDQUOT)) {
+        return ConvertError("There is no room left on the disk for " + source.filename().string());
     }
-    return text;
+    return ConvertError(exportFailed);
 }
 
 std::optional<double> durationSeconds(const AVFormatContext& movie) {

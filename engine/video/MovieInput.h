@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "../core/ConvertError.h"
 #include "FfmpegHandles.h"
 
 namespace kelvo::av {
 
-/// Opens `file` and reads its stream information; throws ConvertError ("I couldn't open ...").
-/// Also silences FFmpeg's own logging, which must never reach standard error.
+/// Opens `file` as one of the movie containers and reads its stream information; throws
+/// ConvertError: "I couldn't open ..." when nothing reads it, "I couldn't read this video" for
+/// a container outside the list (a playlist among them).
 InputHandle openMovie(const std::filesystem::path& file);
 
 /// A decoder for one stream of the movie, opened with threads; empty when FFmpeg has none.
@@ -21,8 +23,15 @@ CodecHandle openDecoder(const AVStream& stream);
 /// The clockwise rotation in degrees (0, 90, 180 or 270) that shows the stream upright.
 int uprightRotation(const AVStream& stream);
 
-/// FFmpeg's description of an error code as a sentence without a final full stop.
-std::string errorSentence(int code);
+/// The sentence of a failed export step, which is never FFmpeg's own text.
+inline constexpr const char* exportFailed = "The export failed";
+
+/// True for FFmpeg's codes of a full disk or an exhausted quota.
+bool isFullDisk(int code);
+
+/// The failure of writing the output of `source`: a full disk (or quota) is named as such,
+/// anything else is the export failing.
+ConvertError writeFailure(int code, const std::filesystem::path& source);
 
 /// The movie's length in seconds; none when the container does not say.
 std::optional<double> durationSeconds(const AVFormatContext& movie);

@@ -15,7 +15,7 @@ void drainEncoder(AVCodecContext& encoder, AVStream& output, const PacketWriter&
             return;
         }
         if (status < 0) {
-            throw ConvertError(av::errorSentence(status));
+            throw ConvertError(av::exportFailed);
         }
         av_packet_rescale_ts(packet.get(), encoder.time_base, output.time_base);
         packet->stream_index = output.index;

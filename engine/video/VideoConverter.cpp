@@ -7,6 +7,7 @@
 #include "../core/PendingOutput.h"
 #include "../core/TextCase.h"
 #include "GifMaker.h"
+#include "MediaFormats.h"
 #include "MovieExport.h"
 #include "MovieInput.h"
 
@@ -65,7 +66,11 @@ ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::file
     }
     av::refuseEmpty(*movie);
     PendingOutput output(file, target->extension, target->suffix);
-    exportMovie(*movie, target->plan, output.temporaryPath(), progress);
+    exportMovie(*movie, target->plan, output.temporaryPath(), file, progress);
+    // Every export is an MPEG-4 or QuickTime file: it must open again before it is published.
+    if (!av::writtenMediaReadable(output.temporaryPath(), "mov")) {
+        throw ConvertError(av::exportFailed);
+    }
     return MadeFiles{{output.publish()}};
 }
 

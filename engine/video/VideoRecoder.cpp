@@ -132,7 +132,7 @@ void VideoRecoder::receiveFrames(const PacketWriter& write) {
 void VideoRecoder::encode(AVFrame* frame, const PacketWriter& write) {
     const int status = avcodec_send_frame(encoder_.get(), frame);
     if (status < 0 && status != AVERROR_EOF) {
-        throw ConvertError(av::errorSentence(status));
+        throw ConvertError(av::exportFailed);
     }
     drainEncoder(*encoder_, *output_, write);
 }

@@ -70,6 +70,23 @@ write("no-moov.m4a", mp4[:32])
 write("maybe-flipped.mp3", bit_flipped(open(os.path.join(tmp, "tone.mp3"), "rb").read(), 40, 200))
 write("maybe-flipped.mp4", bit_flipped(mp4, 40, 100))
 
+# Playlists under media names, naming real media kept outside the copied files: each must be
+# refused, never followed to what it names.
+targets = os.path.join(out, ".playlist-targets")
+os.makedirs(targets, exist_ok=True)
+for name in ["tone.mp3", "tone.wav", "clip.mp4"]:
+    with open(os.path.join(tmp, name), "rb") as src:
+        write(os.path.join(".playlist-targets", name), src.read())
+for target, names in [("tone.mp3", ["m4a", "mp3", "wav", "aiff", "caf"]),
+                      ("clip.mp4", ["mov", "mp4", "m4v"])]:
+    path = os.path.join(targets, target)
+    for ext in names:
+        write(f"hls-playlist.{ext}", b"#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\n"
+              + path.encode() + b"\n#EXT-X-ENDLIST\n")
+        write(f"ffconcat-list.{ext}", b"ffconcat version 1.0\nfile '" + path.encode() + b"'\n")
+        write(f"ffconcat-subfile.{ext}", b"ffconcat version 1.0\nfile 'subfile,,start,0,end,0,,:"
+              + path.encode() + b"'\n")
+
 # Images: truncated JPEG and PNG, a PNG that claims 60000 x 60000 pixels, a decompression bomb.
 ffmpeg(["-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", os.path.join(tmp, "p.jpg")])
 ffmpeg(["-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", os.path.join(tmp, "p.png")])

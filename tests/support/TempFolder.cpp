@@ -37,8 +37,12 @@ std::filesystem::path TempFolder::write(std::string_view name, std::string_view 
 }
 
 std::set<std::string> TempFolder::names() const {
+    return namesIn(path_);
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> result;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         result.insert(entry.path().filename().string());
     }
     return result;

@@ -28,6 +28,9 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+/// The names of everything directly inside `folder`.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
+
 /// The bytes and modification time of a file, to show that a source was never touched.
 struct FileSnapshot {
     std::string bytes;

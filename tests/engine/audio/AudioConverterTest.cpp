@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ConvertEngine.h"
-#include "engine/audio/AudioConverter.h"
+#include "tests/support/MediaPlaylists.h"
+#include "tests/support/NoRoomRuns.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
@@ -132,7 +133,38 @@ TEST(SoundConversion, UnreadableSoundFailsAndLeavesNothing) {
     EXPECT_EQ(folder.names(), present);
 }
 
-TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
+TEST(SoundConversion, PlaylistsUnderSoundNamesAreRefusedUnfollowed) {
+    TempFolder elsewhere;
+    TempFolder folder;
+    // ffmpeg itself follows an HLS playlist to an MP3 of that name.
+    for (const std::string target : {"private.mp3", "private.wav"}) {
+        test::makeTone(elsewhere / target, 44100, 1);
+        for (const auto& playlist : test::playlistsNaming(elsewhere / target)) {
+            for (const std::string name : {"song.mp3", "song.m4a", "song.wav", "song.caf"}) {
+                folder.write(name, playlist.text);
+                for (const std::string id : {"m4a", "wav", "aiff"}) {
+                    EXPECT_EQ(failureOf(runAndWait(id, folder / name)),
+                              "I couldn't convert this sound file")
+                        << playlist.kind << " of " << target << " as " << name << " to " << id;
+                }
+                EXPECT_EQ(folder.names(), (std::set<std::string>{name})) << playlist.kind;
+                std::filesystem::remove(folder / name);
+            }
+        }
+    }
+}
+
+TEST(SoundConversion, FullDiskIsNamedAndLeavesNothing) {
+    test::SmallDisk disk(4 << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    test::makeTone(disk / "song.wav", 44100, 2, 3);
+    // Room for the headers and a little sound, not for the whole of any output.
+    test::expectNoRoom(disk, "song.wav", {"m4a", "wav", "aiff"}, {0, 8 * 1024, 64 * 1024});
+}
+
+TEST(SoundConversion, AwkwardNamesAreOnlyEverPaths) {
     TempFolder folder;
     test::makeTone(folder / "seed.wav", 8000, 1, 0.2);
     const std::vector<std::string> names = {
@@ -150,29 +182,6 @@ TEST(SoundConversion, AwkwardNamesReachFfmpegWhole) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
-}
-
-TEST(SoundConversion, ArgumentsAreFixedPerTarget) {
-    const auto arguments =
-        ConvertEngine::audioArguments("m4a", "/music/-song.mp3", "/music/.out.m4a");
-    const std::vector<std::string> expected = {"-nostdin",
-                                               "-hide_banner",
-                                               "-loglevel",
-                                               "error",
-                                               "-y",
-                                               "-i",
-                                               "file:/music/-song.mp3",
-                                               "-map",
-                                               "0:a:0",
-                                               "-c:a",
-                                               "aac",
-                                               "-b:a",
-                                               "192000",
-                                               "-f",
-                                               "ipod",
-                                               "file:/music/.out.m4a"};
-    EXPECT_EQ(arguments, expected);
-    EXPECT_TRUE(ConvertEngine::audioArguments("mp3", "/a.wav", "/b.mp3").empty());
 }
 
 using SoundDownloads = test::ScopedHome;

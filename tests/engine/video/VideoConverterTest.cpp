@@ -5,6 +5,8 @@
 
 #include "engine/ConvertEngine.h"
 #include "engine/video/VideoConverter.h"
+#include "tests/support/MediaPlaylists.h"
+#include "tests/support/NoRoomRuns.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
@@ -192,6 +194,8 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
     for (const std::string id : {"mp4", "mov", "compress"}) {
         cases.push_back({"empty.mp4", id, "This video is empty"});
         cases.push_back({"words.mp4", id, "I can't export this video"});
+    }
+    for (const std::string id : {"mp4", "mov", "compress", "gif", "m4a"}) {
         cases.push_back({"cut.mp4", id, "This video file is incomplete"});
     }
     cases.push_back({"words.mp4", "m4a", "This video has no sound"});
@@ -223,6 +227,35 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
             << c.file << " to " << c.optionId;
     }
     EXPECT_EQ(folder.names(), present);
+}
+
+TEST(VideoFailures, PlaylistsUnderMovieNamesAreRefusedUnfollowed) {
+    KELVO_SKIP_WITHOUT_FFMPEG();
+    TempFolder elsewhere;
+    test::makeClip(elsewhere / "private.mp4", {.seconds = 0.5});
+    TempFolder folder;
+    for (const auto& playlist : test::playlistsNaming(elsewhere / "private.mp4")) {
+        for (const std::string name : {"clip.mp4", "clip.mov", "clip.m4v"}) {
+            folder.write(name, playlist.text);
+            for (const std::string id : {"mp4", "mov", "gif", "m4a", "compress"}) {
+                EXPECT_EQ(failureOf(runAndWait(id, folder / name)), "I couldn't read this video")
+                    << playlist.kind << " as " << name << " to " << id;
+            }
+            EXPECT_EQ(folder.names(), (std::set<std::string>{name})) << playlist.kind;
+            std::filesystem::remove(folder / name);
+        }
+    }
+}
+
+TEST(VideoFailures, FullDiskIsNamedAndLeavesNothing) {
+    KELVO_SKIP_WITHOUT_FFMPEG();
+    test::SmallDisk disk(4 << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    test::makeClip(disk / "clip.mov", {.width = 320, .height = 240, .seconds = 2});
+    // Room for the headers and a few samples, not for the whole of any output.
+    test::expectNoRoom(disk, "clip.mov", {"mp4", "mov", "gif", "m4a", "compress"}, {0, 16 * 1024});
 }
 
 TEST(VideoExports, AwkwardNamesAreOnlyEverPaths) {

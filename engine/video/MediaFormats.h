@@ -1,0 +1,43 @@
+#pragma once
+
+// The containers media inputs may be read as, and the check of a written media file. Inputs
+// are read through the "file" protocol alone and only by demuxers that never open another
+// file or address: a playlist (HLS, concat, image sequences) posing as a movie or a song is
+// refused instead of being followed.
+
+#include <filesystem>
+
+#include "FfmpegHandles.h"
+
+namespace kelvo::av {
+
+/// FFmpeg's names of the demuxers movies may be read with (QuickTime and MPEG-4, Matroska and
+/// WebM, AVI), as a list for format_whitelist.
+extern const char* const movieFormats;
+
+/// The same for sound files: MPEG-4 audio, MP3, WAV, AIFF and CAF.
+extern const char* const soundFormats;
+
+/// What probing a file's first bytes found.
+struct ProbedFormat {
+    const AVInputFormat* format = nullptr;  // none when no demuxer recognises the file
+    bool allowed = false;                   // the demuxer is one of the list's
+};
+
+/// Recognises the container of `file` as FFmpeg does (by its content, the name only a hint),
+/// reading it through the file protocol only, and says whether the demuxer is in `allowed`.
+/// Also silences FFmpeg's own logging, which must never reach standard error.
+ProbedFormat probeFormat(const std::filesystem::path& file, const char* allowed);
+
+/// Opens `file` with the probed demuxer, the file protocol only and `allowed` as the format
+/// whitelist; empty when FFmpeg can't read its header.
+InputHandle openProbed(const std::filesystem::path& file, const AVInputFormat& format,
+                       const char* allowed);
+
+/// True when `file`, just written as one of the containers in `formats`, opens again: its
+/// header reads, it holds at least one stream, it gives a length, and every sample its index
+/// lists lies within the file. A muxer that could not finish (a full disk, a failed trailer)
+/// leaves a file that fails this.
+bool writtenMediaReadable(const std::filesystem::path& file, const char* formats);
+
+}  // namespace kelvo::av
