@@ -39,6 +39,7 @@ ConvertOutcome ConvertEngine::document(const std::string& optionId,
     ResourceLimitedDocument text;
     text.allowFilesIn(std::filesystem::absolute(file).parent_path());
     readStyledText(file, text);
+    text.removeMissingPictures();
     if (text.isEmpty()) {
         throw ConvertError(DocumentMessages::empty);
     }

@@ -73,9 +73,12 @@ class Bounder {
         }
         const bool closing = rest.startsWith(u"</");
         const qsizetype nameStart = at + (closing ? 2 : 1);
+        // A name begins with a letter; "<" before anything else is text.
         qsizetype nameEnd = nameStart;
-        while (nameEnd < html_.size() && isNameCharacter(html_[nameEnd])) {
-            ++nameEnd;
+        if (nameStart < html_.size() && html_[nameStart].isLetter()) {
+            while (nameEnd < html_.size() && isNameCharacter(html_[nameEnd])) {
+                ++nameEnd;
+            }
         }
         if (rest.startsWith(u"<!") || rest.startsWith(u"<?")) {
             const qsizetype end = html_.indexOf(u'>', at);
@@ -88,6 +91,9 @@ class Bounder {
             return at + 1;
         }
         const qsizetype end = tagEnd(nameEnd);
+        if (end < 0) {
+            return html_.size();  // a tag cut off by the end of the page
+        }
         const QStringView tag = html_.mid(at, end - at);
         const QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
         if (closing) {
@@ -101,7 +107,8 @@ class Bounder {
         return end;
     }
 
-    // Past the '>' that ends the tag whose name ends at `from`, quoted values skipped.
+    // Past the '>' that ends the tag whose name ends at `from`, quoted values skipped; -1 when
+    // the page ends first.
     qsizetype tagEnd(qsizetype from) const {
         QChar quote;
         for (qsizetype at = from; at < html_.size(); ++at) {
@@ -116,7 +123,7 @@ class Bounder {
                 return at + 1;
             }
         }
-        return html_.size();
+        return -1;
     }
 
     // The content of a script, style, text area or title, up to its closing tag.
@@ -143,7 +150,7 @@ class Bounder {
         if (kept) {
             out_ += tag;
         } else if (isOneOf(name, blockElements)) {
-            out_ += u' ';
+            separate();
         }
         if (isOneOf(name, voidElements) || tag.endsWith(u"/>")) {
             return kept;
@@ -185,10 +192,17 @@ class Bounder {
                 if (kept) {
                     out_ += tag;
                 } else if (isOneOf(name, blockElements)) {
-                    out_ += u' ';
+                    separate();
                 }
                 return;
             }
+        }
+    }
+
+    // One space where dropped tags stood between words.
+    void separate() {
+        if (!out_.isEmpty() && !out_.back().isSpace()) {
+            out_ += u' ';
         }
     }
 

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "../core/FileDescriptor.h"
 
@@ -92,11 +96,39 @@ QVariant ResourceLimitedDocument::loadResource(int type, const QUrl& name) {
         if (image.isNull()) {
             image = QImage(1, 1, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
+            missing_.insert(name);
         }
         resource = image;
     }
     loaded_.insert(name, resource);
     return resource;
+}
+
+void ResourceLimitedDocument::removeMissingPictures() {
+    // Ranges first, removed last to first: removing moves every later position.
+    std::vector<std::pair<int, int>> pictures;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat()) {
+                continue;
+            }
+            const QUrl name(format.toImageFormat().name());
+            resource(QTextDocument::ImageResource, name);
+            if (missing_.contains(baseUrl().resolved(name)) || missing_.contains(name)) {
+                pictures.emplace_back(fragment.position(), fragment.length());
+            }
+        }
+    }
+    QTextCursor cursor(this);
+    cursor.beginEditBlock();
+    for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
+        cursor.setPosition(picture->first);
+        cursor.setPosition(picture->first + picture->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
 }
 
 QByteArray ResourceLimitedDocument::allowedFileBytes(const QUrl& url) const {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVariant>
@@ -28,6 +29,10 @@ class ResourceLimitedDocument : public QTextDocument {
     /// content that carries its own resources, such as a web archive.
     static void allowNoFiles(QTextDocument& text);
 
+    /// Removes the pictures that may not be loaded or do not decode, so that no writer draws
+    /// or embeds a stand-in for them.
+    void removeMissingPictures();
+
   protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -36,6 +41,7 @@ class ResourceLimitedDocument : public QTextDocument {
 
     std::optional<std::filesystem::path> folder_;
     QHash<QUrl, QVariant> loaded_;
+    QSet<QUrl> missing_;
 };
 
 }  // namespace kelvo

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vips/vips8>
 
@@ -10,6 +9,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -17,6 +17,7 @@ namespace kelvo {
 namespace {
 
 using test::FixturePage;
+using test::SmallDisk;
 using test::TempFolder;
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
@@ -204,27 +205,6 @@ TEST_F(PageImagesElsewhere, GoToDownloadsWhenTheSourceFolderIsReadOnly) {
     ASSERT_EQ(made, std::vector{home_ / "Downloads" / "report pages"});
     EXPECT_EQ(namesIn(made[0]), pageRange("report", 3, 2, "png"));
 }
-
-// A small file system of its own, to run out of room on purpose (needs root to mount).
-class SmallDisk {
-  public:
-    explicit SmallDisk(size_t bytes) {
-        std::filesystem::create_directory(path());
-        mounted_ = ::mount("none", path().c_str(), "tmpfs", 0,
-                           ("size=" + std::to_string(bytes)).c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(path().c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    std::filesystem::path path() const { return root_ / "disk"; }
-
-  private:
-    TempFolder root_;
-    bool mounted_ = false;
-};
 
 // Noise does not compress, so each page image needs about as much room as its pixels.
 FixturePage noisePage(unsigned seed) {
