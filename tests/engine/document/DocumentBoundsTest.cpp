@@ -3,7 +3,6 @@
 // and leaves nothing.
 
 #include <gtest/gtest.h>
-#include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +11,11 @@
 #include <fstream>
 
 #include "PdfProbe.h"
-#include "engine/core/FreeWith.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TimeScale.h"
+#include "tests/support/WebArchiveFixture.h"
 
 namespace kelvo {
 namespace {
@@ -113,29 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, Pictures,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A web archive shows its own pictures and never one from elsewhere on the disk.
-std::string webArchive(const std::string& page, const std::string& pictureAddress,
-                       const std::string& picture) {
-    const Owned<void, plist_free> root(plist_new_dict());
-    plist_t main = plist_new_dict();
-    plist_dict_set_item(main, "WebResourceData", plist_new_data(page.data(), page.size()));
-    plist_dict_set_item(main, "WebResourceMIMEType", plist_new_string("text/html"));
-    plist_dict_set_item(main, "WebResourceTextEncodingName", plist_new_string("UTF-8"));
-    plist_dict_set_item(main, "WebResourceURL", plist_new_string("https://example.org/a/"));
-    plist_dict_set_item(root.get(), "WebMainResource", main);
-    plist_t resource = plist_new_dict();
-    plist_dict_set_item(resource, "WebResourceData",
-                        plist_new_data(picture.data(), picture.size()));
-    plist_dict_set_item(resource, "WebResourceMIMEType", plist_new_string("image/png"));
-    plist_dict_set_item(resource, "WebResourceURL", plist_new_string(pictureAddress.c_str()));
-    plist_t resources = plist_new_array();
-    plist_array_append_item(resources, resource);
-    plist_dict_set_item(root.get(), "WebSubresources", resources);
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root.get(), &bytes, &length);
-    std::string result(bytes, length);
-    free(bytes);
-    return result;
+std::string webArchive(const std::string& page, const std::string& picture) {
+    return test::webArchiveBytes(page, "UTF-8", "text/html", "https://example.org/a/",
+                                 {{"https://example.org/a/pic.png", "image/png", picture}});
 }
 
 TEST(WebArchivePictures, AreItsOwnSubresourcesOnly) {
@@ -145,10 +124,8 @@ TEST(WebArchivePictures, AreItsOwnSubresourcesOnly) {
     const std::string own = "<p>Saved page</p><img src=\"pic.png\">";
     const std::string foreign =
         "<p>Saved page</p><img src=\"file://" + (elsewhere / "private.png").string() + "\">";
-    folder.write("own.webarchive",
-                 webArchive(own, "https://example.org/a/pic.png", pngBytes(Qt::blue)));
-    folder.write("foreign.webarchive",
-                 webArchive(foreign, "https://example.org/a/pic.png", pngBytes(Qt::blue)));
+    folder.write("own.webarchive", webArchive(own, pngBytes(Qt::blue)));
+    folder.write("foreign.webarchive", webArchive(foreign, pngBytes(Qt::blue)));
 
     const Conversion ownResult = convert(folder / "own.webarchive", "pdf");
     const Conversion foreignResult = convert(folder / "foreign.webarchive", "pdf");
