@@ -110,17 +110,23 @@ class Bounder {
     // Past the '>' that ends the tag whose name ends at `from`, quoted values skipped; -1 when
     // the page ends first.
     qsizetype tagEnd(qsizetype from) const {
+        // A quote opens a value only right after "=" (spaces aside), as in HTML: the
+        // apostrophe of alt=don't does not.
         QChar quote;
+        bool afterEquals = false;
         for (qsizetype at = from; at < html_.size(); ++at) {
             const QChar c = html_[at];
             if (!quote.isNull()) {
                 if (c == quote) {
                     quote = QChar();
                 }
-            } else if (c == u'"' || c == u'\'') {
+            } else if ((c == u'"' || c == u'\'') && afterEquals) {
                 quote = c;
             } else if (c == u'>') {
                 return at + 1;
+            }
+            if (!c.isSpace()) {
+                afterEquals = c == u'=';
             }
         }
         return -1;

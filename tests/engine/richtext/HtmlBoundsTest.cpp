@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                    HtmlBounds::maxElements},
         BoundsCase{"quoted_brackets_stay_in_their_tag", "<p title=\"a>b\">x</p>", "<p title", 1,
                    "<p title=\"a>b\">x</p>"},
+        BoundsCase{"a_bare_apostrophe_opens_no_value", "<img alt=don't><p>after</p>'", "<p>", 1,
+                   "<p>after</p>"},
         BoundsCase{"script_content_is_not_markup",
                    "<script>" + repeated("<div>", deep) + "</script><p>after", "<div>", deep,
                    "<p>after"},
