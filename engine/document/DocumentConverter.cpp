@@ -1,9 +1,8 @@
 #include "DocumentConverter.h"
 
-#include <QTextDocument>
-
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../richtext/ResourceLimitedDocument.h"
 #include "DocumentMessages.h"
 #include "DocumentReaders.h"
 #include "DocumentWriters.h"
@@ -37,8 +36,10 @@ const Target* targetOf(const std::string& optionId) {
 
 ConvertOutcome ConvertEngine::document(const std::string& optionId,
                                        const std::filesystem::path& file) {
-    QTextDocument text;
+    ResourceLimitedDocument text;
+    text.allowFilesIn(std::filesystem::absolute(file).parent_path());
     readStyledText(file, text);
+    text.removeMissingPictures();
     if (text.isEmpty()) {
         throw ConvertError(DocumentMessages::empty);
     }

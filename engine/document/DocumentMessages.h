@@ -10,6 +10,10 @@ namespace kelvo::DocumentMessages {
 
 inline const std::string empty = "This document is empty";
 inline const std::string noPdf = "I couldn't make the PDF";
+inline const std::string noRoom = "There is no room left on the disk";
+inline const std::string textTooLong = "This text is too long to convert";
+inline const std::string pageTooLarge =
+    "This document is too large to open: it holds more than 64 MB";
 
 inline std::string cannotTurnInto(const std::string& optionId) {
     return "I can't turn this document into " + upperCased(optionId);

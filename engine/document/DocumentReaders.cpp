@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QTextCursor>
-#include <QUrl>
 
 #include "../ConvertEngine.h"
 #include "../core/ConvertError.h"
@@ -10,7 +9,9 @@
 #include "../markdown/MarkdownRenderer.h"
 #include "../markdown/MarkdownStyle.h"
 #include "../markdown/TextFaces.h"
+#include "../richtext/HtmlBounds.h"
 #include "../richtext/RichFormats.h"
+#include "../richtext/RichLimits.h"
 #include "DocumentMessages.h"
 #include "FileBytes.h"
 #include "TextDecoding.h"
@@ -21,9 +22,15 @@ namespace {
 
 constexpr double plainTextSize = 11;
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+// Past this a text costs gigabytes in the text system and minutes to lay out.
+constexpr std::size_t maxTextBytes = 50u * 1024u * 1024u;
+
+std::string readTextBytes(const std::filesystem::path& file) {
+    return readFileBytes(file, maxTextBytes, DocumentMessages::textTooLong);
+}
 
 void readMarkdown(const std::filesystem::path& file, QTextDocument& text) {
-    const std::string bytes = readFileBytes(file);
+    const std::string bytes = readTextBytes(file);
     if (!TextDecoding::utf8(bytes)) {
         throw ConvertError(DocumentMessages::notUtf8(file.filename().string()));
     }
@@ -36,7 +43,7 @@ void readMarkdown(const std::filesystem::path& file, QTextDocument& text) {
 
 // The whole text is one run in the monospaced face.
 void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
-    const QString characters = TextDecoding::anyText(readFileBytes(file));
+    const QString characters = TextDecoding::anyText(readTextBytes(file));
     if (TextDecoding::looksBinary(characters)) {
         throw ConvertError(DocumentMessages::notText(file.filename().string()));
     }
@@ -49,9 +56,10 @@ void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
 
 // The charset a page declares (or its byte-order mark) decides; an undeclared page that is
 // not UTF-8 is read as ISO Latin 1. Qt's reader runs no scripts and fetches nothing from the
-// network; relative images are looked up beside the page.
+// network; what it may load beside the page is set by the caller.
 void readHtml(const std::filesystem::path& file, QTextDocument& text) {
-    const std::string bytes = readFileBytes(file);
+    const std::string bytes =
+        readFileBytes(file, RichLimits::maxPartBytes, DocumentMessages::pageTooLarge);
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(view);
     QString page;
@@ -70,8 +78,7 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
     // Text without a size of its own is set like body text elsewhere, not in the desktop's
     // small interface font.
     text.setDefaultFont(TextFaces::proportional(MarkdownStyle::bodySize, false));
-    text.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string()) + "/"));
-    text.setHtml(page);
+    text.setHtml(HtmlBounds::bounded(page));
 }
 
 }  // namespace

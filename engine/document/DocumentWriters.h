@@ -14,8 +14,10 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
 
 /// Lays styled text out on A4 pages (56-point margins, a 483-point column) and saves them to
 /// `file` as PDF, dark text on no background whatever the desktop's colours. `text` is laid
-/// out in place (page size, links drawn as links), which spares copying a long document.
-/// Main thread. Throws ConvertError "I couldn't make the PDF".
+/// out in place (page size, links drawn as links, paragraphs past LongLines::maxBlockLength
+/// cut), which spares copying a long document. The written file is opened again and its
+/// pages counted before this returns. Main thread. Throws ConvertError "I couldn't make the
+/// PDF", or "There is no room left on the disk".
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
 /// The characters of styled text without attributes, as UTF-8: one line per paragraph, list

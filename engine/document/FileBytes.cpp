@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "../core/ConvertError.h"
 #include "../core/FileDescriptor.h"
@@ -12,6 +13,11 @@
 namespace kelvo {
 
 std::string readFileBytes(const std::filesystem::path& file) {
+    return readFileBytes(file, std::string::npos, {});
+}
+
+std::string readFileBytes(const std::filesystem::path& file, std::size_t limit,
+                          const std::string& tooLong) {
     const FileDescriptor descriptor = FileDescriptor::open(file, O_RDONLY | O_CLOEXEC);
     if (!descriptor) {
         throw ConvertError::fromErrno(errno);
@@ -19,6 +25,9 @@ std::string readFileBytes(const std::filesystem::path& file) {
     struct stat info {};
     std::string bytes;
     if (::fstat(descriptor.get(), &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+            throw ConvertError(tooLong);
+        }
         bytes.reserve(static_cast<size_t>(info.st_size));
     }
     char buffer[1 << 16];
@@ -32,6 +41,10 @@ std::string readFileBytes(const std::filesystem::path& file) {
         }
         if (got == 0) {
             return bytes;
+        }
+        // A file that grows while it is read, or has no size of its own, stops at the limit.
+        if (static_cast<size_t>(got) > limit - bytes.size()) {
+            throw ConvertError(tooLong);
         }
         bytes.append(buffer, static_cast<size_t>(got));
     }

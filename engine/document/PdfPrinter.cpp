@@ -11,7 +11,9 @@
 #include "../core/ConvertError.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
+#include "LongLines.h"
 #include "PageSetup.h"
+#include "PrintedPdfCheck.h"
 
 namespace kelvo {
 
@@ -58,6 +60,7 @@ void markLinks(QTextDocument& text, const QPalette& palette) {
 
 void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& file) {
     text.setUndoRedoEnabled(false);
+    LongLines::breakForLayout(text);
     const QPalette palette = printPalette();
     markLinks(text, palette);
 
@@ -115,10 +118,8 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     if (!painter.end()) {
         throw ConvertError(DocumentMessages::noPdf);
     }
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) == 0 || error) {
-        throw ConvertError(DocumentMessages::noPdf);
-    }
+    // QPdfWriter does not report failed writes (a full disk leaves a PDF without its end).
+    checkPrintedPdf(file, pages);
 }
 
 }  // namespace kelvo

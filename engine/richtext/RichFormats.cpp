@@ -9,6 +9,7 @@
 #include "../core/TextCase.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "HtmlBounds.h"
 #include "OdtReader.h"
 #include "RichLimits.h"
 #include "RtfReader.h"
@@ -93,7 +94,8 @@ void readHtml(std::string_view bytes, QTextDocument& text) {
     }
     const QByteArray html(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
-    text.setHtml(decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html));
+    text.setHtml(
+        HtmlBounds::bounded(decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html)));
 }
 
 void readZip(std::string bytes, const std::string& extension, QTextDocument& text) {

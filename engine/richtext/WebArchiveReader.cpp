@@ -3,10 +3,13 @@
 #include <plist/plist.h>
 
 #include <QStringDecoder>
+#include <QUrl>
 #include <memory>
 
 #include "../core/ConvertError.h"
 #include "../core/FreeWith.h"
+#include "HtmlBounds.h"
+#include "ResourceLimitedDocument.h"
 #include "RichFormats.h"
 
 namespace kelvo {
@@ -26,6 +29,37 @@ std::string stringOf(plist_t dictionary, const char* key) {
     uint64_t length = 0;
     const char* value = plist_get_string_ptr(node, &length);
     return value ? std::string(value, length) : std::string();
+}
+
+// The pictures and style sheets saved with the page, under the addresses the page names them
+// by; they are all it may show, never a file elsewhere on the disk.
+void addSubresources(plist_t root, QTextDocument& text) {
+    plist_t list = plist_dict_get_item(root, "WebSubresources");
+    if (!list || plist_get_node_type(list) != PLIST_ARRAY) {
+        return;
+    }
+    const uint32_t count = plist_array_get_size(list);
+    for (uint32_t index = 0; index < count; ++index) {
+        plist_t resource = plist_array_get_item(list, index);
+        if (!resource || plist_get_node_type(resource) != PLIST_DICT) {
+            continue;
+        }
+        plist_t data = plist_dict_get_item(resource, "WebResourceData");
+        const QUrl address(QString::fromStdString(stringOf(resource, "WebResourceURL")));
+        if (!data || plist_get_node_type(data) != PLIST_DATA || !address.isValid() ||
+            address.isRelative()) {
+            continue;
+        }
+        uint64_t length = 0;
+        const char* content = plist_get_data_ptr(data, &length);
+        if (!content || length > static_cast<uint64_t>(ResourceLimitedDocument::maxResourceBytes)) {
+            continue;
+        }
+        const bool styleSheet = stringOf(resource, "WebResourceMIMEType") == "text/css";
+        text.addResource(
+            styleSheet ? QTextDocument::StyleSheetResource : QTextDocument::ImageResource, address,
+            QByteArray(content, static_cast<qsizetype>(length)));
+    }
 }
 
 }  // namespace
@@ -64,6 +98,14 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
     if (!data || plist_get_node_type(data) != PLIST_DATA) {
         throw ConvertError("This web archive has no main page");
     }
+    ResourceLimitedDocument::allowNoFiles(text);
+    const QUrl address(QString::fromStdString(stringOf(main, "WebResourceURL")));
+    if (address.isValid() && !address.isRelative() && !address.isLocalFile()) {
+        text.setBaseUrl(address);
+    } else {
+        text.setBaseUrl(QUrl());
+    }
+    addSubresources(root, text);
     uint64_t length = 0;
     const char* content = plist_get_data_ptr(data, &length);
     const std::string_view page(content ? content : "", content ? length : 0);
@@ -77,7 +119,7 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
             if (type.rfind("text/plain", 0) == 0) {
                 text.setPlainText(decoded);
             } else {
-                text.setHtml(decoded);
+                text.setHtml(HtmlBounds::bounded(decoded));
             }
             return;
         }

@@ -199,6 +199,26 @@ write("maybe-deep-lists.md", b"".join(b"  " * i + b"- item\n" for i in range(300
 write("maybe-deep-emphasis.md", b"*" * 50000 + b"x" + b"*" * 50000 + b"\n")
 write("maybe-script.html", b"<html><body><p>Hello</p><script>while(true){}</script>"
       b"<img src=\"http://example.invalid/x.png\" onerror=\"alert(1)\"></body></html>")
+# Pages that cost Qt's reader and layout quadratic or exponential time, pictures that must
+# never be read (devices, a pipe's place, other folders, system files), text past the limits.
+write("maybe-nested-50000.html", b"<html><body>" + b'<div class="level">' * 50000 + b"deep"
+      + b"</div>" * 50000 + b"</body></html>")
+write("maybe-nested-tables.html", b"<table><tr><td>cell " * 60 + b"deep" + b"</td></tr></table>" * 60)
+write("maybe-pictures-elsewhere.html", b"<p>Pictures</p>" + b"".join(
+    b'<img src="%s">' % source for source in
+    [b"/dev/zero", b"/dev/urandom", b"file:///etc/passwd", b"/etc/shadow", b"../outside.png",
+     b"http://127.0.0.1:9/x.png", b"/proc/self/mem"]))
+write("maybe-long-line.txt", b"x" * 1000000 + b"\n")
+write("maybe-long-line.md", b"word " * 400000 + b"\n")
+with open(os.path.join(out, "sparse-60mb.txt"), "wb") as f:
+    f.write(b"A line of text.\n")
+    f.truncate(60 * 1024 * 1024)
+import plistlib
+write("maybe-foreign-picture.webarchive", plistlib.dumps({
+    "WebMainResource": {
+        "WebResourceData": b'<p>Saved</p><img src="file:///etc/passwd"><img src="/dev/zero">',
+        "WebResourceMIMEType": "text/html", "WebResourceTextEncodingName": "UTF-8",
+        "WebResourceURL": "file:///etc/"}}, fmt=plistlib.FMT_BINARY))
 write("latin1.md", "# Grüße aus Köln\n\nÄrger über Öl.\n".encode("latin-1"))
 # Names a line-by-line reader could misread: every made path must still take one line, and
 # a backslash followed by "n" must not read as an escaped line feed.

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +36,12 @@ std::string pdfInfo(const std::filesystem::path& pdf, const std::string& key) {
         }
     }
     return {};
+}
+
+int pdfImageCount(const std::filesystem::path& pdf) {
+    // Two heading lines, then one line for each picture.
+    const QString list = QString::fromStdString(run("pdfimages", {"-list", pdf.string()}));
+    return std::max(0, static_cast<int>(list.trimmed().split(u'\n').size()) - 2);
 }
 
 std::string pdfText(const std::filesystem::path& pdf) {

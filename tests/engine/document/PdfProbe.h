@@ -16,6 +16,9 @@ bool popplerToolsInstalled();
 /// What pdfinfo says for `key` ("Pages", "Page size"), trimmed.
 std::string pdfInfo(const std::filesystem::path& pdf, const std::string& key);
 
+/// How many pictures the PDF's pages draw, as pdfimages lists them.
+int pdfImageCount(const std::filesystem::path& pdf);
+
 /// The text of the PDF, as pdftotext gives it.
 std::string pdfText(const std::filesystem::path& pdf);
 

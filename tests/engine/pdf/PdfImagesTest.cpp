@@ -17,6 +17,7 @@ namespace kelvo {
 namespace {
 
 using test::FixturePage;
+using test::SmallDisk;
 using test::TempFolder;
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {

@@ -1,35 +1,19 @@
 // The reader goes by the content, whatever the file is called.
 
 #include <gtest/gtest.h>
-#include <plist/plist.h>
 
 #include <QFont>
 #include <memory>
 
 #include "RichTextQueries.h"
-#include "engine/core/FreeWith.h"
 #include "engine/richtext/ZipArchive.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WebArchiveFixture.h"
 
 namespace kelvo::test {
 namespace {
 
-/// A binary web archive whose main resource holds `page` in `encoding`.
-std::string webArchive(const std::string& page, const char* encoding, const char* type) {
-    const Owned<void, plist_free> root(plist_new_dict());
-    plist_t main = plist_new_dict();
-    plist_dict_set_item(main, "WebResourceData", plist_new_data(page.data(), page.size()));
-    plist_dict_set_item(main, "WebResourceMIMEType", plist_new_string(type));
-    plist_dict_set_item(main, "WebResourceTextEncodingName", plist_new_string(encoding));
-    plist_dict_set_item(main, "WebResourceURL", plist_new_string("https://example.org/"));
-    plist_dict_set_item(root.get(), "WebMainResource", main);
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root.get(), &bytes, &length);
-    std::string result(bytes, length);
-    free(bytes);
-    return result;
-}
+using test::webArchiveBytes;
 
 const char* const odtContent = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
@@ -74,11 +58,11 @@ const DetectionCase detectionCases[] = {
      },
      "Title here\nPlain strong and a link  end\n1. first\n2. second", "strong"},
     {"WebArchiveInWindows1252", "page.webarchive",
-     [] { return webArchive("<p>Caf\xE9 <b>cr\xE8me</b></p>", "windows-1252", "text/html"); },
+     [] { return webArchiveBytes("<p>Caf\xE9 <b>cr\xE8me</b></p>", "windows-1252", "text/html"); },
      "Café crème", "crème"},
     {"WebArchiveOfPlainText", "notes.webarchive",
-     [] { return webArchive("line one\nline two", "utf-8", "text/plain"); }, "line one\nline two",
-     nullptr},
+     [] { return webArchiveBytes("line one\nline two", "utf-8", "text/plain"); },
+     "line one\nline two", nullptr},
 };
 
 class RichDetection : public testing::TestWithParam<DetectionCase> {};

@@ -1,0 +1,239 @@
+#include "HtmlBounds.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace kelvo::HtmlBounds {
+
+namespace {
+
+// A closing tag matches an open element at most this far down the stack; HTML's own recovery
+// for a stray closing tag is to ignore it, which Qt does too.
+constexpr std::size_t closeSearchDepth = 32;
+
+constexpr std::array<QStringView, 16> voidElements = {
+    u"area", u"base", u"br",    u"col",    u"embed", u"hr",  u"img",      u"input",
+    u"link", u"meta", u"param", u"source", u"track", u"wbr", u"basefont", u"frame",
+};
+
+// Elements whose tags stand between words: dropping one leaves a space so that the words of
+// neighbouring cells or paragraphs stay apart.
+constexpr std::array<QStringView, 22> blockElements = {
+    u"p",  u"div", u"li", u"ul", u"ol", u"dl", u"dt",  u"dd",    u"tr",         u"td",      u"th",
+    u"h1", u"h2",  u"h3", u"h4", u"h5", u"h6", u"pre", u"table", u"blockquote", u"caption", u"br",
+};
+
+constexpr std::array<QStringView, 8> tableParts = {
+    u"tr", u"td", u"th", u"tbody", u"thead", u"tfoot", u"caption", u"colgroup",
+};
+
+// Elements whose content is not markup.
+constexpr std::array<QStringView, 4> rawTextElements = {u"script", u"style", u"textarea", u"title"};
+
+template <std::size_t N>
+bool isOneOf(const QString& name, const std::array<QStringView, N>& names) {
+    return std::find(names.begin(), names.end(), QStringView(name)) != names.end();
+}
+
+bool isNameCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
+}
+
+struct Open {
+    QString name;
+    bool kept;
+};
+
+class Bounder {
+  public:
+    explicit Bounder(QStringView html) : html_(html) { out_.reserve(html.size()); }
+
+    QString run() {
+        qsizetype at = 0;
+        while (at < html_.size()) {
+            const qsizetype tag = html_.indexOf(u'<', at);
+            if (tag < 0) {
+                out_ += html_.mid(at);
+                break;
+            }
+            out_ += html_.mid(at, tag - at);
+            at = markup(tag);
+        }
+        return out_;
+    }
+
+  private:
+    // Handles what begins with the '<' at `at`; returns where the text goes on.
+    qsizetype markup(qsizetype at) {
+        const QStringView rest = html_.mid(at);
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype end = html_.indexOf(u"-->", at + 4);
+            return end < 0 ? html_.size() : end + 3;
+        }
+        const bool closing = rest.startsWith(u"</");
+        const qsizetype nameStart = at + (closing ? 2 : 1);
+        // A name begins with a letter; "<" before anything else is text.
+        qsizetype nameEnd = nameStart;
+        if (nameStart < html_.size() && html_[nameStart].isLetter()) {
+            while (nameEnd < html_.size() && isNameCharacter(html_[nameEnd])) {
+                ++nameEnd;
+            }
+        }
+        if (rest.startsWith(u"<!") || rest.startsWith(u"<?")) {
+            const qsizetype end = html_.indexOf(u'>', at);
+            const qsizetype stop = end < 0 ? html_.size() : end + 1;
+            out_ += html_.mid(at, stop - at);
+            return stop;
+        }
+        if (nameEnd == nameStart) {
+            out_ += u'<';
+            return at + 1;
+        }
+        const qsizetype end = tagEnd(nameEnd);
+        if (end < 0) {
+            return html_.size();  // a tag cut off by the end of the page
+        }
+        const QStringView tag = html_.mid(at, end - at);
+        const QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        if (closing) {
+            close(name, tag);
+            return end;
+        }
+        const bool kept = open(name, tag);
+        if (isOneOf(name, rawTextElements)) {
+            return rawText(name, end, kept);
+        }
+        return end;
+    }
+
+    // Past the '>' that ends the tag whose name ends at `from`, quoted values skipped; -1 when
+    // the page ends first.
+    qsizetype tagEnd(qsizetype from) const {
+        // A quote opens a value only right after "=" (spaces aside), as in HTML: the
+        // apostrophe of alt=don't does not.
+        QChar quote;
+        bool afterEquals = false;
+        for (qsizetype at = from; at < html_.size(); ++at) {
+            const QChar c = html_[at];
+            if (!quote.isNull()) {
+                if (c == quote) {
+                    quote = QChar();
+                }
+            } else if ((c == u'"' || c == u'\'') && afterEquals) {
+                quote = c;
+            } else if (c == u'>') {
+                return at + 1;
+            }
+            if (!c.isSpace()) {
+                afterEquals = c == u'=';
+            }
+        }
+        return -1;
+    }
+
+    // The content of a script, style, text area or title, up to its closing tag.
+    qsizetype rawText(const QString& name, qsizetype from, bool kept) {
+        const qsizetype end =
+            html_.indexOf(QString(QStringLiteral("</") + name), from, Qt::CaseInsensitive);
+        const qsizetype stop = end < 0 ? html_.size() : end;
+        if (kept) {
+            out_ += html_.mid(from, stop - from);
+        }
+        return stop;
+    }
+
+    bool open(const QString& name, QStringView tag) {
+        closeImplied(name);
+        ++elements_;
+        bool kept = elements_ <= maxElements && keptDepth_ < maxNesting;
+        const bool table = name == u"table";
+        if (table) {
+            kept = kept && keptTables_ < maxTableNesting;
+        } else if (isOneOf(name, tableParts)) {
+            kept = kept && droppedTables_ == 0;
+        }
+        if (kept) {
+            out_ += tag;
+        } else if (isOneOf(name, blockElements)) {
+            separate();
+        }
+        if (isOneOf(name, voidElements) || tag.endsWith(u"/>")) {
+            return kept;
+        }
+        stack_.push_back({name, kept});
+        keptDepth_ += kept;
+        if (table) {
+            (kept ? keptTables_ : droppedTables_) += 1;
+        }
+        return kept;
+    }
+
+    // A new paragraph, list item, row or cell ends the open ones it cannot sit in, as in HTML.
+    void closeImplied(const QString& name) {
+        const bool cell = name == u"td" || name == u"th";
+        const bool selfEnding = name == u"p" || name == u"li" || name == u"tr" ||
+                                name == u"option" || name == u"dt" || name == u"dd";
+        while (!stack_.empty()) {
+            const QString& top = stack_.back().name;
+            const bool topCell = top == u"td" || top == u"th";
+            const bool ends = (selfEnding && top == name) || (cell && topCell) ||
+                              (name == u"tr" && topCell) ||
+                              (top == u"p" && isOneOf(name, blockElements));
+            if (!ends) {
+                return;
+            }
+            pop();
+        }
+    }
+
+    void close(const QString& name, QStringView tag) {
+        const std::size_t reach = std::min(stack_.size(), closeSearchDepth);
+        for (std::size_t down = 1; down <= reach; ++down) {
+            if (stack_[stack_.size() - down].name == name) {
+                const bool kept = stack_[stack_.size() - down].kept;
+                for (std::size_t popped = 0; popped < down; ++popped) {
+                    pop();
+                }
+                if (kept) {
+                    out_ += tag;
+                } else if (isOneOf(name, blockElements)) {
+                    separate();
+                }
+                return;
+            }
+        }
+    }
+
+    // One space where dropped tags stood between words.
+    void separate() {
+        if (!out_.isEmpty() && !out_.back().isSpace()) {
+            out_ += u' ';
+        }
+    }
+
+    void pop() {
+        const Open& top = stack_.back();
+        keptDepth_ -= top.kept;
+        if (top.name == u"table") {
+            (top.kept ? keptTables_ : droppedTables_) -= 1;
+        }
+        stack_.pop_back();
+    }
+
+    QStringView html_;
+    QString out_;
+    std::vector<Open> stack_;
+    int keptDepth_ = 0;
+    int keptTables_ = 0;
+    int droppedTables_ = 0;
+    int elements_ = 0;
+};
+
+}  // namespace
+
+QString bounded(QStringView html) {
+    return Bounder(html).run();
+}
+
+}  // namespace kelvo::HtmlBounds
