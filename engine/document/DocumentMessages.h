@@ -10,7 +10,6 @@ namespace kelvo::DocumentMessages {
 
 inline const std::string empty = "This document is empty";
 inline const std::string noPdf = "I couldn't make the PDF";
-inline const std::string noRoom = "There is no room left on the disk";
 inline const std::string textTooLong = "This text is too long to convert";
 inline const std::string pageTooLarge =
     "This document is too large to open: it holds more than 64 MB";

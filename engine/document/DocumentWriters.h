@@ -17,7 +17,7 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
 /// out in place (page size, links drawn as links, paragraphs past LongLines::maxBlockLength
 /// cut), which spares copying a long document. The written file is opened again and its
 /// pages counted before this returns. Main thread. Throws ConvertError "I couldn't make the
-/// PDF", or "There is no room left on the disk".
+/// PDF", or the full-disk sentence.
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
 /// The characters of styled text without attributes, as UTF-8: one line per paragraph, list

@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "../core/ConvertError.h"
 #include "../pdf/PopplerHandles.h"
@@ -37,7 +38,7 @@ void checkPrintedPdf(const std::filesystem::path& file, int pages) {
         return;
     }
     if (diskIsFull(file)) {
-        throw ConvertError(DocumentMessages::noRoom);
+        throw ConvertError::fromErrno(ENOSPC);  // the engine's boundary names the source
     }
     throw ConvertError(DocumentMessages::noPdf);
 }

@@ -74,8 +74,8 @@ bool isFullDisk(int code) {
 }
 
 ConvertError writeFailure(int code, const std::filesystem::path& source) {
-    if (code == AVERROR(ENOSPC) || code == AVERROR(EDQUOT)) {
-        return ConvertError("There is no room left on the disk for " + source.filename().string());
+    if (isFullDisk(code)) {
+        return ConvertError::fromErrno(ENOSPC, source.filename().string());
     }
     return ConvertError(exportFailed);
 }

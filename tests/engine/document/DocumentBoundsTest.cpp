@@ -222,7 +222,7 @@ TEST(FullDisk, GivesNoPdfAndASentence) {
         const Conversion result = convert(disk.path() / name, "pdf");
 
         EXPECT_EQ(result.status, 1) << result.printed;
-        EXPECT_TRUE(result.printed.starts_with("FAILED: ")) << result.printed;
+        EXPECT_EQ(result.printed, "FAILED: There is no room left on the disk for notes.txt\n");
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
             names.insert(entry.path().filename().string());
