@@ -56,6 +56,19 @@ ConvertError failure(const char* lead, const QString& path, const QString& reaso
     return ConvertError((lead + QDir::toNativeSeparators(path) + ": " + reason).toStdString());
 }
 
+// Qt's own error text is the system's wording; the user gets a plain reason instead.
+QString reasonOf(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::PermissionsError:
+        case QFileDevice::OpenError:
+            return "I may not write there";
+        case QFileDevice::ResourceError:
+            return "there is no room left on the disk";
+        default:
+            return "it cannot be written";
+    }
+}
+
 std::optional<QByteArray> readAll(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
@@ -78,7 +91,7 @@ std::optional<ConvertError> writeAtomically(const QString& path, const QByteArra
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
         !file.setPermissions(permissions) || !file.commit()) {
-        return failure(lead, path, file.errorString());
+        return failure(lead, path, reasonOf(file.error()));
     }
     return std::nullopt;
 }
