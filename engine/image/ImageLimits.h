@@ -22,7 +22,8 @@ std::uint64_t maxImagePixels();
 /// planes of its own and its look-ahead besides, 40 bytes a pixel in all.
 std::uint64_t maxHeicPixels(std::uint64_t budget);
 
-/// The longest side a HEIC file may have: readers refuse larger ones.
-inline constexpr int maxHeicSide = 32768;
+/// The longest side a HEIC file may have: libheif (1.15, as Debian 12 ships it) refuses to read
+/// larger ones as a security limit, so such a file would open nowhere on this system.
+inline constexpr int maxHeicSide = 16384;
 
 }  // namespace kelvo

@@ -87,9 +87,15 @@ TEST_P(HostileFiles, FailCleanlyWithEveryOption) {
                 EXPECT_EQ(run.exitStatus, 1) << what << ": " << run.standardOutput;
                 ASSERT_EQ(printed.size(), 1u) << what << ": " << run.standardOutput;
                 EXPECT_EQ(printed[0].rfind("FAILED: ", 0), 0u) << what << ": " << printed[0];
+                // The sentence may name the file; only the rest of it is looked at.
+                std::string sentence = printed[0];
+                const std::string stem = file.stem().string();
+                for (auto at = sentence.find(stem); at != std::string::npos;
+                     at = sentence.find(stem)) {
+                    sentence.erase(at, stem.size());
+                }
                 for (const auto& word : jargon) {
-                    EXPECT_EQ(printed[0].find(word), std::string::npos)
-                        << what << ": " << printed[0];
+                    EXPECT_EQ(sentence.find(word), std::string::npos) << what << ": " << printed[0];
                 }
             }
             EXPECT_TRUE(test::snapshotOf(file) == before) << what << " changed its source";

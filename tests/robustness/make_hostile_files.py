@@ -114,7 +114,7 @@ def png_file(width, height, idat):
             + png_chunk(b"IEND", b""))
 
 
-# Wider than HEIC readers take (32768 a side): refused for HEIC, fine for every other choice.
+# Wider than HEIC readers take (16384 a side): refused for HEIC, fine for every other choice.
 write("maybe-panorama-40000x8.png",
       png_file(40000, 8, zlib.compress(b"".join(b"\0" + bytes(range(256)) * 156 + b"\0" * 64
                                                 for _ in range(8)))))

@@ -95,17 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
             "BlankOcr", "photo.png", picture(800, 600), {"ocr"}, "I found no text in this image"},
         BadInput{
             "BlankQr", "photo.png", picture(800, 600), {"qr"}, "I found no QR code in this image"},
-        // Readers refuse HEIC files past 32768 pixels a side, though the encoder writes them.
+        // libheif refuses to read HEIC files past 16384 pixels a side, though the encoder writes
+        // them.
         BadInput{"PanoramaToHeic",
                  "photo.png",
                  picture(40000, 4),
                  {"heic"},
-                 "This image is too large for HEIC: it may be at most 32768 pixels a side"},
+                 "This image is too large for HEIC: it may be at most 16384 pixels a side"},
         BadInput{"TowerToHeic",
                  "photo.png",
-                 picture(3, 32769),
+                 picture(3, 16385),
                  {"heic"},
-                 "This image is too large for HEIC: it may be at most 32768 pixels a side"},
+                 "This image is too large for HEIC: it may be at most 16384 pixels a side"},
         BadInput{"PanoramaToPdf",
                  "photo.png",
                  picture(40000, 4),
