@@ -61,7 +61,11 @@ std::uint64_t memoryBudget(std::uint64_t physical, std::optional<std::uint64_t> 
 }
 
 std::uint64_t memoryBudget() {
-    return memoryBudget(physicalMemory(), groupLimit(), addressLimit());
+    // The machine's memory and this process's limits stay as they were at start: read once,
+    // not for every image.
+    static const std::uint64_t budget =
+        memoryBudget(physicalMemory(), groupLimit(), addressLimit());
+    return budget;
 }
 
 std::uint64_t maxImagePixels(std::uint64_t budget) {

@@ -43,12 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // A made folder of pages is shown from its parent.
                       FoldersCase{{"/a/pages/"}, {"/a"}}, FoldersCase{{}, {}}));
 
-/// Serves the event loop until `done`, for at most a generous while; the checks that follow
-/// say what was missing.
-void serveUntil(const std::function<bool()>& done) {
-    test::waitUntil(done, 20);
-}
-
 QString uriOf(const std::filesystem::path& file) {
     return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded);
 }
@@ -136,7 +130,7 @@ TEST_F(Bus, AskTheFileManagerToShowTheFiles) {
     const auto first = folder_.write("a b.png", "x");
     const auto second = folder_.write("c.png", "x");
     revealFiles({first, second});
-    serveUntil([&] { return !owner.manager.calls.isEmpty(); });
+    test::waitUntil([&] { return !owner.manager.calls.isEmpty(); }, 20);
     EXPECT_EQ(owner.manager.calls, (QList<QStringList>{{uriOf(first), uriOf(second)}}));
     EXPECT_TRUE(owner.manager.calls.front().front().contains("a%20b.png"));
     EXPECT_TRUE(opener_.opened.isEmpty());
@@ -145,7 +139,7 @@ TEST_F(Bus, AskTheFileManagerToShowTheFiles) {
 TEST_F(Bus, WithoutAFileManagerTheFolderIsOpened) {
     const auto file = folder_.write("photo.png", "x");
     revealFiles({file});
-    serveUntil([&] { return !opener_.opened.isEmpty(); });
+    test::waitUntil([&] { return !opener_.opened.isEmpty(); }, 20);
     EXPECT_EQ(opener_.opened,
               QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(folder_.path().string()))});
 }
@@ -180,7 +174,7 @@ TEST_P(Hints, TheFileManagerNamedByTheHintShowsTheFiles) {
         return std::any_of(names.begin(), names.end(),
                            [](const auto& name) { return !name->manager.calls.isEmpty(); });
     };
-    serveUntil(shown);
+    test::waitUntil(shown, 20);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool expected = std::string_view(c.owners[i].name) == c.expectedToShow;
         EXPECT_EQ(names[i]->manager.calls.size(), expected ? 1 : 0)
@@ -229,7 +223,7 @@ TEST_F(Bus, PcmanfmShowingTheFolderIsLeftAlone) {
     // first one's, so by then the first has decided.
     const auto later = folder_.write("later.png", "x");
     revealFiles({later});
-    serveUntil([&] { return !owner.manager.calls.isEmpty(); });
+    test::waitUntil([&] { return !owner.manager.calls.isEmpty(); }, 20);
     EXPECT_EQ(owner.manager.calls, (QList<QStringList>{{uriOf(later)}}));
     EXPECT_FALSE(std::filesystem::exists(pcmanfmArguments()));
     EXPECT_TRUE(opener_.opened.isEmpty());
@@ -241,7 +235,7 @@ TEST_F(Bus, PcmanfmElsewhereOpensTheFolderItselfNotTheOwner) {
     const auto original = elsewhere.write("photo.heic", "x");
     const auto made = folder_.write("photo.png", "x");
     revealFiles({made}, FileManagerSource::holding("pcmanfm", {}, {original}));
-    serveUntil([&] { return std::filesystem::exists(pcmanfmArguments()); });
+    test::waitUntil([&] { return std::filesystem::exists(pcmanfmArguments()); }, 20);
     EXPECT_EQ(readAll(pcmanfmArguments()), folder_.path().string() + "\n");
     EXPECT_TRUE(owner.manager.calls.isEmpty());
     EXPECT_TRUE(opener_.opened.isEmpty());
