@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "core/ConvertOption.h"
 #include "core/ConvertOutcome.h"
 #include "core/FileKind.h"
+#include "core/RunControl.h"
 
 namespace kelvo {
 
@@ -33,12 +35,15 @@ std::string normalized(std::string_view extension);
 std::vector<ConvertOption> options(const std::filesystem::path& file);
 
 /// Runs one choice on one file away from the caller's thread. `done` is called exactly once,
-/// on a background thread, with the outcome or the failure.
-void run(std::string optionId, std::filesystem::path file, std::function<void(ConvertResult)> done);
+/// on a background thread, with the outcome or the failure. `control`, when given, hears the
+/// progress and can cancel the run (which then fails with ConvertError::cancellation()).
+void run(std::string optionId, std::filesystem::path file, std::function<void(ConvertResult)> done,
+         std::shared_ptr<RunControl> control = nullptr);
 
 /// The same conversion on the calling thread, for callers that are already in the background.
 /// Document conversions still hop to the main thread and wait for it there.
-ConvertResult runHere(const std::string& optionId, const std::filesystem::path& file);
+ConvertResult runHere(const std::string& optionId, const std::filesystem::path& file,
+                      RunControl* control = nullptr);
 
 /// A free path for one new output beside `source` (or in Downloads when that folder is not
 /// writable): base name, suffix, " n" from the second candidate on, then "." and `extension`.

@@ -102,4 +102,10 @@ ConvertError ConvertError::namedFor(std::string_view name) const {
     return *this;
 }
 
+ConvertError ConvertError::cancellation() {
+    ConvertError failure("Cancelled");
+    failure.cancellation_ = true;
+    return failure;
+}
+
 }  // namespace kelvo

@@ -31,9 +31,15 @@ class ConvertError : public std::runtime_error {
     /// (passed on by a library); otherwise this failure unchanged.
     ConvertError namedFor(std::string_view name) const;
 
+    /// The failure of a conversion the user cancelled ("Cancelled"); callers tell it apart
+    /// by isCancellation and say what was done instead.
+    static ConvertError cancellation();
+    bool isCancellation() const { return cancellation_; }
+
   private:
     std::error_code unnamedSystemError_;
     bool unnamed_ = false;
+    bool cancellation_ = false;
 };
 
 }  // namespace kelvo

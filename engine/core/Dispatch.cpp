@@ -64,7 +64,8 @@ void checkReadable(const std::filesystem::path& file, FileKind kind) {
     }
 }
 
-ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
+ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file,
+                        RunControl& control) {
     const FileKind kind = fileKindOf(file);
     for (const Converter& converter : converters) {
         if (converter.kind != kind) {
@@ -75,7 +76,10 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
             return converter.convert(optionId, file);
         }
         std::optional<ConvertOutcome> outcome;
-        onMainThread([&] { outcome = converter.convert(optionId, file); });
+        onMainThread([&] {
+            const RunControl::Scope scope(control);
+            outcome = converter.convert(optionId, file);
+        });
         return std::move(*outcome);
     }
     throw ConvertError("I can't convert this kind of file yet");
@@ -84,12 +88,15 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
 }  // namespace
 
 ConvertResult ConvertEngine::runHere(const std::string& optionId,
-                                     const std::filesystem::path& file) {
+                                     const std::filesystem::path& file, RunControl* control) {
     // No library exception leaves the engine: each becomes a sentence here at the latest,
     // and a system error met where the file's name was not at hand gets it here.
     const std::string name = displayName(file);
+    RunControl& followed = control ? *control : RunControl::current();
+    const RunControl::Scope scope(followed);
     try {
-        return dispatch(optionId, file);
+        followed.throwIfCancelled();
+        return dispatch(optionId, file, followed);
     } catch (const ConvertError& failure) {
         return failure.namedFor(name);
     } catch (const std::system_error& failure) {
@@ -102,11 +109,12 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId,
 }
 
 void ConvertEngine::run(std::string optionId, std::filesystem::path file,
-                        std::function<void(ConvertResult)> done) {
-    QThreadPool::globalInstance()->start(
-        [optionId = std::move(optionId), file = std::move(file), done = std::move(done)] {
-            done(runHere(optionId, file));
-        });
+                        std::function<void(ConvertResult)> done,
+                        std::shared_ptr<RunControl> control) {
+    QThreadPool::globalInstance()->start([optionId = std::move(optionId), file = std::move(file),
+                                          done = std::move(done), control = std::move(control)] {
+        done(runHere(optionId, file, control.get()));
+    });
 }
 
 }  // namespace kelvo

@@ -16,6 +16,7 @@
 #include "FileKind.h"
 #include "Leftovers.h"
 #include "OutputPlace.h"
+#include "RunControl.h"
 
 namespace kelvo {
 
@@ -144,6 +145,11 @@ std::filesystem::path PendingOutput::publish() {
             throw unwritable(syncError != 0 ? syncError : closeError);
         }
     }
+    // A cancelled run names nothing; in a batch, earlier files take their names first.
+    RunControl& control = RunControl::current();
+    control.throwIfCancelled();
+    control.awaitPublishTurn();
+    control.throwIfCancelled();
     // Start at the first name that looks free, then keep counting if someone beats us to it.
     int n = 1;
     while (somethingExistsAt(folder_ / numberedName(name_, n, extension_))) {

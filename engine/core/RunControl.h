@@ -1,0 +1,65 @@
+#pragma once
+
+// How a caller follows one conversion and stops it, shared by the caller's thread and the
+// threads that do the work. A conversion finds its control through RunControl::current().
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace kelvo {
+
+class RunControl {
+  public:
+    using ProgressListener = std::function<void(double fraction)>;
+    using PublishTurn = std::function<void()>;
+
+    /// Told every rise of the fraction done, on whichever thread reported it. Set before run.
+    void onProgress(ProgressListener listener);
+    /// Called by each output just before it takes its final name, so that a batch can hold
+    /// later files back until earlier ones are named. Set before run.
+    void onPublishTurn(PublishTurn wait);
+    /// At most this many threads for the libraries that thread internally; 0 for all cores.
+    void setThreadBudget(unsigned threads) { threadBudget_ = threads; }
+    unsigned threadBudget() const { return threadBudget_; }
+
+    /// Asks the conversion to stop at its next frame, page or chunk. Any thread.
+    void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
+    /// Throws ConvertError::cancellation() once cancel() was called.
+    void throwIfCancelled() const;
+
+    /// The fraction done, clamped to 0..1; a fraction below one told before is ignored.
+    void report(double fraction);
+    double progress() const { return progress_; }
+
+    /// Waits for this output's turn to be named (see onPublishTurn); returns at once without.
+    void awaitPublishTurn() const;
+
+    /// The control of the conversion on this thread: the one a Scope set, else an inert
+    /// control that is never cancelled and tells no one.
+    static RunControl& current();
+
+    /// Makes `control` this thread's current control for the scope's lifetime. Worker
+    /// threads a conversion starts open a Scope with the control they were given.
+    class Scope {
+      public:
+        explicit Scope(RunControl& control);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+      private:
+        RunControl* previous_;
+    };
+
+  private:
+    std::atomic<bool> cancelled_{false};
+    std::atomic<double> progress_{0};
+    std::atomic<unsigned> threadBudget_{0};
+    std::mutex listenerMutex_;
+    ProgressListener listener_;
+    PublishTurn publishTurn_;
+};
+
+}  // namespace kelvo
