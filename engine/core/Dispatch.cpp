@@ -87,8 +87,8 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
 
 }  // namespace
 
-ConvertResult ConvertEngine::runHere(const std::string& optionId,
-                                     const std::filesystem::path& file, RunControl* control) {
+ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::filesystem::path& file,
+                                     RunControl* control) {
     // No library exception leaves the engine: each becomes a sentence here at the latest,
     // and a system error met where the file's name was not at hand gets it here.
     const std::string name = displayName(file);
@@ -111,10 +111,9 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId,
 void ConvertEngine::run(std::string optionId, std::filesystem::path file,
                         std::function<void(ConvertResult)> done,
                         std::shared_ptr<RunControl> control) {
-    QThreadPool::globalInstance()->start([optionId = std::move(optionId), file = std::move(file),
-                                          done = std::move(done), control = std::move(control)] {
-        done(runHere(optionId, file, control.get()));
-    });
+    QThreadPool::globalInstance()->start(
+        [optionId = std::move(optionId), file = std::move(file), done = std::move(done),
+         control = std::move(control)] { done(runHere(optionId, file, control.get())); });
 }
 
 }  // namespace kelvo

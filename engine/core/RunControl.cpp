@@ -17,7 +17,9 @@ void RunControl::onProgress(ProgressListener listener) {
     listener_ = std::move(listener);
 }
 
-void RunControl::onPublishTurn(PublishTurn wait) { publishTurn_ = std::move(wait); }
+void RunControl::onPublishTurn(PublishTurn wait) {
+    publishTurn_ = std::move(wait);
+}
 
 void RunControl::throwIfCancelled() const {
     if (cancelled_) {
@@ -59,6 +61,8 @@ RunControl::Scope::Scope(RunControl& control) : previous_(currentControl) {
     currentControl = &control;
 }
 
-RunControl::Scope::~Scope() { currentControl = previous_; }
+RunControl::Scope::~Scope() {
+    currentControl = previous_;
+}
 
 }  // namespace kelvo
