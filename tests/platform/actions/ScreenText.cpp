@@ -1,0 +1,93 @@
+#include "ScreenText.h"
+
+#include <QMap>
+#include <QProcess>
+#include <tuple>
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/TimeScale.h"
+
+namespace kelvo::test {
+
+namespace {
+
+constexpr int enlargement = 3;
+constexpr int readMilliseconds = 60000;
+
+// The columns of tesseract's TSV output, and the level of a word's row.
+namespace tsv {
+enum Column {
+    level,
+    page,
+    block,
+    paragraph,
+    line,
+    word,
+    left,
+    top,
+    width,
+    height,
+    confidence,
+    text
+};
+constexpr int wordLevel = 5;
+}  // namespace tsv
+
+}  // namespace
+
+std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, bool lightOnDark) {
+    QImage part = screen.copy(area).convertToFormat(QImage::Format_RGB32);
+    if (lightOnDark) {
+        part.invertPixels();
+    }
+    part = part.scaled(part.size() * enlargement, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const TempFolder folder;
+    const QString file = QString::fromStdString((folder / "area.png").string());
+    if (!part.save(file)) {
+        return {};
+    }
+    QProcess tesseract;
+    tesseract.start("tesseract", {file, "-", "tsv"});
+    if (!tesseract.waitForFinished(scaledMilliseconds(readMilliseconds)) ||
+        tesseract.exitCode() != 0) {
+        return {};
+    }
+    // Words gathered into their lines, in reading order.
+    QMap<std::tuple<int, int, int>, ScreenLine> lines;
+    const QStringList rows = QString::fromUtf8(tesseract.readAllStandardOutput()).split('\n');
+    for (const QString& row : rows.mid(1)) {
+        const QStringList cells = row.split('\t');
+        if (cells.size() <= tsv::text || cells[tsv::level].toInt() != tsv::wordLevel ||
+            cells[tsv::text].trimmed().isEmpty()) {
+            continue;
+        }
+        const QRect box(area.x() + cells[tsv::left].toInt() / enlargement,
+                        area.y() + cells[tsv::top].toInt() / enlargement,
+                        cells[tsv::width].toInt() / enlargement,
+                        cells[tsv::height].toInt() / enlargement);
+        ScreenLine& into = lines[{cells[tsv::block].toInt(), cells[tsv::paragraph].toInt(),
+                                  cells[tsv::line].toInt()}];
+        into.text += (into.text.isEmpty() ? "" : " ") + cells[tsv::text].trimmed();
+        into.box = into.box.isNull() ? box : into.box.united(box);
+    }
+    return {lines.begin(), lines.end()};
+}
+
+std::optional<ScreenLine> lineWith(const std::vector<ScreenLine>& lines, const QString& words) {
+    for (const ScreenLine& line : lines) {
+        if (line.text.contains(words)) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+QString allText(const std::vector<ScreenLine>& lines) {
+    QStringList texts;
+    for (const ScreenLine& line : lines) {
+        texts << line.text;
+    }
+    return texts.join('\n');
+}
+
+}  // namespace kelvo::test
