@@ -2,6 +2,8 @@
 
 #include <QMap>
 #include <QProcess>
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "tests/support/TempFolder.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int enlargement = 3;
 constexpr int readMilliseconds = 60000;
+// How much darker than the ground a pixel is to count as ink.
+constexpr int inkContrast = 24;
 
 // The columns of tesseract's TSV output, and the level of a word's row.
 namespace tsv {
@@ -33,14 +37,36 @@ enum Column {
 constexpr int wordLevel = 5;
 }  // namespace tsv
 
-}  // namespace
-
-std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, bool lightOnDark) {
-    QImage part = screen.copy(area).convertToFormat(QImage::Format_RGB32);
+// Grey levels, enlarged, and made black on white: text darker than the ground by more than a
+// little turns black, so that the grey of a disabled menu line reads as well as black text.
+QImage readable(const QImage& screen, const QRect& area, bool lightOnDark) {
+    QImage part = screen.copy(area).convertToFormat(QImage::Format_Grayscale8);
     if (lightOnDark) {
         part.invertPixels();
     }
     part = part.scaled(part.size() * enlargement, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int counts[256] = {};
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar* row = part.constScanLine(y);
+        for (int x = 0; x < part.width(); ++x) {
+            ++counts[row[x]];
+        }
+    }
+    const int ground = static_cast<int>(std::max_element(std::begin(counts), std::end(counts)) -
+                                        std::begin(counts));
+    for (int y = 0; y < part.height(); ++y) {
+        uchar* row = part.scanLine(y);
+        for (int x = 0; x < part.width(); ++x) {
+            row[x] = row[x] < ground - inkContrast ? 0 : 255;
+        }
+    }
+    return part;
+}
+
+}  // namespace
+
+std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, bool lightOnDark) {
+    const QImage part = readable(screen, area, lightOnDark);
     const TempFolder folder;
     const QString file = QString::fromStdString((folder / "area.png").string());
     if (!part.save(file)) {
