@@ -88,7 +88,7 @@ TEST(TrayMenuOnScreen, InAWaylandSessionItsFirstLineShowsWhole) {
     waitUntil(
         [&] {
             session->screenshot(shot.toStdString());
-            const auto lines = test::linesIn(QImage(shot), menu);
+            const auto lines = test::linesIn(QImage(shot), menu, test::TextLook::greyOnLight);
             read = test::allText(lines);
             first = test::lineWith(lines, "On Wayland");
             return first && first->text.endsWith(line.section(' ', -2));

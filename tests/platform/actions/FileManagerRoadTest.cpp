@@ -142,11 +142,12 @@ class FileManagerRoad : public ::testing::TestWithParam<FileManagerCase> {
     // Reads `area` until a line holding `words` shows, or `seconds` pass; what was read last
     // goes into `read`.
     std::optional<test::ScreenLine> waitForLine(const QRect& area, const QString& words,
-                                                bool lightOnDark, double seconds, QString& read) {
+                                                test::TextLook look, double seconds,
+                                                QString& read) {
         std::optional<test::ScreenLine> found;
         waitUntil(
             [&] {
-                const auto lines = test::linesIn(screen(), area, lightOnDark);
+                const auto lines = test::linesIn(screen(), area, look);
                 read = test::allText(lines);
                 found = test::lineWith(lines, words);
                 return found.has_value();
@@ -188,9 +189,13 @@ TEST_P(FileManagerRoad, ItsContextMenuEntryOpensTheWheelForTheFileAndAClickConve
         60))
         << manager.program << " opened a window";
 
-    // A click on empty ground in the folder view, everything selected, and the context menu
-    // of the selection from the keyboard's menu key.
+    // Once the folder shows the photo: a click on empty ground in the folder view, everything
+    // selected, and the context menu of the selection from the keyboard's menu key.
     const QRect frame = test::windowGeometry(window);
+    QString read;
+    ASSERT_TRUE(waitForLine(frame, "photo.jpg", test::TextLook::darkOnLight, 60, read))
+        << manager.program << " shows the photo; its window reads:\n"
+        << read.toStdString();
     const QPoint ground = frame.bottomRight() - QPoint(90, 90);
     const QStringList before = topWindows();
     ASSERT_TRUE(
@@ -210,8 +215,7 @@ TEST_P(FileManagerRoad, ItsContextMenuEntryOpensTheWheelForTheFileAndAClickConve
         },
         30))
         << "the context menu opened";
-    QString read;
-    const auto line = waitForLine(*menu, entryWords, false, 30, read);
+    const auto line = waitForLine(*menu, entryWords, test::TextLook::darkOnLight, 30, read);
     ASSERT_TRUE(line) << "the menu offers Convert with Kelvo Convert…; it reads:\n"
                       << read.toStdString();
     test::screenshot(*session, shotName("menu"));
@@ -220,12 +224,12 @@ TEST_P(FileManagerRoad, ItsContextMenuEntryOpensTheWheelForTheFileAndAClickConve
     const QPoint at = line->box.center();
     ASSERT_TRUE(session->xdotool(
         {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
-    const auto wheel = test::newWheel(shown, 30);
+    const auto wheel = test::newWheel(shown, 60);
     ASSERT_TRUE(wheel) << "the running application opened the wheel";
 
     // The hub names the photo, light on dark, under its picture.
     const QRect hub(wheel->center() - QPoint(100, 100), QSize(200, 200));
-    EXPECT_TRUE(waitForLine(hub, "photo.jpg", true, 30, read))
+    EXPECT_TRUE(waitForLine(hub, "photo.jpg", test::TextLook::lightOnDark, 30, read))
         << "the wheel names the photo; its hub reads:\n"
         << read.toStdString();
     test::screenshot(*session, shotName("wheel"));

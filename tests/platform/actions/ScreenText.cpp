@@ -1,5 +1,6 @@
 #include "ScreenText.h"
 
+#include <QColorSpace>
 #include <QMap>
 #include <QProcess>
 #include <algorithm>
@@ -37,14 +38,19 @@ enum Column {
 constexpr int wordLevel = 5;
 }  // namespace tsv
 
-// Grey levels, enlarged, and made black on white: text darker than the ground by more than a
-// little turns black, so that the grey of a disabled menu line reads as well as black text.
-QImage readable(const QImage& screen, const QRect& area, bool lightOnDark) {
+// Grey levels, enlarged; light text inverted, grey text made black on white (ink is whatever
+// is darker than the ground, the most common level, by more than a little).
+QImage readable(const QImage& screen, const QRect& area, TextLook look) {
     QImage part = screen.copy(area).convertToFormat(QImage::Format_Grayscale8);
-    if (lightOnDark) {
+    // The screenshot's colour profile is an RGB one, which a grey PNG may not carry.
+    part.setColorSpace(QColorSpace());
+    if (look == TextLook::lightOnDark) {
         part.invertPixels();
     }
     part = part.scaled(part.size() * enlargement, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (look != TextLook::greyOnLight) {
+        return part;
+    }
     int counts[256] = {};
     for (int y = 0; y < part.height(); ++y) {
         const uchar* row = part.constScanLine(y);
@@ -65,8 +71,8 @@ QImage readable(const QImage& screen, const QRect& area, bool lightOnDark) {
 
 }  // namespace
 
-std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, bool lightOnDark) {
-    const QImage part = readable(screen, area, lightOnDark);
+std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, TextLook look) {
+    const QImage part = readable(screen, area, look);
     const TempFolder folder;
     const QString file = QString::fromStdString((folder / "area.png").string());
     if (!part.save(file)) {

@@ -18,10 +18,19 @@ struct ScreenLine {
     QRect box;
 };
 
+/// How text stands on its ground, for reading it.
+enum class TextLook {
+    darkOnLight,
+    /// Inverted before it is read: tesseract reads dark text on a light ground best.
+    lightOnDark,
+    /// Made black on white before it is read, as a disabled menu line's grey is lost otherwise.
+    greyOnLight,
+};
+
 /// The lines of text in `area` of `screen`. The area is enlarged before it is read, since menu
-/// type is small for tesseract; `lightOnDark` inverts it too, as tesseract reads dark text on a
-/// light ground best. Empty when tesseract did not run.
-std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, bool lightOnDark = false);
+/// type is small for tesseract. Empty when tesseract did not run.
+std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area,
+                                TextLook look = TextLook::darkOnLight);
 
 /// The first of `lines` that holds `words`, or none.
 std::optional<ScreenLine> lineWith(const std::vector<ScreenLine>& lines, const QString& words);
