@@ -79,6 +79,11 @@ std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, TextLoo
         return {};
     }
     QProcess tesseract;
+    // One thread: tesseract's OpenMP threads spin while they wait for each other, and on a busy
+    // machine one page then takes minutes instead of a fraction of a second.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("OMP_THREAD_LIMIT", "1");
+    tesseract.setProcessEnvironment(environment);
     tesseract.start("tesseract", {file, "-", "tsv"});
     if (!tesseract.waitForFinished(scaledMilliseconds(readMilliseconds)) ||
         tesseract.exitCode() != 0) {
