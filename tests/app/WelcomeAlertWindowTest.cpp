@@ -48,6 +48,19 @@ QStringList atomNames(Display* display, Window window, const char* property) {
     return names;
 }
 
+/// The atoms of `property` once they hold `expected`, or as they were when `seconds` ran out.
+QStringList atomsOnceThereIs(Display* display, Window window, const char* property,
+                             const QString& expected, double seconds) {
+    QStringList names;
+    waitUntil(
+        [&] {
+            names = atomNames(display, window, property);
+            return names.contains(expected);
+        },
+        seconds);
+    return names;
+}
+
 /// Asks the window manager, as a pager or a maximise button does, to add two states to the
 /// window (_NET_WM_STATE with action "add").
 void askForStates(Display* display, Window window, const char* first, const char* second) {
@@ -94,14 +107,9 @@ TEST(WelcomeAlertWindow, IsOneFixedSizeThatOpenboxNeitherResizesNorMaximises) {
     ASSERT_TRUE(display);
     const auto window = static_cast<Window>(alert.toULong());
     // Openbox sets the allowed actions once it manages the window.
-    QStringList actions;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            actions = atomNames(display.get(), window, "_NET_WM_ALLOWED_ACTIONS");
-            return actions.contains("_NET_WM_ACTION_CLOSE");
-        },
-        10))
-        << actions.join(' ').toStdString();
+    const QStringList actions = atomsOnceThereIs(display.get(), window, "_NET_WM_ALLOWED_ACTIONS",
+                                                 "_NET_WM_ACTION_CLOSE", 10);
+    ASSERT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.join(' ').toStdString();
     test::screenshot(*session, "welcome-alert-window.png");
     const QRect before = test::windowGeometry(alert);
 
@@ -125,14 +133,9 @@ TEST(WelcomeAlertWindow, IsOneFixedSizeThatOpenboxNeitherResizesNorMaximises) {
     askForStates(display.get(), window, "_NET_WM_STATE_MAXIMIZED_HORZ",
                  "_NET_WM_STATE_MAXIMIZED_VERT");
     askForStates(display.get(), window, "_NET_WM_STATE_ABOVE", nullptr);
-    QStringList states;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            states = atomNames(display.get(), window, "_NET_WM_STATE");
-            return states.contains("_NET_WM_STATE_ABOVE");
-        },
-        10))
-        << states.join(' ').toStdString();
+    const QStringList states =
+        atomsOnceThereIs(display.get(), window, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", 10);
+    ASSERT_TRUE(states.contains("_NET_WM_STATE_ABOVE")) << states.join(' ').toStdString();
     EXPECT_FALSE(states.join(' ').contains("MAXIMIZED")) << states.join(' ').toStdString();
     EXPECT_EQ(test::windowGeometry(alert), before) << "the alert keeps its place and size";
     app.terminate();
