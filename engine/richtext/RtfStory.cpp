@@ -46,7 +46,8 @@ void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool& fr
         std::vector<QTextList*>& levels = lists[paragraph.list->list];
         levels.resize(static_cast<std::size_t>(paragraph.list->level) + 1);
         QTextList*& list = levels.back();
-        if (list) {
+        // A level whose look changed starts a list of its own.
+        if (list && list->format().style() == paragraph.list->format.style()) {
             list->add(cursor.block());
         } else {
             list = cursor.createList(paragraph.list->format);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -207,6 +208,296 @@ TEST_F(LibreOfficeRtf, FootnoteIsAMarkInTheTextAndANumberedNoteAfterIt) {
     ASSERT_NE(note, std::string::npos);
     EXPECT_GT(note, plain.find("שלום"));                      // after the text
     EXPECT_EQ(plain.find("The first note text."), note + 2);  // once
+}
+
+std::string hexOf(const QByteArray& bytes) {
+    return bytes.toHex().toStdString();
+}
+
+/// A PNG of `size` pixels, all `colour`.
+QByteArray pngOf(QSize size, QColor colour = Qt::green) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+/// The first 33 bytes of a PNG whose header claims `width` by `height` pixels.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height) {
+    QByteArray png = pngOf(QSize(1, 1));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png.left(33);
+}
+
+struct PictureCase {
+    const char* name;
+    std::string rtf;
+    int pictures;
+    double width = 0;  // points, when there is one
+    double height = 0;
+};
+
+std::vector<PictureCase> pictureCases() {
+    const std::string png = hexOf(pngOf(QSize(4, 2)));
+    const QByteArray raw = pngOf(QSize(4, 2));
+    return {
+        {"HexSizedByGoal",
+         "{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720 " + png + "}b}", 1, 72,
+         36},
+        {"Scaled",
+         "{\\rtf1 a{\\pict\\pngblip\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley200 " + png +
+             "}b}",
+         1, 36, 72},
+        {"BinaryData",
+         "{\\rtf1 a{\\pict\\pngblip\\bin" + std::to_string(raw.size()) + ' ' + raw.toStdString() +
+             "}b}",
+         1, 3, 1.5},
+        {"ShapePictureOnce",
+         "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal200\\pichgoal100 " + png +
+             "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal200\\pichgoal100 0102}}b}",
+         1, 10, 5},
+        {"MetafileIsAGreyBoxOfItsGoal",
+         "{\\rtf1 a{\\pict\\emfblip\\picwgoal2000\\pichgoal1000 0102}b}", 1, 100, 50},
+        {"MetafileIsAGreyBoxOfItsSize", "{\\rtf1 a{\\pict\\wmetafile8\\picw2540\\pich1270 0102}b}",
+         1, 72, 36},
+        {"ScaledToTheColumn",
+         "{\\rtf1 a{\\pict\\pngblip\\picwgoal19320\\pichgoal9660 " + png + "}b}", 1, 483, 241.5},
+        {"UndecodableLeftOut", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a1a0a0011}b}", 0},
+        {"TooManyPixelsLeftOut",
+         "{\\rtf1 a{\\pict\\pngblip " + hexOf(pngHeaderClaiming(200000, 200000)) + "}b}", 0},
+        {"HiddenLeftOut", "{\\rtf1 a{\\v{\\pict\\pngblip " + png + "}}b}", 0},
+        {"ShapeOtherPropertyIgnored",
+         "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv{\\pict\\pngblip " + png + "}}}}}b}",
+         0},
+    };
+}
+
+class RtfPictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(RtfPictures, AreShownOrLeftOut) {
+    QTextDocument text;
+    RtfReader::read(GetParam().rtf, text);
+    EXPECT_EQ(plainOf(text).find("ab") != std::string::npos || GetParam().pictures > 0, true);
+    const auto pictures = picturesOf(text);
+    ASSERT_EQ(static_cast<int>(pictures.size()), GetParam().pictures);
+    if (pictures.empty()) {
+        EXPECT_EQ(plainOf(text), "ab");  // the rest of the text stays
+        return;
+    }
+    EXPECT_NEAR(pictures[0].width(), GetParam().width, 0.01);
+    EXPECT_NEAR(pictures[0].height(), GetParam().height, 0.01);
+    const QImage image =
+        text.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
+    ASSERT_FALSE(image.isNull());
+    if (std::string_view(GetParam().name).starts_with("Metafile")) {
+        EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(0xDD, 0xDD, 0xDD));
+    } else {
+        EXPECT_EQ(image.size(), QSize(4, 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rtf, RtfPictures, testing::ValuesIn(pictureCases()),
+                         [](const testing::TestParamInfo<PictureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(RtfPicturesCorpus, JpegOfPandocsFixtureIsShown) {
+    QTextDocument text;
+    RtfReader::read(fileText(dataFile("documents/pandoc_image.rtf")), text);
+    const auto pictures = picturesOf(text);
+    ASSERT_EQ(pictures.size(), 1u);
+    const QImage image =
+        text.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
+    EXPECT_EQ(image.size(), QSize(250, 250));
+}
+
+TEST(RtfTables, HorizontalMergesSpanColumns) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 \\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000 \\intbl "
+        "A\\cell\\cell B\\cell\\row \\pard after}",
+        text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]->columns(), 3);
+    EXPECT_EQ(tables[0]->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(cellText(tables[0], 0, 0), QStringLiteral("A"));
+    EXPECT_EQ(cellText(tables[0], 0, 2), QStringLiteral("B"));
+    EXPECT_EQ(plainOf(text).substr(plainOf(text).size() - 5), "after");
+}
+
+TEST(RtfTables, NestedTableIsFlattenedIntoItsCell) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 \\trowd\\cellx2000\\cellx4000 \\pard\\intbl Outer\\par\\itap2 In1\\nestcell "
+        "In2\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}"
+        "{\\nonesttables\\par}\\pard\\intbl\\itap1 \\cell Right\\cell\\row}",
+        text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]->rows(), 1);
+    ASSERT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(cellText(tables[0], 0, 0), QStringLiteral("Outer\nIn1\nIn2"));
+    EXPECT_EQ(cellText(tables[0], 0, 1), QStringLiteral("Right"));
+    EXPECT_TRUE(tables[0]->childFrames().isEmpty());
+}
+
+TEST(RtfTables, LastRowWithoutItsRowMarkIsKept) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1 \\trowd\\cellx1000\\cellx2000 \\intbl A\\cell B\\cell}", text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(cellText(tables[0], 0, 1), QStringLiteral("B"));
+}
+
+TEST(RtfLists, OldStyleNumberingMakesAList) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 {\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxta .}}one\\par "
+        "{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxta .}}two\\par "
+        "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}dot\\par\\pard plain}",
+        text);
+    EXPECT_EQ(plainOf(text), "one\ntwo\ndot\nplain");
+    const QTextBlock two = blockOf(text, QStringLiteral("two"));
+    ASSERT_NE(two.textList(), nullptr);
+    EXPECT_EQ(two.textList()->format().style(), QTextListFormat::ListUpperRoman);
+    EXPECT_EQ(two.textList()->itemText(two), QStringLiteral("II."));
+    const QTextBlock dot = blockOf(text, QStringLiteral("dot"));
+    ASSERT_NE(dot.textList(), nullptr);
+    EXPECT_EQ(dot.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(blockOf(text, QStringLiteral("plain")).textList(), nullptr);
+}
+
+TEST(RtfLists, UnknownListIsPlainText) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1 \\ls7\\ilvl3\\li720 item\\par}", text);
+    const QTextBlock item = blockOf(text, QStringLiteral("item"));
+    EXPECT_EQ(item.textList(), nullptr);
+    EXPECT_EQ(item.blockFormat().leftMargin(), 36);
+}
+
+TEST(RtfPages, BreaksComeFromPageMarksAndSectionsThatBreak) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 \\sbkpage one\\par\\page two\\par\\sect\\sectd\\sbknone three\\par"
+        "\\sect\\sectd four\\par}",
+        text);
+    const auto policy = [&](const char* needle) {
+        return blockOf(text, QString::fromLatin1(needle)).blockFormat().pageBreakPolicy();
+    };
+    EXPECT_EQ(policy("one"), QTextFormat::PageBreak_Auto);
+    EXPECT_EQ(policy("two"), QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(policy("three"), QTextFormat::PageBreak_Auto);
+    EXPECT_EQ(policy("four"), QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST(RtfPages, OddPagesHeaderWinsAndPageNumberWordBecomesAField) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1\\paperw11906\\paperh16838 {\\headerl even}{\\headerr odd}"
+        "{\\headerf first}{\\footer p. \\chpgn}body}",
+        text);
+    const PageFrame frame = pageFrameOf(text);
+    QTextDocument header, footer;
+    header.setHtml(frame.headerHtml);
+    footer.setHtml(frame.footerHtml);
+    EXPECT_EQ(header.toPlainText(), QStringLiteral("odd"));
+    EXPECT_EQ(footer.toPlainText(), QStringLiteral("p. ") + QChar(PageFrame::pageNumberField));
+    EXPECT_EQ(plainOf(text), "body");
+    ASSERT_TRUE(frame.paper && frame.margins);
+    EXPECT_NEAR(frame.paper->width(), 595.3, 0.01);
+    EXPECT_NEAR(frame.margins->left(), 90, 0.01);  // RTF's default where none is stated
+}
+
+TEST(RtfPages, DocumentWithoutPageKeepsTheDefault) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1 body {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}", text);
+    EXPECT_FALSE(pageFrameOf(text).paper);
+    EXPECT_EQ(plainOf(text), "body 3");  // a page field in the body keeps what it showed
+}
+
+TEST(RtfNotes, EachNoteIsNumberedInTheTextAndAfterIt) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 One{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} first}"
+        " two{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} second\\par"
+        " more} end.\\par Next}",
+        text);
+    EXPECT_EQ(plainOf(text), "One1 two2 end.\nNext\n1  first\n2  second\nmore");
+}
+
+TEST(RtfBadInput, HundredThousandCellsMakeOneBoundedTable) {
+    std::string rtf = "{\\rtf1 \\trowd";
+    for (int cell = 1; cell <= 50; ++cell) {
+        rtf += "\\cellx" + std::to_string(cell * 200);
+    }
+    for (int row = 0; row < 2000; ++row) {
+        rtf += "\\intbl ";
+        for (int cell = 0; cell < 50; ++cell) {
+            rtf += "x\\cell ";
+        }
+        rtf += "\\row\n";
+    }
+    rtf += "}";
+    QTextDocument text;
+    RtfReader::read(rtf, text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->rows(), 2000);
+    EXPECT_EQ(tables[0]->columns(), 50);
+    EXPECT_EQ(cellText(tables[0], 1999, 49), QStringLiteral("x"));
+}
+
+TEST(RtfBadInput, RowOfThousandsOfCellsSharesWordsColumns) {
+    std::string rtf = "{\\rtf1 \\trowd";
+    for (int cell = 1; cell <= 5000; ++cell) {
+        rtf += "\\cellx" + std::to_string(cell * 5);
+    }
+    for (int cell = 0; cell < 5000; ++cell) {
+        rtf += "\\intbl c\\cell ";
+    }
+    rtf += "\\row}";
+    QTextDocument text;
+    RtfReader::read(rtf, text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_LE(tables[0]->columns(), 63);
+    EXPECT_NE(plainOf(text).find('c'), std::string::npos);
+}
+
+TEST(RtfBadInput, CellsNestedThousandsDeepAreRefusedWithASentence) {
+    std::string rtf = "{\\rtf1 \\trowd\\cellx1000 \\intbl ";
+    for (int depth = 0; depth < 1000; ++depth) {
+        rtf += "{\\itap" + std::to_string(depth + 2) + " \\trowd\\cellx500 in\\nestcell";
+    }
+    rtf += std::string(1000, '}') + "\\cell\\row}";
+    QTextDocument text;
+    try {
+        RtfReader::read(rtf, text);
+        FAIL() << "read";
+    } catch (const ConvertError& error) {
+        EXPECT_STREQ(error.what(), "This document is nested too deeply to read");
+    }
+}
+
+TEST(RtfBadInput, DeepTableLevelsWithoutGroupsAreFlattened) {
+    std::string rtf = "{\\rtf1 \\trowd\\cellx1000 ";
+    for (int depth = 1; depth <= 1000; ++depth) {
+        rtf += "\\pard\\intbl\\itap" + std::to_string(depth) + " d\\nestcell ";
+    }
+    rtf += "\\pard\\intbl\\itap1 \\cell\\row}";
+    QTextDocument text;
+    RtfReader::read(rtf, text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->rows(), 1);
+    EXPECT_EQ(cellText(tables[0], 0, 0).count(u'd'), 1000);
 }
 
 }  // namespace
