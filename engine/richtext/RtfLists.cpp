@@ -6,6 +6,8 @@ namespace {
 
 // Word lists have nine levels.
 constexpr int maxLevels = 9;
+// The most lists and overrides one document defines; the rest are read as plain paragraphs.
+constexpr std::size_t maxLists = 10'000;
 constexpr int bulletFormat = 23;
 constexpr int noNumberFormat = 255;
 
@@ -81,13 +83,15 @@ void RtfLists::setLevelText(const QString& text) {
 }
 
 void RtfLists::setListId(int id) {
-    if (!reading_.empty()) {
+    if (!reading_.empty() && (lists_.size() < maxLists || lists_.count(id))) {
         lists_[id] = reading_;
     }
 }
 
 void RtfLists::addOverride(int override, int listId) {
-    overrides_[override] = listId;
+    if (overrides_.size() < maxLists || overrides_.count(override)) {
+        overrides_[override] = listId;
+    }
 }
 
 std::optional<QTextListFormat> RtfLists::formatOf(const RtfListLevel& look, int level) {
