@@ -122,6 +122,9 @@ Grid::Grid(const std::vector<RtfStory::Row>& rows) {
         edges = std::move(kept);
     }
     edges_ = std::move(edges);
+    if (!edges_.empty() && left_ >= edges_.front()) {
+        left_ = edges_.front() - defaultCellTwips;  // a row starting past its first edge
+    }
 }
 
 double Grid::widthPoints(int first, int count) const {
@@ -184,11 +187,11 @@ std::vector<PlacedCell> Grid::place(std::vector<RtfStory::Row>& rows) const {
     return placed;
 }
 
-QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first) {
+QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, double scale) {
     QTextTableFormat format;
     QList<QTextLength> widths;
     for (int column = 0; column < grid.columns(); ++column) {
-        widths.append(QTextLength(QTextLength::FixedLength, grid.widthPoints(column, 1)));
+        widths.append(QTextLength(QTextLength::FixedLength, grid.widthPoints(column, 1) * scale));
     }
     format.setColumnWidthConstraints(widths);
     format.setBorder(0.5);
@@ -201,7 +204,7 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first) 
     return format;
 }
 
-void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows) {
+void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double widthPoints) {
     const Grid grid(rows);
     if (grid.columns() == 0) {
         return;
@@ -211,8 +214,11 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows) {
         throw ConvertError("This document has a table larger than I can lay out");
     }
     const std::vector<PlacedCell> placed = grid.place(rows);
+    // A table wider than the column is narrowed to fit it.
+    const double total = grid.widthPoints(0, grid.columns());
+    const double scale = total > widthPoints && widthPoints > 0 ? widthPoints / total : 1.0;
     QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), grid.columns(),
-                                           tableFormatOf(grid, rows.front().definition));
+                                           tableFormatOf(grid, rows.front().definition, scale));
     const double padding = table->format().cellPadding();
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {
@@ -229,7 +235,8 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows) {
         QTextCursor inside = target.firstCursorPosition();
         Lists lists;
         writeParagraphs(inside, cell.paragraphs,
-                        grid.widthPoints(cell.column, cell.columnSpan) - 2 * padding, true, lists);
+                        grid.widthPoints(cell.column, cell.columnSpan) * scale - 2 * padding, true,
+                        lists);
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
@@ -277,12 +284,23 @@ void RtfStory::endRow(const RtfRowDefinition& definition) {
     }
     Row row{definition, std::move(cells_)};
     cells_.clear();
-    // Cells past the row's definition are an inch wide each.
-    int right = row.definition.cells.empty() ? row.definition.leftTwips
-                                             : row.definition.cells.back().rightTwips;
-    while (row.definition.cells.size() < row.cells.size()) {
-        right += defaultCellTwips;
-        row.definition.cells.push_back({right});
+    std::vector<RtfCellDefinition>& defined = row.definition.cells;
+    if (defined.size() < row.cells.size()) {
+        // More cells than the row defines: the last defined cell's room is shared by it and
+        // those after it; without any definition each cell is an inch wide.
+        const std::size_t shared = defined.empty() ? 0 : defined.size() - 1;
+        const int left = shared > 0 ? defined[shared - 1].rightTwips : row.definition.leftTwips;
+        const int count = static_cast<int>(row.cells.size() - shared);
+        const int right =
+            defined.empty() ? left + defaultCellTwips * count : defined.back().rightTwips;
+        const RtfCellDefinition look = defined.empty() ? RtfCellDefinition() : defined.back();
+        defined.resize(shared);
+        for (int i = 1; i <= count; ++i) {
+            RtfCellDefinition cell = look;
+            cell.rightTwips =
+                left + static_cast<int>(static_cast<long long>(right - left) * i / count);
+            defined.push_back(cell);
+        }
     }
     for (RtfCellDefinition& cell : row.definition.cells) {
         cell.rightTwips = std::clamp(cell.rightTwips, -maxEdgeTwips, maxEdgeTwips);
@@ -313,7 +331,7 @@ bool RtfStory::write(QTextCursor& cursor, double widthPoints, bool freshBlock) {
         if (block.paragraph) {
             writeParagraph(cursor, *block.paragraph, fresh, widthPoints, lists);
         } else {
-            writeTable(cursor, block.table);
+            writeTable(cursor, block.table, widthPoints);
             fresh = true;  // Qt keeps an empty paragraph after every table
         }
     }

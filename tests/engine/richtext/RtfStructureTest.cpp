@@ -332,6 +332,31 @@ TEST(RtfTables, HorizontalMergesSpanColumns) {
     EXPECT_EQ(plainOf(text).substr(plainOf(text).size() - 5), "after");
 }
 
+TEST(RtfTables, CellsPastTheDefinitionsShareTheLastCellsRoom) {
+    QTextDocument text;
+    // As pandoc writes a row: one \cellx for four cells.
+    RtfReader::read("{\\rtf1 \\trowd\\cellx4000 \\intbl A\\cell B\\cell C\\cell D\\cell\\row}",
+                    text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]->columns(), 4);
+    for (const QTextLength& width : tables[0]->format().columnWidthConstraints()) {
+        EXPECT_NEAR(width.rawValue(), 50, 0.01);
+    }
+    EXPECT_EQ(cellText(tables[0], 0, 3), QStringLiteral("D"));
+}
+
+TEST(RtfTables, TableWiderThanTheColumnIsNarrowedToIt) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1 \\trowd\\cellx15000\\cellx30000 \\intbl A\\cell B\\cell\\row}", text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    const auto widths = tables[0]->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_NEAR(widths[0].rawValue() + widths[1].rawValue(), 483, 0.01);  // the A4 column
+    EXPECT_NEAR(widths[0].rawValue(), widths[1].rawValue(), 0.01);
+}
+
 TEST(RtfTables, NestedTableIsFlattenedIntoItsCell) {
     QTextDocument text;
     RtfReader::read(
