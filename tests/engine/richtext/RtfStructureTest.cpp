@@ -8,8 +8,6 @@
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
-#include <fstream>
-#include <sstream>
 
 #include "RichTextQueries.h"
 #include "engine/core/ConvertError.h"
@@ -19,13 +17,6 @@
 
 namespace kelvo::test {
 namespace {
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 QTextBlock blockOf(const QTextDocument& text, const QString& needle) {
     const QTextCursor found = text.find(needle);
@@ -43,18 +34,6 @@ std::vector<QTextTable*> tablesOf(const QTextDocument& text) {
     return tables;
 }
 
-std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
-    std::vector<QTextImageFormat> pictures;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat()) {
-                pictures.push_back(it.fragment().charFormat().toImageFormat());
-            }
-        }
-    }
-    return pictures;
-}
-
 QString cellText(QTextTable* table, int row, int column) {
     const QTextTableCell cell = table->cellAt(row, column);
     QTextCursor cursor = cell.firstCursorPosition();
@@ -65,7 +44,7 @@ QString cellText(QTextTable* table, int row, int column) {
 class LibreOfficeRtf : public testing::Test {
   protected:
     void SetUp() override {
-        RtfReader::read(fileText(dataFile("documents/lo_structure.rtf")), text);
+        RtfReader::read(contentOf(dataFile("documents/lo_structure.rtf")), text);
     }
     QTextDocument text;
 };
@@ -309,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Rtf, RtfPictures, testing::ValuesIn(pictureCases()),
 
 TEST(RtfPicturesCorpus, JpegOfPandocsFixtureIsShown) {
     QTextDocument text;
-    RtfReader::read(fileText(dataFile("documents/pandoc_image.rtf")), text);
+    RtfReader::read(contentOf(dataFile("documents/pandoc_image.rtf")), text);
     const auto pictures = picturesOf(text);
     ASSERT_EQ(pictures.size(), 1u);
     const QImage image =

@@ -7,9 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "RichTextQueries.h"
 #include "engine/richtext/PageFrame.h"
@@ -22,13 +20,6 @@
 namespace kelvo::test {
 namespace {
 
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 QTextTable* firstTable(const QTextDocument& text) {
     for (QTextFrame* frame : text.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
@@ -36,18 +27,6 @@ QTextTable* firstTable(const QTextDocument& text) {
         }
     }
     return nullptr;
-}
-
-std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
-    std::vector<QTextImageFormat> pictures;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat()) {
-                pictures.push_back(it.fragment().charFormat().toImageFormat());
-            }
-        }
-    }
-    return pictures;
 }
 
 QTextBlockFormat blockFormatOf(const QTextDocument& text, const QString& needle) {
@@ -60,7 +39,7 @@ QTextBlockFormat blockFormatOf(const QTextDocument& text, const QString& needle)
 class RtfWrittenBack : public testing::Test {
   protected:
     void SetUp() override {
-        RtfReader::read(fileText(dataFile("documents/lo_structure.rtf")), source);
+        RtfReader::read(contentOf(dataFile("documents/lo_structure.rtf")), source);
         written = RtfWriter::bytes(source);
         RtfReader::read(written, back);
     }
@@ -199,16 +178,6 @@ TEST(RtfWriter, JpegPictureIsWrittenAsJpeg) {
     const QImage image =
         back.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
     EXPECT_EQ(image.size(), QSize(64, 32));
-}
-
-std::filesystem::path programPath(const char* name) {
-    for (const char* folder : {"/usr/bin", "/usr/local/bin"}) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
-        if (std::filesystem::exists(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
 }
 
 TEST_F(RtfWrittenBack, LibreOfficePrintsItsPagesTableAndPicture) {
