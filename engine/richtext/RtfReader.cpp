@@ -123,7 +123,7 @@ const std::set<std::string_view> skippedDestinations = {"aftncn",
                                                         "revtim",
                                                         "rsidtbl",
                                                         "shprslt",
-                                                        "shptxt",
+
                                                         "subject",
                                                         "tc",
                                                         "template",
@@ -257,6 +257,7 @@ class Parser {
     // Tables
     RtfRowDefinition row_;
     RtfCellDefinition cellDefinition_;
+    bool borderSidePending_ = false;
     // Lists
     RtfLists lists_;
     QString levelText_;
@@ -736,6 +737,12 @@ void Parser::textWord(std::string_view word, WordValue parameter) {
         applyWord(tableWords(), word, parameter) || applyWord(pageWords(), word, parameter)) {
         return;
     }
+    if (word.starts_with("brdr") && borderSidePending_ && word != "brdrw" && word != "brdrcf" &&
+        word != "brdrsp") {
+        row_.bordered = true;  // a line style for the cell or row side just named
+        borderSidePending_ = false;
+        return;
+    }
     if (word.substr(0, 2) == "ul" && word != "ulc") {
         state().format.setFontUnderline(parameter.on());  // every underline style
     } else if (const auto symbol = symbolWords.find(word); symbol != symbolWords.end()) {
@@ -837,6 +844,13 @@ const Parser::WordTable& Parser::destinationWords() {
              p.state().destination = Destination::shape;
              p.shapeLeft_ = p.shapeRight_ = p.shapeTop_ = p.shapeBottom_ = 0;
              p.shapeProperty_.clear();
+         }},
+        // A text box's text is read where the box stands.
+        {"shptxt",
+         [](Parser& p, WordValue) {
+             p.state().destination = p.state().destination == Destination::shape
+                                         ? Destination::text
+                                         : Destination::skip;
          }},
         {"shpinst",
          [](Parser& p, WordValue) {
@@ -1158,6 +1172,8 @@ const Parser::WordTable& Parser::paragraphWords() {
 }
 
 const Parser::WordTable& Parser::tableWords() {
+    // A side of a cell or row is described next: its line style tells whether it is drawn.
+    static const auto bordersSide = [](Parser& p, WordValue) { p.borderSidePending_ = true; };
     static const WordTable table = {
         {"intbl", [](Parser& p, WordValue v) { p.state().paragraph.inTable = v.on(); }},
         {"itap", [](Parser& p, WordValue v) { p.state().paragraph.inTable = v.value > 0; }},
@@ -1202,6 +1218,17 @@ const Parser::WordTable& Parser::tableWords() {
         {"clvmrg", [](Parser& p, WordValue) { p.cellDefinition_.mergesUp = true; }},
         {"clcbpat",
          [](Parser& p, WordValue v) { p.cellDefinition_.shading = p.colourAt(v.value); }},
+        {"clbrdrt", bordersSide},
+        {"clbrdrl", bordersSide},
+        {"clbrdrb", bordersSide},
+        {"clbrdrr", bordersSide},
+        {"trbrdrt", bordersSide},
+        {"trbrdrl", bordersSide},
+        {"trbrdrb", bordersSide},
+        {"trbrdrr", bordersSide},
+        {"trbrdrh", bordersSide},
+        {"trbrdrv", bordersSide},
+        {"brdrnone", [](Parser& p, WordValue) { p.borderSidePending_ = false; }},
     };
     return table;
 }

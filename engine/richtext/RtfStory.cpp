@@ -187,14 +187,16 @@ std::vector<PlacedCell> Grid::place(std::vector<RtfStory::Row>& rows) const {
     return placed;
 }
 
-QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, double scale) {
+QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, double scale,
+                               bool bordered) {
     QTextTableFormat format;
     QList<QTextLength> widths;
     for (int column = 0; column < grid.columns(); ++column) {
         widths.append(QTextLength(QTextLength::FixedLength, grid.widthPoints(column, 1) * scale));
     }
     format.setColumnWidthConstraints(widths);
-    format.setBorder(0.5);
+    // Lines where the document draws any, as a thin grid; none where it draws none.
+    format.setBorder(bordered ? 0.5 : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
@@ -217,8 +219,11 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     // A table wider than the column is narrowed to fit it.
     const double total = grid.widthPoints(0, grid.columns());
     const double scale = total > widthPoints && widthPoints > 0 ? widthPoints / total : 1.0;
-    QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), grid.columns(),
-                                           tableFormatOf(grid, rows.front().definition, scale));
+    const bool bordered = std::any_of(
+        rows.begin(), rows.end(), [](const RtfStory::Row& row) { return row.definition.bordered; });
+    QTextTable* table =
+        cursor.insertTable(static_cast<int>(rows.size()), grid.columns(),
+                           tableFormatOf(grid, rows.front().definition, scale, bordered));
     const double padding = table->format().cellPadding();
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {

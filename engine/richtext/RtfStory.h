@@ -47,7 +47,8 @@ struct RtfRowDefinition {
 
     std::vector<RtfCellDefinition> cells;
     int leftTwips = 0;
-    int gapTwips = 108;  ///< half the space between cells: the cells' padding
+    int gapTwips = 108;     ///< half the space between cells: the cells' padding
+    bool bordered = false;  ///< whether a side of the row or of a cell has a line
 };
 
 class RtfStory {

@@ -299,7 +299,8 @@ TEST(RtfPicturesCorpus, JpegOfPandocsFixtureIsShown) {
 TEST(RtfTables, HorizontalMergesSpanColumns) {
     QTextDocument text;
     RtfReader::read(
-        "{\\rtf1 \\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000 \\intbl "
+        "{\\rtf1 \\trowd\\clbrdrt\\brdrnone\\clmgf\\cellx1000\\clmrg\\clbrdrb"
+        "\\brdrw10\\brdrs\\cellx2000\\cellx3000 \\intbl "
         "A\\cell\\cell B\\cell\\row \\pard after}",
         text);
     const auto tables = tablesOf(text);
@@ -309,6 +310,16 @@ TEST(RtfTables, HorizontalMergesSpanColumns) {
     EXPECT_EQ(cellText(tables[0], 0, 0), QStringLiteral("A"));
     EXPECT_EQ(cellText(tables[0], 0, 2), QStringLiteral("B"));
     EXPECT_EQ(plainOf(text).substr(plainOf(text).size() - 5), "after");
+    EXPECT_GT(tables[0]->format().border(), 0);  // one side of one cell has a line
+}
+
+TEST(RtfShapes, TextBoxTextIsReadOnce) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 before {\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}"
+        "{\\shptxt \\pard boxed\\par}}{\\shprslt{\\pard boxed\\par}}}after}",
+        text);
+    EXPECT_EQ(plainOf(text), "before boxed\nafter");
 }
 
 TEST(RtfTables, CellsPastTheDefinitionsShareTheLastCellsRoom) {
@@ -323,6 +334,7 @@ TEST(RtfTables, CellsPastTheDefinitionsShareTheLastCellsRoom) {
         EXPECT_NEAR(width.rawValue(), 50, 0.01);
     }
     EXPECT_EQ(cellText(tables[0], 0, 3), QStringLiteral("D"));
+    EXPECT_EQ(tables[0]->format().border(), 0);  // the row draws no lines
 }
 
 TEST(RtfTables, TableWiderThanTheColumnIsNarrowedToIt) {
