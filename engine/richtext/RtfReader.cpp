@@ -1240,20 +1240,25 @@ const Parser::WordTable& Parser::pageWords() {
         }
     };
     static const WordTable table = {
+        // Breaks count in the body only; a header or note has no pages of its own.
         {"page",
          [](Parser& p, WordValue) {
              if (!p.state().story->paragraphEmpty()) {
                  p.endParagraph();
              }
-             p.pageBreakPending_ = p.state().story == &p.body_;
+             if (p.state().story == &p.body_) {
+                 p.pageBreakPending_ = true;
+             }
          }},
         {"sect",
          [](Parser& p, WordValue) {
              if (!p.state().story->paragraphEmpty()) {
                  p.endParagraph();
              }
-             p.sectionBreakPending_ = p.state().story == &p.body_;
-             p.firstSectionDone_ = true;
+             if (p.state().story == &p.body_) {
+                 p.sectionBreakPending_ = true;
+                 p.firstSectionDone_ = true;
+             }
          }},
         {"sbknone", [](Parser& p, WordValue) { p.sectionBreakPending_ = false; }},
         {"sbkcol", [](Parser& p, WordValue) { p.sectionBreakPending_ = false; }},

@@ -401,7 +401,8 @@ TEST(RtfLists, UnknownListIsPlainText) {
 TEST(RtfPages, BreaksComeFromPageMarksAndSectionsThatBreak) {
     QTextDocument text;
     RtfReader::read(
-        "{\\rtf1 \\sbkpage one\\par\\page two\\par\\sect\\sectd\\sbknone three\\par"
+        "{\\rtf1 \\sbkpage one\\par\\page{\\footer\\page f} two\\par\\sect\\sectd\\sbknone "
+        "three\\par"
         "\\sect\\sectd four\\par}",
         text);
     const auto policy = [&](const char* needle) {
