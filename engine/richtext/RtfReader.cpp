@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QTextCursor>
 #include <QTextImageFormat>
@@ -550,9 +551,20 @@ void Parser::finishPicture() {
     if (!size) {
         return;
     }
-    // An absolute name: resolving it against the document's folder leaves it as it is.
-    const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
-    text_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    ++pictures_;
+    QString name;
+    if (inPageStory()) {
+        // Headers and footers travel as HTML of their own, so their pictures go inside it.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        name = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    } else {
+        // An absolute name: resolving it against the document's folder leaves it as it is.
+        name = QStringLiteral("rtf-picture:%1").arg(pictures_);
+        text_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    }
     QTextImageFormat format;
     format.merge(state().format);
     format.setName(name);

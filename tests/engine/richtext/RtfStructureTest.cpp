@@ -432,6 +432,23 @@ TEST(RtfPages, OddPagesHeaderWinsAndPageNumberWordBecomesAField) {
     EXPECT_NEAR(frame.margins->left(), 90, 0.01);  // RTF's default where none is stated
 }
 
+TEST(RtfPages, HeaderPictureTravelsInsideTheHeader) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1 {\\header logo {\\pict\\pngblip\\picwgoal400\\pichgoal200 " +
+                        hexOf(pngOf(QSize(4, 2), Qt::red)) + "}}body}",
+                    text);
+    QTextDocument header;
+    header.setHtml(pageFrameOf(text).headerHtml);
+    const auto pictures = picturesOf(header);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0].width(), 20, 0.01);
+    const QImage image =
+        header.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
+    EXPECT_EQ(image.size(), QSize(4, 2));
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::red));
+    EXPECT_TRUE(picturesOf(text).empty());
+}
+
 TEST(RtfPages, DocumentWithoutPageKeepsTheDefault) {
     QTextDocument text;
     RtfReader::read("{\\rtf1 body {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}", text);

@@ -152,6 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Alignment{"Centre", Qt::AlignHCenter, "\\qc"}),
     [](const testing::TestParamInfo<Alignment>& info) { return std::string(info.param.name); });
 
+TEST(RtfWriter, HeaderPictureIsWrittenInTheHeader) {
+    QImage logo(6, 3, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "PNG"));
+    QTextDocument text;
+    text.setPlainText(QStringLiteral("body"));
+    PageFrame frame;
+    frame.headerHtml = QStringLiteral(
+                           "<p>logo <img src=\"data:image/png;base64,%1\" width=\"30\" "
+                           "height=\"15\"></p>")
+                           .arg(QString::fromLatin1(png.toBase64()));
+    setPageFrame(text, frame);
+    const std::string rtf = RtfWriter::bytes(text);
+    QTextDocument back;
+    RtfReader::read(rtf, back);
+    QTextDocument header;
+    header.setHtml(pageFrameOf(back).headerHtml);
+    EXPECT_EQ(header.toPlainText().trimmed().left(4), QStringLiteral("logo"));
+    const auto pictures = picturesOf(header);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0].width(), 30, 0.01);
+    EXPECT_EQ(header.resource(QTextDocument::ImageResource, QUrl(pictures[0].name()))
+                  .value<QImage>()
+                  .size(),
+              QSize(6, 3));
+}
+
 TEST(RtfWriter, JpegPictureIsWrittenAsJpeg) {
     QImage photo(64, 32, QImage::Format_RGB32);
     photo.fill(QColor(30, 120, 200));
