@@ -1212,6 +1212,9 @@ const Parser::WordTable& Parser::tableWords() {
              p.row_.gapTwips = static_cast<int>(std::clamp(v.value, 0L, 1440L));
          }},
         {"trleft", [](Parser& p, WordValue v) { p.row_.leftTwips = v.twips(); }},
+        {"trhdr", [](Parser& p, WordValue v) { p.row_.repeats = v.on(); }},
+        {"trqc", [](Parser& p, WordValue) { p.row_.alignment = Qt::AlignHCenter; }},
+        {"trqr", [](Parser& p, WordValue) { p.row_.alignment = Qt::AlignRight; }},
         {"clpadl",
          [](Parser& p, WordValue v) {
              if (p.row_.cells.empty()) {

@@ -202,7 +202,7 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0);
-    format.setAlignment(Qt::AlignLeft);
+    format.setAlignment(first.alignment);
     return format;
 }
 
@@ -224,6 +224,13 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     QTextTable* table =
         cursor.insertTable(static_cast<int>(rows.size()), grid.columns(),
                            tableFormatOf(grid, rows.front().definition, scale, bordered));
+    const auto headings = std::find_if(
+        rows.begin(), rows.end(), [](const RtfStory::Row& row) { return !row.definition.repeats; });
+    if (headings != rows.begin()) {
+        QTextTableFormat format = table->format();
+        format.setHeaderRowCount(static_cast<int>(headings - rows.begin()));
+        table->setFormat(format);
+    }
     const double padding = table->format().cellPadding();
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {

@@ -348,6 +348,19 @@ TEST(RtfTables, TableWiderThanTheColumnIsNarrowedToIt) {
     EXPECT_NEAR(widths[0].rawValue(), widths[1].rawValue(), 0.01);
 }
 
+TEST(RtfTables, HeadingRowsRepeatAndTheTableKeepsItsPlace) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1 \\trowd\\trhdr\\trqc\\cellx1000 \\intbl Head\\cell\\row "
+        "\\trowd\\trqc\\cellx1000 \\intbl one\\cell\\row "
+        "\\trowd\\trqc\\cellx1000 \\intbl two\\cell\\row}",
+        text);
+    const auto tables = tablesOf(text);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->format().headerRowCount(), 1);
+    EXPECT_EQ(tables[0]->format().alignment(), Qt::AlignHCenter);
+}
+
 TEST(RtfTables, NestedTableIsFlattenedIntoItsCell) {
     QTextDocument text;
     RtfReader::read(
