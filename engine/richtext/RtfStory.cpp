@@ -16,6 +16,9 @@ namespace {
 constexpr int maxColumns = 63;
 // A cell edge past 22 inches is no page's.
 constexpr int maxEdgeTwips = 31680;
+// Qt lays a table out at about half a millisecond a cell; past this many cells a table is
+// written as lines of tab-separated cells, which take a small part of that.
+constexpr long long maxGridCells = 10'000;
 // A cell without its \cellx is given an inch.
 constexpr int defaultCellTwips = 1440;
 
@@ -206,7 +209,34 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     return format;
 }
 
-void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double widthPoints) {
+/// Writes `rows` as one paragraph a row, its cells separated by tabs and the paragraphs of a
+/// cell by line breaks.
+void writeRowsAsLines(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double widthPoints,
+                      bool& fresh) {
+    Lists none;
+    for (RtfStory::Row& row : rows) {
+        RtfParagraph line;
+        for (std::size_t cell = 0; cell < row.cells.size(); ++cell) {
+            if (cell > 0) {
+                line.pieces.push_back({QStringLiteral("\t"), QTextCharFormat()});
+            }
+            for (std::size_t i = 0; i < row.cells[cell].size(); ++i) {
+                RtfParagraph& paragraph = row.cells[cell][i];
+                if (i > 0) {
+                    line.pieces.push_back({QString(QChar::LineSeparator), QTextCharFormat()});
+                } else if (cell == 0) {
+                    line.format = paragraph.format;
+                }
+                std::move(paragraph.pieces.begin(), paragraph.pieces.end(),
+                          std::back_inserter(line.pieces));
+            }
+        }
+        writeParagraph(cursor, line, fresh, widthPoints, none);
+    }
+}
+
+void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double widthPoints,
+                bool& fresh) {
     const Grid grid(rows);
     if (grid.columns() == 0) {
         return;
@@ -214,6 +244,10 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     const auto cells = static_cast<long long>(rows.size()) * grid.columns();
     if (cells > RichLimits::maxParagraphs) {
         throw ConvertError("This document has a table larger than I can lay out");
+    }
+    if (cells > maxGridCells) {
+        writeRowsAsLines(cursor, rows, widthPoints, fresh);
+        return;
     }
     const std::vector<PlacedCell> placed = grid.place(rows);
     // A table wider than the column is narrowed to fit it.
@@ -252,6 +286,7 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
+    fresh = true;  // Qt keeps an empty paragraph after every table
 }
 
 }  // namespace
@@ -343,8 +378,7 @@ bool RtfStory::write(QTextCursor& cursor, double widthPoints, bool freshBlock) {
         if (block.paragraph) {
             writeParagraph(cursor, *block.paragraph, fresh, widthPoints, lists);
         } else {
-            writeTable(cursor, block.table, widthPoints);
-            fresh = true;  // Qt keeps an empty paragraph after every table
+            writeTable(cursor, block.table, widthPoints, fresh);
         }
     }
     return fresh;

@@ -479,7 +479,7 @@ TEST(RtfNotes, EachNoteIsNumberedInTheTextAndAfterIt) {
     EXPECT_EQ(plainOf(text), "One1 two2 end.\nNext\n1  first\n2  second\nmore");
 }
 
-TEST(RtfBadInput, HundredThousandCellsMakeOneBoundedTable) {
+TEST(RtfBadInput, HundredThousandCellsBecomeLinesOfCells) {
     std::string rtf = "{\\rtf1 \\trowd";
     for (int cell = 1; cell <= 50; ++cell) {
         rtf += "\\cellx" + std::to_string(cell * 200);
@@ -494,11 +494,22 @@ TEST(RtfBadInput, HundredThousandCellsMakeOneBoundedTable) {
     rtf += "}";
     QTextDocument text;
     RtfReader::read(rtf, text);
+    // Too many cells to lay out as a grid in good time: a line a row, cells between tabs.
+    EXPECT_TRUE(tablesOf(text).empty());
+    EXPECT_EQ(text.blockCount(), 2000);
+    EXPECT_EQ(text.lastBlock().text(), QString(QStringLiteral("x\t").repeated(50)).chopped(1));
+}
+
+TEST(RtfBadInput, LargestGridTableIsKept) {
+    std::string rtf = "{\\rtf1 \\trowd\\cellx500\\cellx1000";
+    for (int row = 0; row < 5000; ++row) {
+        rtf += "\\intbl a\\cell b\\cell\\row\n";
+    }
+    QTextDocument text;
+    RtfReader::read(rtf + "}", text);
     const auto tables = tablesOf(text);
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(tables[0]->rows(), 2000);
-    EXPECT_EQ(tables[0]->columns(), 50);
-    EXPECT_EQ(cellText(tables[0], 1999, 49), QStringLiteral("x"));
+    EXPECT_EQ(tables[0]->rows(), 5000);
 }
 
 TEST(RtfBadInput, RowOfThousandsOfCellsSharesWordsColumns) {
