@@ -677,6 +677,11 @@ void Parser::controlWord(std::string_view word, bool hasValue, long value) {
         unicode(static_cast<char16_t>(value < 0 ? value + 65536 : value));
         return;
     }
+    if (word == "uc") {
+        // Counts in every destination, as list level texts and font names hold \u too.
+        state().unicodeSkip = static_cast<int>(std::clamp(value, 0L, 16L));
+        return;
+    }
     if (word == "bin") {
         // Binary data follows: a picture's, or skipped without reading it as text.
         const std::size_t length = std::min(
@@ -1044,10 +1049,6 @@ const Parser::WordTable& Parser::textWords() {
         {"pc", [](Parser& p, WordValue) { p.documentCodePage_ = 437; }},
         {"pca", [](Parser& p, WordValue) { p.documentCodePage_ = 850; }},
         {"deff", [](Parser& p, WordValue v) { p.defaultFont_ = v.number(); }},
-        {"uc",
-         [](Parser& p, WordValue v) {
-             p.state().unicodeSkip = static_cast<int>(std::clamp(v.value, 0L, 16L));
-         }},
         // Character formatting
         {"plain",
          [](Parser& p, WordValue) {

@@ -403,6 +403,27 @@ TEST(RtfLists, OldStyleNumberingMakesAList) {
     EXPECT_EQ(blockOf(text, QStringLiteral("plain")).textList(), nullptr);
 }
 
+TEST(RtfLists, TextEditsBulletLevelIsADisc) {
+    QTextDocument text;
+    RtfReader::read(
+        "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1\\listhybrid{\\listlevel\\levelnfc23"
+        "\\levelnfcn23\\levelstartat1{\\*\\levelmarker \\{square\\}}{\\leveltext\\leveltemplateid1"
+        "\\'01\\uc0\\u9642 ;}{\\levelnumbers;}\\fi-360\\li720}{\\listname ;}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\ls1\\ilvl0 {\\listtext\\uc0\\u9642 \\tab}item\\par}",
+        text);
+    EXPECT_EQ(plainOf(text), "item");
+    const QTextBlock item = blockOf(text, QStringLiteral("item"));
+    ASSERT_NE(item.textList(), nullptr);
+    EXPECT_EQ(item.textList()->format().style(), QTextListFormat::ListSquare);
+}
+
+TEST(RtfReaderUnicode, FallbackCountHoldsInTables) {
+    QTextDocument text;
+    RtfReader::read("{\\rtf1{\\fonttbl{\\f0\\uc0\\u1052 Arial;}}\\f0 x}", text);
+    EXPECT_EQ(familyOf(formatOf(text, QStringLiteral("x"))), QStringLiteral("МArial"));
+}
+
 TEST(RtfLists, UnknownListIsPlainText) {
     QTextDocument text;
     RtfReader::read("{\\rtf1 \\ls7\\ilvl3\\li720 item\\par}", text);
