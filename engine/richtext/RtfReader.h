@@ -8,8 +8,13 @@
 namespace kelvo::RtfReader {
 
 /// Reads the RTF document `bytes` into `text`: font and colour tables, bold, italic,
-/// underline, sizes, colours, paragraphs, line breaks, tabs, Unicode and code-page escapes,
-/// hyperlink fields; other destinations are skipped. Throws ConvertError.
+/// underline, sizes, colours, paragraphs with their spacing, indents, alignment, line height,
+/// tab stops, direction and page breaks, line breaks, tabs, Unicode and code-page escapes,
+/// hyperlink fields, tables (widths, merged cells, shading; nested ones flattened), PNG and
+/// JPEG pictures (metafiles as grey boxes of their size), lists of the list table and of
+/// old-style numbering, footnotes (numbered after the text), the title, and the page size,
+/// margins, header and footer into the page frame; other destinations are skipped.
+/// Throws ConvertError.
 void read(std::string_view bytes, QTextDocument& text);
 
 /// Whether `bytes` begin like an RTF document.

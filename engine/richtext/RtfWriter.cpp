@@ -2,13 +2,19 @@
 
 #include <QStringList>
 
+#include "PageFrame.h"
 #include "RichModel.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int columnTwips = (595 - 2 * 56) * 20;
+// A picture's data is written as hexadecimal lines of this many bytes.
+constexpr int pictureBytesPerLine = 64;
+// Cells are drawn with a thin grid, as tables are printed.
+constexpr const char* cellBorders =
+    "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+    "\\clbrdrr\\brdrs\\brdrw10";
 
 /// Escapes `text` for RTF: the three special characters, tabs and line breaks as control
 /// words, and everything outside ASCII as \uN with a "?" fallback (\uc1).
@@ -22,6 +28,10 @@ void appendEscaped(std::string& out, const QString& text) {
             out += "\\tab ";
         } else if (code == QChar::LineSeparator) {
             out += "\\line ";
+        } else if (code == PageFrame::pageNumberField) {
+            out += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+        } else if (code == PageFrame::pageCountField) {
+            out += "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
         } else if (code < 0x20) {
             continue;
         } else if (code < 0x80) {
@@ -76,8 +86,10 @@ class Tables {
 
 class Body {
   public:
-    Body(Tables& tables, int defaultHalfPoints)
-        : tables_(tables), defaultHalfPoints_(defaultHalfPoints) {}
+    Body(Tables& tables, int defaultHalfPoints, int columnTwips)
+        : tables_(tables),
+          defaultHalfPoints_(defaultHalfPoints),
+          defaultColumnTwips_(columnTwips) {}
 
     void paragraph(const RichParagraph& paragraph, bool inTable);
     void newParagraph() { out_ += "\\par\n"; }
@@ -86,40 +98,84 @@ class Body {
 
   private:
     void run(const RichRun& run);
+    void picture(const RichPicture& picture);
+    void cell(const std::vector<RichParagraph>& paragraphs);
 
     Tables& tables_;
     int defaultHalfPoints_;
+    int defaultColumnTwips_;
     std::string out_;
 };
+
+/// The alignment word of a paragraph: RTF's left and right are the page's, where Qt's are
+/// the line's start and end in right-to-left text unless marked absolute.
+std::string alignmentWord(Qt::Alignment alignment, bool rightToLeft) {
+    if (alignment & Qt::AlignHCenter) {
+        return "\\qc";
+    }
+    if (alignment & Qt::AlignJustify) {
+        return "\\qj";
+    }
+    bool right = alignment & Qt::AlignRight;
+    if (rightToLeft && !(alignment & Qt::AlignAbsolute)) {
+        right = !right;
+    }
+    return right ? "\\qr" : (rightToLeft ? "\\ql" : "");
+}
+
+std::string twipsWord(const char* word, int twips) {
+    return twips != 0 ? word + std::to_string(twips) : std::string();
+}
 
 void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
     out_ += "\\pard\\plain";
     if (inTable) {
         out_ += "\\intbl";
+    } else if (paragraph.pageBreakBefore) {
+        out_ += "\\pagebb";
     }
     if (paragraph.headingLevel > 0) {
         out_ += "\\outlinelevel" + std::to_string(std::min(paragraph.headingLevel, 6) - 1);
     }
-    if (paragraph.spaceBeforeTwips > 0) {
-        out_ += "\\sb" + std::to_string(paragraph.spaceBeforeTwips);
+    out_ += twipsWord("\\sb", paragraph.spaceBeforeTwips);
+    out_ += twipsWord("\\sa", paragraph.spaceAfterTwips);
+    out_ += twipsWord("\\li", paragraph.leftIndentTwips);
+    out_ += twipsWord("\\ri", paragraph.rightIndentTwips);
+    out_ += twipsWord("\\fi", paragraph.firstLineIndentTwips);
+    if (paragraph.rightToLeft) {
+        out_ += "\\rtlpar";
     }
-    if (paragraph.spaceAfterTwips > 0) {
-        out_ += "\\sa" + std::to_string(paragraph.spaceAfterTwips);
-    }
-    if (paragraph.alignment & Qt::AlignHCenter) {
-        out_ += "\\qc";
-    } else if (paragraph.alignment & Qt::AlignRight) {
-        out_ += "\\qr";
-    } else if (paragraph.alignment & Qt::AlignJustify) {
-        out_ += "\\qj";
-    }
+    out_ += alignmentWord(paragraph.alignment, paragraph.rightToLeft);
     out_ += ' ';
     for (const RichRun& each : paragraph.runs) {
         run(each);
     }
 }
 
+void Body::picture(const RichPicture& picture) {
+    out_ += picture.jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    out_ += "\\picw" + std::to_string(picture.pixels.width()) + "\\pich" +
+            std::to_string(picture.pixels.height()) + "\\picwgoal" +
+            std::to_string(std::clamp(qRound(picture.points.width() * 20), 1, 31680)) +
+            "\\pichgoal" +
+            std::to_string(std::clamp(qRound(picture.points.height() * 20), 1, 31680)) + '\n';
+    static constexpr char digits[] = "0123456789abcdef";
+    for (qsizetype i = 0; i < picture.bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(picture.bytes[i]);
+        out_ += digits[byte >> 4];
+        out_ += digits[byte & 15];
+        if ((i + 1) % pictureBytesPerLine == 0) {
+            out_ += '\n';
+        }
+    }
+    out_ += "}";
+}
+
 void Body::run(const RichRun& run) {
+    if (run.picture) {
+        picture(*run.picture);
+        return;
+    }
     // A run without a family keeps the document's default font (\deff, set by \plain).
     std::string controls =
         run.family.isEmpty() ? std::string() : "\\f" + std::to_string(tables_.font(run.family));
@@ -161,29 +217,104 @@ void Body::run(const RichRun& run) {
     out_ += '}';
 }
 
+void Body::cell(const std::vector<RichParagraph>& paragraphs) {
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        paragraph(paragraphs[i], true);
+        if (i + 1 < paragraphs.size()) {
+            newParagraph();
+        }
+    }
+    if (paragraphs.empty()) {
+        out_ += "\\pard\\plain\\intbl ";
+    }
+    out_ += "\\cell\n";
+}
+
 void Body::table(const RichTable& table) {
     const int columns = std::max(table.columns, 1);
-    for (const auto& row : table.rows) {
+    // The right edge of each column.
+    std::vector<int> edges;
+    int right = 0;
+    for (int column = 0; column < columns; ++column) {
+        right += static_cast<std::size_t>(column) < table.columnWidthsTwips.size()
+                     ? table.columnWidthsTwips[column]
+                     : defaultColumnTwips_ / columns;
+        edges.push_back(right);
+    }
+    for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         out_ += "\\trowd\\trgaph108";
-        for (int column = 1; column <= columns; ++column) {
-            out_ += "\\cellx" + std::to_string(columnTwips * column / columns);
+        // A cell spanning columns is one wide cell; one spanning rows goes on below as merged
+        // cells of its width.
+        std::vector<const std::vector<RichParagraph>*> cells;
+        static const std::vector<RichParagraph> none;
+        for (int column = 0; column < columns;) {
+            RichCellPlace place{row, column, 1, 1, {}};
+            if (static_cast<std::size_t>(row) < table.places.size() &&
+                static_cast<std::size_t>(column) < table.places[row].size()) {
+                place = table.places[row][column];
+            }
+            const bool below = place.row < row && place.column == column;
+            const int end = place.column == column
+                                ? std::clamp(column + place.columnSpan, column + 1, columns)
+                                : column + 1;
+            if (below) {
+                out_ += "\\clvmrg";
+            } else if (place.rowSpan > 1 && place.row == row) {
+                out_ += "\\clvmgf";
+            }
+            if (place.background) {
+                out_ += "\\clcbpat" + std::to_string(tables_.colour(*place.background));
+            }
+            out_ += cellBorders;
+            out_ += "\\cellx" + std::to_string(edges[end - 1]);
+            const bool own = place.row == row && place.column == column &&
+                             static_cast<std::size_t>(row) < table.rows.size() &&
+                             static_cast<std::size_t>(column) < table.rows[row].size();
+            cells.push_back(own ? &table.rows[row][column] : &none);
+            column = end;
         }
         out_ += '\n';
-        for (const auto& cell : row) {
-            for (std::size_t i = 0; i < cell.size(); ++i) {
-                paragraph(cell[i], true);
-                if (i + 1 < cell.size()) {
-                    newParagraph();
-                }
-            }
-            if (cell.empty()) {
-                out_ += "\\pard\\plain\\intbl ";
-            }
-            out_ += "\\cell\n";
+        for (const auto* paragraphs : cells) {
+            cell(*paragraphs);
         }
         out_ += "\\row\n";
     }
     out_ += "\\pard\n";
+}
+
+/// A header or footer group for `html`, empty when there is none.
+std::string pagePartOf(const char* word, const QString& html, Tables& tables,
+                       int defaultHalfPoints) {
+    if (html.isEmpty()) {
+        return {};
+    }
+    QTextDocument part;
+    part.setHtml(html);
+    const RichModel model = richModelOf(part);
+    Body body(tables, defaultHalfPoints, model.columnTwips);
+    for (const RichBlock& block : model.blocks) {
+        if (block.paragraph) {
+            body.paragraph(*block.paragraph, false);
+            body.newParagraph();
+        }
+    }
+    return std::string("{\\") + word + ' ' + body.text() + "}\n";
+}
+
+/// The page size and margins a document states, in twips; empty when it states none.
+std::string pageWordsOf(const PageFrame& frame) {
+    std::string words;
+    const auto twips = [](double points) { return std::to_string(qRound(points * 20)); };
+    if (frame.paper) {
+        words +=
+            "\\paperw" + twips(frame.paper->width()) + "\\paperh" + twips(frame.paper->height());
+    }
+    if (frame.margins) {
+        words += "\\margl" + twips(frame.margins->left()) + "\\margr" +
+                 twips(frame.margins->right()) + "\\margt" + twips(frame.margins->top()) +
+                 "\\margb" + twips(frame.margins->bottom());
+    }
+    return words.empty() ? words : words + '\n';
 }
 
 }  // namespace
@@ -195,7 +326,12 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
     if (!model.defaultFamily.isEmpty()) {
         defaultFont = "\\deff" + std::to_string(tables.font(model.defaultFamily));
     }
-    Body body(tables, qRound(model.defaultPointSize * 2));
+    const int defaultHalfPoints = qRound(model.defaultPointSize * 2);
+    const PageFrame frame = pageFrameOf(text);
+    const std::string page = pageWordsOf(frame) +
+                             pagePartOf("header", frame.headerHtml, tables, defaultHalfPoints) +
+                             pagePartOf("footer", frame.footerHtml, tables, defaultHalfPoints);
+    Body body(tables, defaultHalfPoints, model.columnTwips);
     for (std::size_t i = 0; i < model.blocks.size(); ++i) {
         const RichBlock& block = model.blocks[i];
         if (block.paragraph) {
@@ -208,8 +344,8 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
             body.table(*block.table);
         }
     }
-    return "{\\rtf1\\ansi\\ansicpg1252\\uc1" + defaultFont + '\n' + tables.header() + body.text() +
-           "}\n";
+    return "{\\rtf1\\ansi\\ansicpg1252\\uc1" + defaultFont + '\n' + tables.header() + page +
+           body.text() + "}\n";
 }
 
 }  // namespace kelvo

@@ -8,7 +8,10 @@
 namespace kelvo::RtfWriter {
 
 /// The bytes of an RTF file holding `text`: plain ASCII, every other character as a \u
-/// escape. Touches only `text`, so it may run on any thread.
+/// escape; tables with their widths, merges and shading, PNG and JPEG pictures, paragraph
+/// indents, direction and page breaks, and the page frame's size, margins, header and footer
+/// with their page fields. Touches only `text` (and documents of its own), so it may run on
+/// any thread.
 std::string bytes(const QTextDocument& text);
 
 }  // namespace kelvo::RtfWriter

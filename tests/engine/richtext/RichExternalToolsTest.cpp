@@ -7,9 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <fstream>
-#include <sstream>
 
+#include "RichTextQueries.h"
 #include "engine/richtext/RichFormats.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -25,23 +24,6 @@ const char* const sampleHtml =
 
 const char* const expectedWords[] = {"Heading", "bold", "italic",   "big red",  "a link",
                                      "Grüße",   "世界", "cell one", "cell two", "The end."};
-
-std::filesystem::path programPath(const char* name) {
-    for (const char* folder : {"/usr/bin", "/usr/local/bin"}) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
-        if (std::filesystem::exists(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void writeSamples(const TempFolder& folder) {
     QTextDocument text;

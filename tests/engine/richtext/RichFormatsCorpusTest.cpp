@@ -62,7 +62,7 @@ const CorpusCase corpusCases[] = {
       {.needle = "and italics", .bold = true, .italic = true},
       {.needle = "underlined", .underline = true},
       {.needle = "superscript", .superscript = true}}},
-    {"documents/pandoc_table_simple.rtf", {"A \tB \tC \tD \nE \tF \tG \tH"}, {}},
+    {"documents/pandoc_table_simple.rtf", {"A \nB \nC \nD \nE \nF \nG \nH"}, {}},
     {"documents/pandoc_unicode.rtf", {"“hi”‘hi’\uF0B7αä"}, {}},
     {"documents/pandoc_footnote.odt",
      {"Some text1 with a footnote.\n1 Footnote text"},

@@ -4,6 +4,8 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/ConvertError.h"
 #include "engine/richtext/RichFormats.h"
@@ -14,6 +16,35 @@ std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file) {
     auto text = std::make_unique<QTextDocument>();
     RichFormats::read(file, *text);
     return text;
+}
+
+std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
+    std::vector<QTextImageFormat> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                pictures.push_back(it.fragment().charFormat().toImageFormat());
+            }
+        }
+    }
+    return pictures;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::filesystem::path programPath(const char* name) {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin"}) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+        if (std::filesystem::exists(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 std::string plainOf(const QTextDocument& text) {

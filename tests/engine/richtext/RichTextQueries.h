@@ -4,9 +4,11 @@
 
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvo::test {
 
@@ -25,6 +27,15 @@ int headingLevelOf(const QTextDocument& text, const QString& needle);
 
 /// The first family a format names, empty for none.
 QString familyOf(const QTextCharFormat& format);
+
+/// The pictures of `text` (top-level paragraphs and table cells), in order.
+std::vector<QTextImageFormat> picturesOf(const QTextDocument& text);
+
+/// The bytes of `file`.
+std::string contentOf(const std::filesystem::path& file);
+
+/// Where an installed program is, in /usr/bin or /usr/local/bin; empty when it is not.
+std::filesystem::path programPath(const char* name);
 
 /// The message of the ConvertError that RichFormats::read throws for `file`, or "no error".
 std::string readFailure(const std::filesystem::path& file);
