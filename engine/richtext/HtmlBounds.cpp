@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "CssLengths.h"
 
 namespace kelvo::HtmlBounds {
 
@@ -43,7 +46,67 @@ bool isNameCharacter(QChar c) {
 struct Open {
     QString name;
     bool kept;
+    // The font size the style attribute of the element or its nearest ancestor that has one
+    // states.
+    std::optional<double> points;
 };
+
+// The tag with the lengths of its style attribute rewritten; `points` receives the font size
+// that attribute states.
+QString withLengthsInPoints(QStringView tag, const CssLengths::Base& base,
+                            std::optional<double>& points) {
+    qsizetype at = 1;
+    while (at < tag.size() && isNameCharacter(tag[at])) {
+        ++at;
+    }
+    while (at < tag.size()) {
+        while (at < tag.size() && (tag[at].isSpace() || tag[at] == u'/')) {
+            ++at;
+        }
+        const qsizetype nameStart = at;
+        while (at < tag.size() && !tag[at].isSpace() && tag[at] != u'=' && tag[at] != u'>' &&
+               tag[at] != u'/') {
+            ++at;
+        }
+        const QStringView name = tag.mid(nameStart, at - nameStart);
+        while (at < tag.size() && tag[at].isSpace()) {
+            ++at;
+        }
+        if (at >= tag.size() || tag[at] != u'=') {
+            if (name.isEmpty()) {
+                ++at;  // a stray character, such as the closing ">"
+            }
+            continue;
+        }
+        ++at;
+        while (at < tag.size() && tag[at].isSpace()) {
+            ++at;
+        }
+        qsizetype valueStart = at;
+        qsizetype valueEnd = at;
+        const bool quoted = at < tag.size() && (tag[at] == u'"' || tag[at] == u'\'');
+        if (quoted) {
+            const qsizetype close = tag.indexOf(tag[at], at + 1);
+            valueStart = at + 1;
+            valueEnd = close < 0 ? tag.size() : close;
+            at = close < 0 ? tag.size() : close + 1;
+        } else {
+            while (at < tag.size() && !tag[at].isSpace() && tag[at] != u'>') {
+                ++at;
+            }
+            valueEnd = at;
+        }
+        if (name.compare(u"style", Qt::CaseInsensitive) == 0) {
+            const QString style =
+                CssLengths::declarations(tag.mid(valueStart, valueEnd - valueStart), base, &points);
+            // The rewritten value has blanks: an unquoted one gets quotes.
+            const QString mark = quoted ? QString() : u"\""_qs;
+            return tag.left(valueStart).toString() + mark + style + mark +
+                   tag.mid(valueEnd).toString();
+        }
+    }
+    return tag.toString();
+}
 
 class Bounder {
   public:
@@ -101,6 +164,9 @@ class Bounder {
             return end;
         }
         const bool kept = open(name, tag);
+        if (name == u"style") {
+            return styleSheet(end, kept);
+        }
         if (isOneOf(name, rawTextElements)) {
             return rawText(name, end, kept);
         }
@@ -143,6 +209,16 @@ class Bounder {
         return stop;
     }
 
+    // The content of a style element with its lengths in points, up to its closing tag.
+    qsizetype styleSheet(qsizetype from, bool kept) {
+        const qsizetype end = html_.indexOf(u"</style", from, Qt::CaseInsensitive);
+        const qsizetype stop = end < 0 ? html_.size() : end;
+        if (kept) {
+            out_ += CssLengths::styleSheet(html_.mid(from, stop - from), &bodyPoints_);
+        }
+        return stop;
+    }
+
     bool open(const QString& name, QStringView tag) {
         closeImplied(name);
         ++elements_;
@@ -153,15 +229,21 @@ class Bounder {
         } else if (isOneOf(name, tableParts)) {
             kept = kept && droppedTables_ == 0;
         }
+        const double parent =
+            stack_.empty() ? bodyPoints_ : stack_.back().points.value_or(bodyPoints_);
+        std::optional<double> points;
         if (kept) {
-            out_ += tag;
+            out_ += withLengthsInPoints(tag, {rootPoints_, parent}, points);
         } else if (isOneOf(name, blockElements)) {
             separate();
         }
         if (isOneOf(name, voidElements) || tag.endsWith(u"/>")) {
             return kept;
         }
-        stack_.push_back({name, kept});
+        if (name == u"html" && points) {
+            rootPoints_ = *points;
+        }
+        stack_.push_back({name, kept, points ? points : inheritedPoints()});
         keptDepth_ += kept;
         if (table) {
             (kept ? keptTables_ : droppedTables_) += 1;
@@ -205,6 +287,10 @@ class Bounder {
         }
     }
 
+    std::optional<double> inheritedPoints() const {
+        return stack_.empty() ? std::nullopt : stack_.back().points;
+    }
+
     // One space where dropped tags stood between words.
     void separate() {
         if (!out_.isEmpty() && !out_.back().isSpace()) {
@@ -228,6 +314,10 @@ class Bounder {
     int keptTables_ = 0;
     int droppedTables_ = 0;
     int elements_ = 0;
+    // What relative sizes resolve against: the page's root and body sizes as its style
+    // sheets state them; inside the page, the nearest element whose style states one.
+    double rootPoints_ = CssLengths::defaultPoints;
+    double bodyPoints_ = CssLengths::defaultPoints;
 };
 
 }  // namespace

@@ -67,6 +67,12 @@ struct PictureCase {
     bool shown;          // whether the PDF may draw it
 };
 
+// A blue 2 by 2 PNG without alpha (pdfimages lists alpha as a picture of its own).
+const std::string dataPng =
+    "data:image/"
+    "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAD0lEQVR4nGNgYPgPRmAKABf2A/"
+    "1+6zfzAAAAAElFTkSuQmCC";
+
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
@@ -99,17 +105,17 @@ TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
     EXPECT_EQ(names, (std::set<std::string>{"inside.png", "link.png", "page.html", "pipe.png"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, Pictures,
-                         ::testing::Values(PictureCase{"beside", "inside.png", true},
-                                           PictureCase{"pipe", "pipe.png", false},
-                                           PictureCase{"zeros", "/dev/zero", false},
-                                           PictureCase{"random", "file:///dev/urandom", false},
-                                           PictureCase{"passwords", "/etc/passwd", false},
-                                           PictureCase{"parent", "../outside.png", false},
-                                           PictureCase{"link", "link.png", false},
-                                           PictureCase{"network", "http://127.0.0.1:9/x.png",
-                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, Pictures,
+    ::testing::Values(PictureCase{"beside", "inside.png", true}, PictureCase{"data", dataPng, true},
+                      PictureCase{"pipe", "pipe.png", false},
+                      PictureCase{"zeros", "/dev/zero", false},
+                      PictureCase{"random", "file:///dev/urandom", false},
+                      PictureCase{"passwords", "/etc/passwd", false},
+                      PictureCase{"parent", "../outside.png", false},
+                      PictureCase{"link", "link.png", false},
+                      PictureCase{"network", "http://127.0.0.1:9/x.png", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A web archive shows its own pictures and never one from elsewhere on the disk.
 std::string webArchive(const std::string& page, const std::string& picture) {
