@@ -19,6 +19,8 @@ namespace kelvo {
 
 namespace {
 
+const std::string tooManyParagraphs = "This document has more paragraphs than I can lay out";
+
 // Lengths of block and picture formats are CSS pixels, 96 to the inch.
 constexpr double pixelsPerPoint = 96.0 / 72.0;
 
@@ -245,7 +247,6 @@ class Renderer {
             cursor_.setBlockFormat(QTextBlockFormat());
             blankBefore_ = false;
             QTextTableFormat format;
-            format.setBorderCollapse(true);
             format.setBorder(1);
             format.setBorderBrush(QColor(MarkdownStyle::tableRuleGrey));
             format.setCellPadding(MarkdownStyle::cellPadding * pixelsPerPoint);
@@ -256,8 +257,13 @@ class Renderer {
             // room above and below itself instead, as a paragraph's blank lines would.
             format.setTopMargin(MarkdownStyle::bodySize * pixelsPerPoint);
             format.setBottomMargin(MarkdownStyle::bodySize * pixelsPerPoint);
-            table_ = cursor_.insertTable(std::max(cell.table->rows, 1),
-                                         std::max(cell.table->value, 1), format);
+            const int rows = std::max(cell.table->rows, 1);
+            const int columns = std::max(cell.table->value, 1);
+            // Each cell costs what a paragraph does; the cells are counted as they fill.
+            if (static_cast<long long>(rows) * columns > RichLimits::maxParagraphs - blocks_) {
+                throw ConvertError(tooManyParagraphs);
+            }
+            table_ = cursor_.insertTable(rows, columns, format);
             tableIdentity_ = cell.table->identity;
         }
         if (cell.row >= table_->rows() || cell.column >= table_->columns()) {
@@ -303,7 +309,7 @@ class Renderer {
 
     void countBlock() {
         if (++blocks_ > RichLimits::maxParagraphs) {
-            throw ConvertError("This document has more paragraphs than I can lay out");
+            throw ConvertError(tooManyParagraphs);
         }
     }
 

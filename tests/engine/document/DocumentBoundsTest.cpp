@@ -157,11 +157,11 @@ TEST(DeepPages, ConvertWithinAGenerousLimit) {
     nested += "</body></html>";
     ASSERT_GT(nested.size(), 1'000'000u);
     std::string tables = "<html><body>";
-    for (int level = 0; level < 60; ++level) {
+    for (int level = 0; level < 1000; ++level) {
         tables += "<table><tr><td>cell " + std::to_string(level) + " ";
     }
     tables += "innermost words";
-    for (int level = 0; level < 60; ++level) {
+    for (int level = 0; level < 1000; ++level) {
         tables += "</td></tr></table>";
     }
     folder.write("nested.html", nested);
@@ -176,11 +176,47 @@ TEST(DeepPages, ConvertWithinAGenerousLimit) {
                 const std::string text((std::istreambuf_iterator<char>(in)), {});
                 EXPECT_NE(text.find("innermost words"), std::string::npos) << name;
                 if (std::string(name) == "tables.html") {
-                    EXPECT_NE(text.find("cell 59"), std::string::npos);
+                    EXPECT_NE(text.find("cell 999"), std::string::npos);
                 }
             }
         }
     }
+}
+
+std::string markdownTable(int rows, int columns) {
+    std::string table = "|";
+    std::string rule = "|";
+    for (int column = 0; column < columns; ++column) {
+        table += " h" + std::to_string(column) + " |";
+        rule += "---|";
+    }
+    table += "\n" + rule + "\n";
+    for (int row = 0; row < rows; ++row) {
+        table += "| r" + std::to_string(row) + " |";
+        for (int column = 1; column < columns; ++column) {
+            table += " x |";
+        }
+        table += "\n";
+    }
+    return table;
+}
+
+TEST(LargeTables, AHundredThousandCellsConvertAndMoreAreRefusedWithASentence) {
+    TempFolder folder;
+    folder.write("cells.md", markdownTable(25'000, 4));
+    const Conversion result = convert(folder / "cells.md", "txt");
+    ASSERT_EQ(result.status, 0) << result.printed;
+    std::ifstream in(result.made);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("h0\th1\th2\th3\nr0\tx\tx\tx\n"), std::string::npos);
+    EXPECT_NE(text.find("\nr24999\tx\tx\tx"), std::string::npos);
+
+    // A few bytes a cell: a small file must not become gigabytes of cells.
+    folder.write("more.md", markdownTable(30'000, 10));
+    const Conversion refused = convert(folder / "more.md", "pdf");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.printed, "FAILED: This document has more paragraphs than I can lay out\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "more.pdf"));
 }
 
 TEST(LongLines, AMegabyteLineBecomesPdfWithinAGenerousLimit) {
