@@ -358,6 +358,29 @@ bool holdsRules(QStringView prelude) {
     return false;
 }
 
+// Whether the rules of a conditional group hold for a printed page: media queries of the
+// print or all type (their features unasked), feature queries and layers; not those for
+// screens, widths alone (a page's column is narrower than any desktop) or containers.
+bool meetsPrintedPage(QStringView prelude) {
+    const QString lower = prelude.toString().toLower();
+    if (lower.startsWith(u"@supports") || lower.startsWith(u"@layer")) {
+        return true;
+    }
+    if (!lower.startsWith(u"@media")) {
+        return false;
+    }
+    for (const QString& query : QStringView(lower).mid(6).toString().split(u',')) {
+        QString type = query.trimmed();
+        if (type.startsWith(u"only ")) {
+            type = type.mid(5).trimmed();
+        }
+        if (type.startsWith(u"print") || type.startsWith(u"all")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Walks the rules of a sheet, nested ones included, handing each rule's prelude and
 // declaration block to `rule` and copying everything between them to `out` when given.
 class SheetWalk {
@@ -395,22 +418,30 @@ class SheetWalk {
             } else if (c == u'{') {
                 const QStringView prelude = sheet.mid(preludeStart_, at - preludeStart_).trimmed();
                 const qsizetype end = afterBlock(sheet, at);
-                copied = flush(sheet, copied, at + 1, out);
                 const qsizetype inner = std::max(at + 1, end - (end > at + 1 ? 1 : 0));
                 const QStringView content = sheet.mid(at + 1, inner - at - 1);
                 if (holdsRules(prelude)) {
-                    const qsizetype outer = preludeStart_;
-                    preludeStart_ = 0;
-                    walk(content, out);
-                    preludeStart_ = outer;
-                } else if (prelude.startsWith(u'@')) {
-                    if (out) {
-                        *out += content;  // @font-face, @page: left to Qt as they are
+                    // Qt reads no conditions: the rules a printed page meets are unwrapped so
+                    // that it applies them, the others left out.
+                    flush(sheet, copied, preludeStart_, out);
+                    if (meetsPrintedPage(prelude)) {
+                        const qsizetype outer = preludeStart_;
+                        preludeStart_ = 0;
+                        walk(content, out);
+                        preludeStart_ = outer;
                     }
                 } else {
-                    rule(prelude, content, out);
+                    flush(sheet, copied, at + 1, out);
+                    if (prelude.startsWith(u'@')) {
+                        if (out) {
+                            *out += content;  // @font-face, @page: left to Qt as they are
+                        }
+                    } else {
+                        rule(prelude, content, out);
+                    }
+                    flush(sheet, inner, end, out);
                 }
-                copied = flush(sheet, inner, end, out);
+                copied = end;
                 at = end;
                 preludeStart_ = end;
             } else {

@@ -39,6 +39,18 @@ bool isOneOf(const QString& name, const std::array<QStringView, N>& names) {
     return std::find(names.begin(), names.end(), QStringView(name)) != names.end();
 }
 
+// Elements Qt's reader does not know, by the name of the one it knows that looks the same;
+// empty for every other.
+QStringView qtNameOf(const QString& name) {
+    if (name == u"del" || name == u"strike") {
+        return u"s";
+    }
+    if (name == u"ins") {
+        return u"u";
+    }
+    return {};
+}
+
 bool isNameCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
 }
@@ -157,8 +169,15 @@ class Bounder {
         if (end < 0) {
             return html_.size();  // a tag cut off by the end of the page
         }
-        const QStringView tag = html_.mid(at, end - at);
-        const QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        QStringView tag = html_.mid(at, end - at);
+        QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        QString renamedTag;
+        if (const QStringView qtName = qtNameOf(name); !qtName.isEmpty()) {
+            renamedTag = tag.left(nameStart - at).toString() + qtName.toString() +
+                         tag.mid(nameEnd - at).toString();
+            tag = renamedTag;
+            name = qtName.toString();
+        }
         if (closing) {
             close(name, tag);
             return end;

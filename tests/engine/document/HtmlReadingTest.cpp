@@ -68,14 +68,17 @@ TEST(CssStyleSheets, ResolveRelativeSizesAgainstTheBodyAndKeepRulesApart) {
     double body = 0;
     const QString sheet = CssLengths::styleSheet(
         u"html { font-size: 20px } body { font-size: 0.8rem; }\n"
-        "@media screen { h1, h2 { font-size: 2em } }\n"
+        "@media print { h1, h2 { font-size: 2em } } @media screen, (max-width: 600px) { p { "
+        "font-size: 99px } }\n"
         "@font-face { src: url(a.woff) } /* p { font-size: 1px } */ code { font-size: 85% }"_qs,
         &body);
     EXPECT_DOUBLE_EQ(body, 12);
     EXPECT_TRUE(sheet.contains(u"html {font-size: 15pt}"_qs)) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"body {font-size: 12pt}"_qs)) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(u"@media screen { h1, h2 {font-size: 24pt} }"_qs))
-        << sheet.toStdString();
+    // Rules for print are unwrapped for Qt, which reads no conditions; those for screens go.
+    EXPECT_TRUE(sheet.contains(u" h1, h2 {font-size: 24pt} "_qs)) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"@media"_qs)) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"99"_qs)) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"code {font-size: 10.2pt}"_qs)) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"@font-face { src: url(a.woff) }"_qs)) << sheet.toStdString();
 }
@@ -131,8 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
                  u"big"_qs, 22.5},
         SizeCase{"InlineRem", u"<html style=\"font-size:10px\"><p style=font-size:2rem>rem"_qs,
                  u"rem"_qs, 15},
-        SizeCase{"PlainPageBodySize", u"<p>default</p>"_qs, u"default"_qs, 12}),
+        SizeCase{"PlainPageBodySize", u"<p>default</p>"_qs, u"default"_qs, 12},
+        SizeCase{"PrintRulesApply",
+                 u"<html><style>html { font-size: 20px } @media print { body { font-size: 10pt "
+                 "} } @media (max-width: 600px) { body { font-size: 30pt } }</style><body>"
+                 "<p>printed</p>"_qs,
+                 u"printed"_qs, 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HtmlElements, QtDoesNotKnowLookAsTheirKin) {
+    TempFolder folder;
+    const auto file = folder.write(
+        "marks.html", "<p>a <del>gone</del> <strike>old</strike> <ins>added</ins> b</p>");
+    QTextDocument text;
+    readStyledText(file, text);
+    EXPECT_EQ(text.toPlainText(), u"a gone old added b"_qs);
+    EXPECT_TRUE(test::formatOfRun(text, u"gone"_qs).fontStrikeOut());
+    EXPECT_TRUE(test::formatOfRun(text, u"old"_qs).fontStrikeOut());
+    EXPECT_TRUE(test::formatOfRun(text, u"added"_qs).fontUnderline());
+    EXPECT_FALSE(test::formatOfRun(text, u"b"_qs).fontStrikeOut());
+}
 
 TEST(HtmlToPdf, TextInPixelsIsPrintedAtItsSizeWithBreaksAndTitle) {
     TempFolder folder;
