@@ -390,6 +390,7 @@ class SheetWalk {
     Base other;  // of every other rule
     std::optional<double> rootPoints;
     std::optional<double> bodyPoints;
+    unsigned sizedHeadings = 0;
 
     void measure(QStringView sheet) { walk(sheet, nullptr); }
 
@@ -472,6 +473,26 @@ class SheetWalk {
         } else if (stated && scope == Scope::body) {
             bodyPoints = stated;
         }
+        if (stated) {
+            sizedHeadings |= headingsOf(prelude);
+        }
+    }
+
+    // The headings a rule's selectors end in, as bits.
+    static unsigned headingsOf(QStringView prelude) {
+        unsigned headings = 0;
+        for (const QStringView selector : prelude.split(u',')) {
+            QStringView subject = selector.trimmed();
+            const qsizetype last = std::max({subject.lastIndexOf(u' '), subject.lastIndexOf(u'>'),
+                                             subject.lastIndexOf(u'+'), subject.lastIndexOf(u'~')});
+            subject = subject.mid(last + 1);
+            if (subject.size() >= 2 && (subject[0] == u'h' || subject[0] == u'H') &&
+                subject[1] >= u'1' && subject[1] <= u'6' &&
+                (subject.size() == 2 || !subject[2].isLetterOrNumber())) {
+                headings |= 1u << (subject[1].unicode() - u'0');
+            }
+        }
+        return headings;
     }
 
     qsizetype preludeStart_ = 0;
@@ -512,15 +533,22 @@ QString declarations(QStringView list, const Base& base, std::optional<double>* 
     return out.join(u"; "_qs);
 }
 
-QString styleSheet(QStringView sheet, double* bodyPoints) {
+double headingPoints(int level, double parent) {
+    // Browsers' own style sheet: h1 2em, h2 1.5em, h3 1.17em, h4 1em, h5 0.83em, h6 0.67em.
+    constexpr double scales[] = {2, 1.5, 1.17, 1, 0.83, 0.67};
+    return parent * scales[std::clamp(level, 1, 6) - 1];
+}
+
+QString styleSheet(QStringView sheet, SheetSizes* sizes) {
     SheetWalk walk;
     walk.measure(sheet);  // the root's size first, then the body's, which may refer to it
     walk.body.root = walk.body.parent = walk.rootPoints.value_or(defaultPoints);
     walk.measure(sheet);
     const double body = walk.bodyPoints.value_or(walk.body.parent);
     walk.other = {walk.body.root, body};
-    if (bodyPoints) {
-        *bodyPoints = body;
+    if (sizes) {
+        sizes->body = body;
+        sizes->sizedHeadings |= walk.sizedHeadings;
     }
     return walk.write(sheet);
 }

@@ -29,10 +29,21 @@ struct Base {
 QString declarations(QStringView list, const Base& base,
                      std::optional<double>* fontPoints = nullptr);
 
+/// What a style sheet says about the page as a whole.
+struct SheetSizes {
+    double body = defaultPoints;  ///< the body's font size, in points
+    /// Bit n set when a rule gives the heading hn a font size.
+    unsigned sizedHeadings = 0;
+};
+
 /// A style sheet with the declarations of every rule rewritten as above. Relative font sizes
 /// of rules for html and :root resolve against CSS's default, of rules for body against the
-/// root, and of every other rule against the body's size, which `bodyPoints` receives.
-QString styleSheet(QStringView sheet, double* bodyPoints = nullptr);
+/// root, and of every other rule against the body's size. `sizes`, when given, receives what
+/// the sheet says (a heading sized by an earlier sheet stays sized).
+QString styleSheet(QStringView sheet, SheetSizes* sizes = nullptr);
+
+/// The font size a browser gives the heading hn, in points, inside text of `parent` points.
+double headingPoints(int level, double parent);
 
 /// Gives the text read from such a page the sizes its style states: Qt's reader sets headings
 /// (h1 to h6) in its own sizes over any the page gives them.

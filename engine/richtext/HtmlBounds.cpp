@@ -64,9 +64,10 @@ struct Open {
 };
 
 // The tag with the lengths of its style attribute rewritten; `points` receives the font size
-// that attribute states.
+// that attribute states. `fallback`, a declaration, goes into the style when it states no font
+// size of its own.
 QString withLengthsInPoints(QStringView tag, const CssLengths::Base& base,
-                            std::optional<double>& points) {
+                            std::optional<double>& points, const QString& fallback) {
     qsizetype at = 1;
     while (at < tag.size() && isNameCharacter(tag[at])) {
         ++at;
@@ -109,15 +110,23 @@ QString withLengthsInPoints(QStringView tag, const CssLengths::Base& base,
             valueEnd = at;
         }
         if (name.compare(u"style", Qt::CaseInsensitive) == 0) {
-            const QString style =
+            QString style =
                 CssLengths::declarations(tag.mid(valueStart, valueEnd - valueStart), base, &points);
+            if (!points && !fallback.isEmpty()) {
+                style = style.isEmpty() ? fallback : style + u"; "_qs + fallback;
+            }
             // The rewritten value has blanks: an unquoted one gets quotes.
             const QString mark = quoted ? QString() : u"\""_qs;
             return tag.left(valueStart).toString() + mark + style + mark +
                    tag.mid(valueEnd).toString();
         }
     }
-    return tag.toString();
+    if (fallback.isEmpty()) {
+        return tag.toString();
+    }
+    const qsizetype close = tag.endsWith(u"/>") ? tag.size() - 2 : tag.size() - 1;
+    return tag.left(close).toString() + u" style=\""_qs + fallback + u'"' +
+           tag.mid(close).toString();
 }
 
 class Bounder {
@@ -233,7 +242,7 @@ class Bounder {
         const qsizetype end = html_.indexOf(u"</style", from, Qt::CaseInsensitive);
         const qsizetype stop = end < 0 ? html_.size() : end;
         if (kept) {
-            out_ += CssLengths::styleSheet(html_.mid(from, stop - from), &bodyPoints_);
+            out_ += CssLengths::styleSheet(html_.mid(from, stop - from), &sheetSizes_);
         }
         return stop;
     }
@@ -249,10 +258,11 @@ class Bounder {
             kept = kept && droppedTables_ == 0;
         }
         const double parent =
-            stack_.empty() ? bodyPoints_ : stack_.back().points.value_or(bodyPoints_);
+            stack_.empty() ? sheetSizes_.body : stack_.back().points.value_or(sheetSizes_.body);
         std::optional<double> points;
         if (kept) {
-            out_ += withLengthsInPoints(tag, {rootPoints_, parent}, points);
+            out_ +=
+                withLengthsInPoints(tag, {rootPoints_, parent}, points, headingSize(name, parent));
         } else if (isOneOf(name, blockElements)) {
             separate();
         }
@@ -306,6 +316,20 @@ class Bounder {
         }
     }
 
+    // The size a browser gives a heading the page's style sheets do not size, as a
+    // declaration; Qt would set it in its own size, whatever the text around it.
+    QString headingSize(const QString& name, double parent) const {
+        if (name.size() != 2 || name[0] != u'h' || name[1] < u'1' || name[1] > u'6') {
+            return {};
+        }
+        const int level = name[1].unicode() - u'0';
+        if (sheetSizes_.sizedHeadings & (1u << level)) {
+            return {};
+        }
+        return u"font-size: "_qs + QString::number(CssLengths::headingPoints(level, parent)) +
+               u"pt"_qs;
+    }
+
     std::optional<double> inheritedPoints() const {
         return stack_.empty() ? std::nullopt : stack_.back().points;
     }
@@ -336,7 +360,7 @@ class Bounder {
     // What relative sizes resolve against: the page's root and body sizes as its style
     // sheets state them; inside the page, the nearest element whose style states one.
     double rootPoints_ = CssLengths::defaultPoints;
-    double bodyPoints_ = CssLengths::defaultPoints;
+    CssLengths::SheetSizes sheetSizes_;
 };
 
 }  // namespace

@@ -65,14 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CssStyleSheets, ResolveRelativeSizesAgainstTheBodyAndKeepRulesApart) {
-    double body = 0;
+    CssLengths::SheetSizes sizes;
     const QString sheet = CssLengths::styleSheet(
         u"html { font-size: 20px } body { font-size: 0.8rem; }\n"
         "@media print { h1, h2 { font-size: 2em } } @media screen, (max-width: 600px) { p { "
         "font-size: 99px } }\n"
         "@font-face { src: url(a.woff) } /* p { font-size: 1px } */ code { font-size: 85% }"_qs,
-        &body);
-    EXPECT_DOUBLE_EQ(body, 12);
+        &sizes);
+    EXPECT_DOUBLE_EQ(sizes.body, 12);
+    EXPECT_EQ(sizes.sizedHeadings, (1u << 1) | (1u << 2));
     EXPECT_TRUE(sheet.contains(u"html {font-size: 15pt}"_qs)) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"body {font-size: 12pt}"_qs)) << sheet.toStdString();
     // Rules for print are unwrapped for Qt, which reads no conditions; those for screens go.
@@ -135,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"InlineRem", u"<html style=\"font-size:10px\"><p style=font-size:2rem>rem"_qs,
                  u"rem"_qs, 15},
         SizeCase{"PlainPageBodySize", u"<p>default</p>"_qs, u"default"_qs, 12},
+        SizeCase{"UnsizedHeadingAsInBrowsers",
+                 u"<html><style>body { font-size: 20px } h1.x { color: red }</style><body>"
+                 "<h2>second</h2>"_qs,
+                 u"second"_qs, 22.5},
+        SizeCase{"UnsizedHeadingInsideSizedText",
+                 u"<div style=\"font-size: 8pt\"><h1 style=\"color: red\">first</h1></div>"_qs,
+                 u"first"_qs, 16},
         SizeCase{"PrintRulesApply",
                  u"<html><style>html { font-size: 20px } @media print { body { font-size: 10pt "
                  "} } @media (max-width: 600px) { body { font-size: 30pt } }</style><body>"
