@@ -125,20 +125,28 @@ qsizetype afterString(QStringView text, qsizetype at) {
     return text.size();
 }
 
-// Past the ")" that closes the function whose "(" is at `at`, strings skipped.
-qsizetype afterParentheses(QStringView text, qsizetype at) {
+// Past the `close` that matches the `open` at `at`, strings and comments skipped: the end of a
+// function's parentheses or of a rule's block.
+qsizetype afterClosing(QStringView text, qsizetype at, QChar open, QChar close) {
     int depth = 0;
     for (qsizetype i = at; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"' || c == u'\'') {
             i = afterString(text, i) - 1;
-        } else if (c == u'(') {
+        } else if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype end = text.indexOf(u"*/", i + 2);
+            i = end < 0 ? text.size() : end + 1;
+        } else if (c == open) {
             ++depth;
-        } else if (c == u')' && --depth == 0) {
+        } else if (c == close && --depth == 0) {
             return i + 1;
         }
     }
     return text.size();
+}
+
+qsizetype afterParentheses(QStringView text, qsizetype at) {
+    return afterClosing(text, at, u'(', u')');
 }
 
 // The value with its lengths rewritten for `target`; `own` is the element's font size, which
@@ -314,23 +322,8 @@ std::optional<double> statedFontPoints(const std::vector<Declaration>& declarati
     return points;
 }
 
-// Where the rule block that opens at `at` ("{") ends, past its "}".
 qsizetype afterBlock(QStringView sheet, qsizetype at) {
-    int depth = 0;
-    for (qsizetype i = at; i < sheet.size(); ++i) {
-        const QChar c = sheet[i];
-        if (c == u'"' || c == u'\'') {
-            i = afterString(sheet, i) - 1;
-        } else if (c == u'/' && i + 1 < sheet.size() && sheet[i + 1] == u'*') {
-            const qsizetype end = sheet.indexOf(u"*/", i + 2);
-            i = end < 0 ? sheet.size() : end + 1;
-        } else if (c == u'{') {
-            ++depth;
-        } else if (c == u'}' && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return sheet.size();
+    return afterClosing(sheet, at, u'{', u'}');
 }
 
 enum class Scope { root, body, other };

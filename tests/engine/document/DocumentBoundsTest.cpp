@@ -75,6 +75,7 @@ const std::string dataPng =
 
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
+// In an HTML page and in Markdown alike.
 TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
     const PictureCase& c = GetParam();
     TempFolder root;
@@ -87,22 +88,27 @@ TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
     const std::string html =
         "<html><body><p>Before the picture</p><img src=\"" + c.source + "\"></body></html>";
     std::ofstream(folder / "page.html") << html;
-    const auto before = std::filesystem::directory_iterator(folder);
+    std::ofstream(folder / "page.md") << "Before the picture\n\n![a picture](<" + c.source + ">)\n";
 
-    for (const std::string optionId : {"pdf", "docx"}) {
-        const Conversion result = convert(folder / "page.html", optionId);
-        ASSERT_EQ(result.status, 0) << c.name << " to " << optionId << ": " << result.printed;
-        if (optionId == "pdf") {
-            EXPECT_NE(test::pdfText(result.made).find("Before the picture"), std::string::npos);
-            EXPECT_EQ(test::pdfImageCount(result.made), c.shown ? 1 : 0) << c.name;
+    for (const std::string page : {"page.html", "page.md"}) {
+        for (const std::string optionId : {"pdf", "docx"}) {
+            const Conversion result = convert(folder / page, optionId);
+            ASSERT_EQ(result.status, 0)
+                << c.name << " " << page << " to " << optionId << ": " << result.printed;
+            if (optionId == "pdf") {
+                EXPECT_NE(test::pdfText(result.made).find("Before the picture"), std::string::npos);
+                EXPECT_EQ(test::pdfImageCount(result.made), c.shown ? 1 : 0)
+                    << c.name << " " << page;
+            }
+            std::filesystem::remove(result.made);
         }
-        std::filesystem::remove(result.made);
     }
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"inside.png", "link.png", "page.html", "pipe.png"}));
+    EXPECT_EQ(names, (std::set<std::string>{"inside.png", "link.png", "page.html", "page.md",
+                                            "pipe.png"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

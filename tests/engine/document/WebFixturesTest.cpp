@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QTextTable>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "PdfProbe.h"
@@ -22,10 +21,7 @@ namespace {
 using test::TempFolder;
 
 std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return test::snapshotOf(file).bytes;
 }
 
 // The lines of a text with each run of blanks made one blank, ends trimmed.
