@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,7 +10,9 @@
 
 #include "engine/markdown/MarkdownRenderer.h"
 #include "engine/markdown/TextFaces.h"
+#include "engine/richtext/ResourceLimitedDocument.h"
 #include "tests/support/StyledRuns.h"
+#include "tests/support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -224,6 +227,32 @@ TEST(MarkdownRules, AreAThinLineAtTheFootOfAnEmptyLine) {
         }
     }
     EXPECT_EQ(rules, 1);
+}
+
+TEST(MarkdownPictures, AreNarrowedToTheColumnKeepingTheirProportions) {
+    test::TempFolder folder;
+    QImage wide(2000, 50, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(QString::fromStdString((folder / "wide.png").string())));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(QString::fromStdString((folder / "small.png").string())));
+    ResourceLimitedDocument text;
+    text.allowFilesIn(folder.path());
+    ConvertEngine::markdown("![wide](wide.png) and ![small](small.png)", text);
+    std::vector<QTextImageFormat> pictures;
+    for (auto it = text.begin().begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat()) {
+            pictures.push_back(it.fragment().charFormat().toImageFormat());
+        }
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    // The 483-point column in CSS pixels, the unit of picture sizes.
+    const double column = 483.0 * 96 / 72;
+    EXPECT_DOUBLE_EQ(pictures[0].width(), column);
+    EXPECT_DOUBLE_EQ(pictures[0].height(), 50 * column / 2000);
+    EXPECT_FALSE(pictures[1].hasProperty(QTextFormat::ImageWidth));  // its own size
+    EXPECT_EQ(text.toPlainText(), u"\uFFFC and \uFFFC"_qs);
 }
 
 TEST(MarkdownPictures, StayTheirDescriptionInADocumentThatLoadsNothing) {
