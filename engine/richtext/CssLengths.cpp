@@ -13,6 +13,8 @@ namespace kelvo::CssLengths {
 namespace {
 
 constexpr double pointsPerPixel = 0.75;  // 96 CSS pixels to the inch, 72 points
+// Headings nested in headings double at each level; past this they are no larger.
+constexpr double maxHeadingPoints = 1000;
 // Nothing on a page is sensibly larger; a hostile 1e300px stays a finite number.
 constexpr double largestLength = 100'000;
 
@@ -529,7 +531,7 @@ QString declarations(QStringView list, const Base& base, std::optional<double>* 
 double headingPoints(int level, double parent) {
     // Browsers' own style sheet: h1 2em, h2 1.5em, h3 1.17em, h4 1em, h5 0.83em, h6 0.67em.
     constexpr double scales[] = {2, 1.5, 1.17, 1, 0.83, 0.67};
-    return parent * scales[std::clamp(level, 1, 6) - 1];
+    return std::min(parent * scales[std::clamp(level, 1, 6) - 1], maxHeadingPoints);
 }
 
 QString styleSheet(QStringView sheet, SheetSizes* sizes) {
