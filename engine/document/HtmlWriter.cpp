@@ -19,8 +19,8 @@ constexpr const char16_t* pageHead =
     u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
     u"<style>\np, li, h1, h2, h3, h4, h5, h6 { margin: 0; white-space: pre-wrap; }\n"
     u"h1, h2, h3, h4, h5, h6 { font-size: 1em; font-weight: normal; }\n"
-    u"table { border-collapse: collapse; }\ntd, th { border: 1px solid #999; padding: 2px 4px; "
-    u"vertical-align: top; }\n</style>\n";
+    u"table { border-collapse: collapse; }\ntd, th { padding: 2px 4px; vertical-align: top; }\n"
+    u"table[border] td, table[border] th { border: 1px solid #999; }\n</style>\n";
 
 const QString emptyMarker = u"-qt-paragraph-type: empty"_qs;
 
@@ -235,6 +235,10 @@ class Writer {
         std::vector<OpenList> outside;
         std::swap(outside, lists_);
         out_ += u"\n<table"_qs + attribute(u"width"_qs, widthOf(format.width()));
+        // A table drawn with borders says so; one without stays without, in a browser too.
+        if (format.border() > 0) {
+            out_ += attribute(u"border"_qs, QString::number(std::max(1, qRound(format.border()))));
+        }
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
             out_ += attribute(u"style"_qs, u"page-break-before: always"_qs);
         }

@@ -172,6 +172,7 @@ TEST_F(HtmlStructure, TablesKeepSpansWidthsShadingAndHeader) {
     EXPECT_EQ(table->cellAt(2, 0).rowSpan(), 2);
     EXPECT_EQ(table->cellAt(3, 1).firstCursorPosition().block().text(), u"Right two"_qs);
     EXPECT_EQ(back_.find(u"After"_qs).currentTable(), nullptr);
+    EXPECT_EQ(html_.find("border=\""), std::string::npos);  // it had none
 }
 
 TEST_F(HtmlStructure, PicturesTravelInsideThePage) {

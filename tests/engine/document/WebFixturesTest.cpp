@@ -143,6 +143,7 @@ TEST(WebReportHtml, ReadsBackAsATableAndCarriesItsPicture) {
     EXPECT_EQ(table->cellAt(1, 2).firstCursorPosition().block().blockFormat().alignment() &
                   Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
+    EXPECT_GE(table->format().border(), 1);
     EXPECT_NE(contentOf(made).find("<img src=\"data:image/png;base64,"), std::string::npos);
 }
 
