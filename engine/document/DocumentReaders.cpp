@@ -9,6 +9,7 @@
 #include "../markdown/MarkdownRenderer.h"
 #include "../markdown/MarkdownStyle.h"
 #include "../markdown/TextFaces.h"
+#include "../richtext/CssLengths.h"
 #include "../richtext/HtmlBounds.h"
 #include "../richtext/RichFormats.h"
 #include "../richtext/RichLimits.h"
@@ -79,6 +80,7 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
     // small interface font.
     text.setDefaultFont(TextFaces::proportional(MarkdownStyle::bodySize, false));
     text.setHtml(HtmlBounds::bounded(page));
+    CssLengths::keepStatedSizes(text);
 }
 
 }  // namespace

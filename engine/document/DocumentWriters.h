@@ -21,7 +21,7 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
 /// The characters of styled text without attributes, as UTF-8: one line per paragraph, list
-/// items with their bullet or number.
+/// items with their bullet or number, one line per table row with its cells apart by tabs.
 std::string plainTextOf(const QTextDocument& text);
 
 }  // namespace kelvo::ConvertEngine

@@ -11,6 +11,10 @@ inline constexpr double prefixSize = 12;
 /// Code is set one point smaller than the text around it.
 inline constexpr double codeShrink = 1;
 
+/// Table cells: the space inside their borders, and the colour of the borders.
+inline constexpr double cellPadding = 4;
+inline constexpr unsigned tableRuleGrey = 0x999999;
+
 /// Heading level 1, 2, 3, then every deeper level.
 inline constexpr double headingSizes[] = {24, 19, 16, 13};
 

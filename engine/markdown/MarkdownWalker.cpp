@@ -113,6 +113,29 @@ bool blockKindOf(cmark_node* node, BlockKind& kind) {
     return false;
 }
 
+// The characters of the inline nodes under `node`, as a picture's description.
+std::string plainTextOf(cmark_node* node) {
+    std::string text;
+    const Iterator iterator(cmark_iter_new(node));
+    if (!iterator) {
+        return text;
+    }
+    cmark_event_type event;
+    while ((event = cmark_iter_next(iterator.get())) != CMARK_EVENT_DONE) {
+        cmark_node* inner = cmark_iter_get_node(iterator.get());
+        if (event != CMARK_EVENT_ENTER) {
+            continue;
+        }
+        const cmark_node_type type = cmark_node_get_type(inner);
+        if (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE) {
+            text += textOf(cmark_node_get_literal(inner));
+        } else if (type == CMARK_NODE_SOFTBREAK || type == CMARK_NODE_LINEBREAK) {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
 bool isLeafBlock(cmark_node* node) {
     const cmark_node_type type = cmark_node_get_type(node);
     return type == CMARK_NODE_CODE_BLOCK || type == CMARK_NODE_HTML_BLOCK ||
@@ -127,15 +150,33 @@ class Walk {
 
     void enterBlock(cmark_node* node, BlockKind kind) {
         int value = 0;
+        char alignment = 0;
+        const bool inner = kind == BlockKind::listItem || kind == BlockKind::tableRow ||
+                           kind == BlockKind::tableHeaderRow || kind == BlockKind::tableCell;
         if (kind == BlockKind::header) {
             value = cmark_node_get_heading_level(node);
-        } else if (kind == BlockKind::listItem && !open_.empty()) {
-            Open& list = open_.back();
-            value =
-                list.itemsSeen + (list.component.kind == BlockKind::orderedList ? list.start : 1);
-            ++list.itemsSeen;
+        } else if (kind == BlockKind::table) {
+            value = cmark_gfm_extensions_get_table_columns(node);
+            alignments_ = cmark_gfm_extensions_get_table_alignments(node);
+        } else if (inner && !open_.empty()) {
+            // Items count within their list, rows within their table, cells within their row.
+            Open& parent = open_.back();
+            value = parent.itemsSeen;
+            if (kind == BlockKind::listItem) {
+                value += parent.component.kind == BlockKind::orderedList ? parent.start : 1;
+            }
+            if (kind == BlockKind::tableCell && alignments_ &&
+                value < tableColumns(open_.size() - 2)) {
+                alignment = static_cast<char>(alignments_[value]);
+            }
+            ++parent.itemsSeen;
         }
-        Open opened{{kind, nextIdentity_++, value}, 0, 0};
+        Open opened{{kind, nextIdentity_++, value, alignment}, 0, 0};
+        if (kind == BlockKind::table) {
+            for (cmark_node* row = cmark_node_first_child(node); row; row = cmark_node_next(row)) {
+                ++opened.component.rows;
+            }
+        }
         if (kind == BlockKind::orderedList) {
             opened.start = cmark_node_get_list_start(node);
         }
@@ -145,15 +186,19 @@ class Walk {
     void exitBlock() { open_.pop_back(); }
 
     void emit(std::string_view characters, unsigned inlineIntent) {
-        if (characters.empty()) {
-            return;
+        if (!characters.empty()) {
+            emitAlways(characters, inlineIntent, {});
         }
+    }
+
+    // Also without characters: the start of a cell or a rule, a picture without description.
+    void emitAlways(std::string_view characters, unsigned inlineIntent, std::string_view image) {
         innermostFirst_.clear();
         for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
             innermostFirst_.push_back(it->component);
         }
         const std::string_view link = links_.empty() ? std::string_view() : links_.back();
-        visit_(MarkdownRun{characters, innermostFirst_, inlineIntent, link});
+        visit_(MarkdownRun{characters, innermostFirst_, inlineIntent, link, image});
     }
 
     std::vector<std::string>& links() { return links_; }
@@ -165,8 +210,16 @@ class Walk {
         int itemsSeen;  // items of a list so far
     };
 
+    // The column count of the table open at `index`, 0 when none is.
+    int tableColumns(std::size_t index) const {
+        return index < open_.size() && open_[index].component.kind == BlockKind::table
+                   ? open_[index].component.value
+                   : 0;
+    }
+
     const std::function<void(const MarkdownRun&)>& visit_;
     std::vector<Open> open_;
+    const uint8_t* alignments_ = nullptr;  // of the open table, owned by its node
     std::vector<BlockComponent> innermostFirst_;
     std::vector<std::string> links_;
     long nextIdentity_ = 1;
@@ -204,6 +257,9 @@ void walkMarkdown(std::string_view source, const std::function<void(const Markdo
                 continue;
             }
             walk.enterBlock(node, kind);
+            if (kind == BlockKind::tableCell || kind == BlockKind::thematicBreak) {
+                walk.emitAlways({}, intent(), {});
+            }
             if (isLeafBlock(node)) {
                 walk.emit(withoutFinalLineFeed(textOf(cmark_node_get_literal(node))), intent());
                 walk.exitBlock();
@@ -232,6 +288,14 @@ void walkMarkdown(std::string_view source, const std::function<void(const Markdo
             case CMARK_NODE_STRONG:
                 strong += step;
                 break;
+            case CMARK_NODE_IMAGE: {
+                // One run for the picture, its description as characters; the description's
+                // own nodes are passed over.
+                const std::string description = plainTextOf(node);
+                walk.emitAlways(description, intent(), textOf(cmark_node_get_url(node)));
+                cmark_iter_reset(iterator.get(), node, CMARK_EVENT_EXIT);
+                break;
+            }
             case CMARK_NODE_LINK:
                 if (entering) {
                     walk.links().emplace_back(textOf(cmark_node_get_url(node)));

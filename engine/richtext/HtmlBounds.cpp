@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "CssLengths.h"
 
 namespace kelvo::HtmlBounds {
 
@@ -36,6 +39,18 @@ bool isOneOf(const QString& name, const std::array<QStringView, N>& names) {
     return std::find(names.begin(), names.end(), QStringView(name)) != names.end();
 }
 
+// Elements Qt's reader does not know, by the name of the one it knows that looks the same;
+// empty for every other.
+QStringView qtNameOf(const QString& name) {
+    if (name == u"del" || name == u"strike") {
+        return u"s";
+    }
+    if (name == u"ins") {
+        return u"u";
+    }
+    return {};
+}
+
 bool isNameCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
 }
@@ -43,7 +58,76 @@ bool isNameCharacter(QChar c) {
 struct Open {
     QString name;
     bool kept;
+    // The font size the style attribute of the element or its nearest ancestor that has one
+    // states.
+    std::optional<double> points;
 };
+
+// The tag with the lengths of its style attribute rewritten; `points` receives the font size
+// that attribute states. `fallback`, a declaration, goes into the style when it states no font
+// size of its own.
+QString withLengthsInPoints(QStringView tag, const CssLengths::Base& base,
+                            std::optional<double>& points, const QString& fallback) {
+    qsizetype at = 1;
+    while (at < tag.size() && isNameCharacter(tag[at])) {
+        ++at;
+    }
+    while (at < tag.size()) {
+        while (at < tag.size() && (tag[at].isSpace() || tag[at] == u'/')) {
+            ++at;
+        }
+        const qsizetype nameStart = at;
+        while (at < tag.size() && !tag[at].isSpace() && tag[at] != u'=' && tag[at] != u'>' &&
+               tag[at] != u'/') {
+            ++at;
+        }
+        const QStringView name = tag.mid(nameStart, at - nameStart);
+        while (at < tag.size() && tag[at].isSpace()) {
+            ++at;
+        }
+        if (at >= tag.size() || tag[at] != u'=') {
+            if (name.isEmpty()) {
+                ++at;  // a stray character, such as the closing ">"
+            }
+            continue;
+        }
+        ++at;
+        while (at < tag.size() && tag[at].isSpace()) {
+            ++at;
+        }
+        qsizetype valueStart = at;
+        qsizetype valueEnd = at;
+        const bool quoted = at < tag.size() && (tag[at] == u'"' || tag[at] == u'\'');
+        if (quoted) {
+            const qsizetype close = tag.indexOf(tag[at], at + 1);
+            valueStart = at + 1;
+            valueEnd = close < 0 ? tag.size() : close;
+            at = close < 0 ? tag.size() : close + 1;
+        } else {
+            while (at < tag.size() && !tag[at].isSpace() && tag[at] != u'>') {
+                ++at;
+            }
+            valueEnd = at;
+        }
+        if (name.compare(u"style", Qt::CaseInsensitive) == 0) {
+            QString style =
+                CssLengths::declarations(tag.mid(valueStart, valueEnd - valueStart), base, &points);
+            if (!points && !fallback.isEmpty()) {
+                style = style.isEmpty() ? fallback : style + u"; "_qs + fallback;
+            }
+            // The rewritten value has blanks: an unquoted one gets quotes.
+            const QString mark = quoted ? QString() : u"\""_qs;
+            return tag.left(valueStart).toString() + mark + style + mark +
+                   tag.mid(valueEnd).toString();
+        }
+    }
+    if (fallback.isEmpty()) {
+        return tag.toString();
+    }
+    const qsizetype close = tag.endsWith(u"/>") ? tag.size() - 2 : tag.size() - 1;
+    return tag.left(close).toString() + u" style=\""_qs + fallback + u'"' +
+           tag.mid(close).toString();
+}
 
 class Bounder {
   public:
@@ -94,13 +178,23 @@ class Bounder {
         if (end < 0) {
             return html_.size();  // a tag cut off by the end of the page
         }
-        const QStringView tag = html_.mid(at, end - at);
-        const QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        QStringView tag = html_.mid(at, end - at);
+        QString name = html_.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        QString renamedTag;
+        if (const QStringView qtName = qtNameOf(name); !qtName.isEmpty()) {
+            renamedTag = tag.left(nameStart - at).toString() + qtName.toString() +
+                         tag.mid(nameEnd - at).toString();
+            tag = renamedTag;
+            name = qtName.toString();
+        }
         if (closing) {
             close(name, tag);
             return end;
         }
         const bool kept = open(name, tag);
+        if (name == u"style") {
+            return styleSheet(end, kept);
+        }
         if (isOneOf(name, rawTextElements)) {
             return rawText(name, end, kept);
         }
@@ -143,6 +237,16 @@ class Bounder {
         return stop;
     }
 
+    // The content of a style element with its lengths in points, up to its closing tag.
+    qsizetype styleSheet(qsizetype from, bool kept) {
+        const qsizetype end = html_.indexOf(u"</style", from, Qt::CaseInsensitive);
+        const qsizetype stop = end < 0 ? html_.size() : end;
+        if (kept) {
+            out_ += CssLengths::styleSheet(html_.mid(from, stop - from), &sheetSizes_);
+        }
+        return stop;
+    }
+
     bool open(const QString& name, QStringView tag) {
         closeImplied(name);
         ++elements_;
@@ -153,15 +257,22 @@ class Bounder {
         } else if (isOneOf(name, tableParts)) {
             kept = kept && droppedTables_ == 0;
         }
+        const double parent =
+            stack_.empty() ? sheetSizes_.body : stack_.back().points.value_or(sheetSizes_.body);
+        std::optional<double> points;
         if (kept) {
-            out_ += tag;
+            out_ +=
+                withLengthsInPoints(tag, {rootPoints_, parent}, points, headingSize(name, parent));
         } else if (isOneOf(name, blockElements)) {
             separate();
         }
         if (isOneOf(name, voidElements) || tag.endsWith(u"/>")) {
             return kept;
         }
-        stack_.push_back({name, kept});
+        if (name == u"html" && points) {
+            rootPoints_ = *points;
+        }
+        stack_.push_back({name, kept, points ? points : inheritedPoints()});
         keptDepth_ += kept;
         if (table) {
             (kept ? keptTables_ : droppedTables_) += 1;
@@ -205,6 +316,24 @@ class Bounder {
         }
     }
 
+    // The size a browser gives a heading the page's style sheets do not size, as a
+    // declaration; Qt would set it in its own size, whatever the text around it.
+    QString headingSize(const QString& name, double parent) const {
+        if (name.size() != 2 || name[0] != u'h' || name[1] < u'1' || name[1] > u'6') {
+            return {};
+        }
+        const int level = name[1].unicode() - u'0';
+        if (sheetSizes_.sizedHeadings & (1u << level)) {
+            return {};
+        }
+        return u"font-size: "_qs + QString::number(CssLengths::headingPoints(level, parent)) +
+               u"pt"_qs;
+    }
+
+    std::optional<double> inheritedPoints() const {
+        return stack_.empty() ? std::nullopt : stack_.back().points;
+    }
+
     // One space where dropped tags stood between words.
     void separate() {
         if (!out_.isEmpty() && !out_.back().isSpace()) {
@@ -228,6 +357,10 @@ class Bounder {
     int keptTables_ = 0;
     int droppedTables_ = 0;
     int elements_ = 0;
+    // What relative sizes resolve against: the page's root and body sizes as its style
+    // sheets state them; inside the page, the nearest element whose style states one.
+    double rootPoints_ = CssLengths::defaultPoints;
+    CssLengths::SheetSizes sheetSizes_;
 };
 
 }  // namespace

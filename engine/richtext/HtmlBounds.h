@@ -15,8 +15,9 @@ inline constexpr int maxTableNesting = 8;
 /// How many elements a page keeps; later ones lose their tags and leave their text.
 inline constexpr int maxElements = 200'000;
 
-/// `html` with its nesting and element count within the bounds above; comments dropped,
-/// everything else unchanged. Linear in the length of `html`.
+/// `html` with its nesting and element count within the bounds above, comments dropped, and
+/// the lengths of its style sheets and style attributes in the units Qt lays out right
+/// (CssLengths); everything else unchanged. Linear in the length of `html`.
 QString bounded(QStringView html);
 
 }  // namespace kelvo::HtmlBounds

@@ -56,6 +56,18 @@ QByteArray regularFileBytes(const fs::path& file) {
     return bytes;
 }
 
+// The bytes a data URL carries. Qt's own loader gives a picture of one as a QPixmap, which
+// only the main thread may make.
+QByteArray dataUrlBytes(const QUrl& url) {
+    const QByteArray encoded = url.toEncoded();
+    const qsizetype comma = encoded.indexOf(',');
+    if (comma < 0) {
+        return {};
+    }
+    const QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+    return encoded.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
 }  // namespace
 
 void ResourceLimitedDocument::allowFilesIn(const fs::path& folder) {
@@ -86,8 +98,7 @@ QVariant ResourceLimitedDocument::loadResource(int type, const QUrl& name) {
     }
     QVariant resource;
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
-        // A data URL names no file, so Qt's loader opens none.
-        resource = QTextDocument::loadResource(type, name);
+        resource = dataUrlBytes(name);
     } else {
         resource = allowedFileBytes(baseUrl().resolved(name));
     }

@@ -1,6 +1,6 @@
-// The bounded pass over HTML on any bytes read as UTF-8: it only ever drops tags (leaving at
-// most one space for each), so the page never grows, and what it gives Qt's reader stays
-// within the bounds.
+// The bounded pass over HTML on any bytes read as UTF-8: it drops tags (leaving at most one
+// space for each), rewrites CSS lengths and gives unsized headings a size, so the page grows
+// by a small factor at most, and what it gives Qt's reader stays within the bounds.
 
 #include <QTextDocument>
 #include <cstdlib>
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString page =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString bounded = kelvo::HtmlBounds::bounded(page);
-    if (bounded.size() > page.size()) {
+    // The largest growth: "<h1>" becomes "<h1 style=\"font-size: 24pt\">", seven times.
+    if (bounded.size() > 8 * page.size() + 64) {
         std::abort();
     }
     kelvo::fuzz::parseGuarded([&] {

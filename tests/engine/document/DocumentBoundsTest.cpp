@@ -67,8 +67,15 @@ struct PictureCase {
     bool shown;          // whether the PDF may draw it
 };
 
+// A blue 2 by 2 PNG without alpha (pdfimages lists alpha as a picture of its own).
+const std::string dataPng =
+    "data:image/"
+    "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAD0lEQVR4nGNgYPgPRmAKABf2A/"
+    "1+6zfzAAAAAElFTkSuQmCC";
+
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
+// In an HTML page and in Markdown alike.
 TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
     const PictureCase& c = GetParam();
     TempFolder root;
@@ -81,35 +88,40 @@ TEST_P(Pictures, ComeOnlyFromRegularFilesOfTheDocumentsFolder) {
     const std::string html =
         "<html><body><p>Before the picture</p><img src=\"" + c.source + "\"></body></html>";
     std::ofstream(folder / "page.html") << html;
-    const auto before = std::filesystem::directory_iterator(folder);
+    std::ofstream(folder / "page.md") << "Before the picture\n\n![a picture](<" + c.source + ">)\n";
 
-    for (const std::string optionId : {"pdf", "docx"}) {
-        const Conversion result = convert(folder / "page.html", optionId);
-        ASSERT_EQ(result.status, 0) << c.name << " to " << optionId << ": " << result.printed;
-        if (optionId == "pdf") {
-            EXPECT_NE(test::pdfText(result.made).find("Before the picture"), std::string::npos);
-            EXPECT_EQ(test::pdfImageCount(result.made), c.shown ? 1 : 0) << c.name;
+    for (const std::string page : {"page.html", "page.md"}) {
+        for (const std::string optionId : {"pdf", "docx"}) {
+            const Conversion result = convert(folder / page, optionId);
+            ASSERT_EQ(result.status, 0)
+                << c.name << " " << page << " to " << optionId << ": " << result.printed;
+            if (optionId == "pdf") {
+                EXPECT_NE(test::pdfText(result.made).find("Before the picture"), std::string::npos);
+                EXPECT_EQ(test::pdfImageCount(result.made), c.shown ? 1 : 0)
+                    << c.name << " " << page;
+            }
+            std::filesystem::remove(result.made);
         }
-        std::filesystem::remove(result.made);
     }
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"inside.png", "link.png", "page.html", "pipe.png"}));
+    EXPECT_EQ(names, (std::set<std::string>{"inside.png", "link.png", "page.html", "page.md",
+                                            "pipe.png"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, Pictures,
-                         ::testing::Values(PictureCase{"beside", "inside.png", true},
-                                           PictureCase{"pipe", "pipe.png", false},
-                                           PictureCase{"zeros", "/dev/zero", false},
-                                           PictureCase{"random", "file:///dev/urandom", false},
-                                           PictureCase{"passwords", "/etc/passwd", false},
-                                           PictureCase{"parent", "../outside.png", false},
-                                           PictureCase{"link", "link.png", false},
-                                           PictureCase{"network", "http://127.0.0.1:9/x.png",
-                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, Pictures,
+    ::testing::Values(PictureCase{"beside", "inside.png", true}, PictureCase{"data", dataPng, true},
+                      PictureCase{"pipe", "pipe.png", false},
+                      PictureCase{"zeros", "/dev/zero", false},
+                      PictureCase{"random", "file:///dev/urandom", false},
+                      PictureCase{"passwords", "/etc/passwd", false},
+                      PictureCase{"parent", "../outside.png", false},
+                      PictureCase{"link", "link.png", false},
+                      PictureCase{"network", "http://127.0.0.1:9/x.png", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A web archive shows its own pictures and never one from elsewhere on the disk.
 std::string webArchive(const std::string& page, const std::string& picture) {
@@ -151,11 +163,11 @@ TEST(DeepPages, ConvertWithinAGenerousLimit) {
     nested += "</body></html>";
     ASSERT_GT(nested.size(), 1'000'000u);
     std::string tables = "<html><body>";
-    for (int level = 0; level < 60; ++level) {
+    for (int level = 0; level < 1000; ++level) {
         tables += "<table><tr><td>cell " + std::to_string(level) + " ";
     }
     tables += "innermost words";
-    for (int level = 0; level < 60; ++level) {
+    for (int level = 0; level < 1000; ++level) {
         tables += "</td></tr></table>";
     }
     folder.write("nested.html", nested);
@@ -170,11 +182,47 @@ TEST(DeepPages, ConvertWithinAGenerousLimit) {
                 const std::string text((std::istreambuf_iterator<char>(in)), {});
                 EXPECT_NE(text.find("innermost words"), std::string::npos) << name;
                 if (std::string(name) == "tables.html") {
-                    EXPECT_NE(text.find("cell 59"), std::string::npos);
+                    EXPECT_NE(text.find("cell 999"), std::string::npos);
                 }
             }
         }
     }
+}
+
+std::string markdownTable(int rows, int columns) {
+    std::string table = "|";
+    std::string rule = "|";
+    for (int column = 0; column < columns; ++column) {
+        table += " h" + std::to_string(column) + " |";
+        rule += "---|";
+    }
+    table += "\n" + rule + "\n";
+    for (int row = 0; row < rows; ++row) {
+        table += "| r" + std::to_string(row) + " |";
+        for (int column = 1; column < columns; ++column) {
+            table += " x |";
+        }
+        table += "\n";
+    }
+    return table;
+}
+
+TEST(LargeTables, AHundredThousandCellsConvertAndMoreAreRefusedWithASentence) {
+    TempFolder folder;
+    folder.write("cells.md", markdownTable(25'000, 4));
+    const Conversion result = convert(folder / "cells.md", "txt");
+    ASSERT_EQ(result.status, 0) << result.printed;
+    std::ifstream in(result.made);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("h0\th1\th2\th3\nr0\tx\tx\tx\n"), std::string::npos);
+    EXPECT_NE(text.find("\nr24999\tx\tx\tx"), std::string::npos);
+
+    // A few bytes a cell: a small file must not become gigabytes of cells.
+    folder.write("more.md", markdownTable(30'000, 10));
+    const Conversion refused = convert(folder / "more.md", "pdf");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.printed, "FAILED: This document has more paragraphs than I can lay out\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "more.pdf"));
 }
 
 TEST(LongLines, AMegabyteLineBecomesPdfWithinAGenerousLimit) {

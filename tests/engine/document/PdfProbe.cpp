@@ -48,6 +48,10 @@ std::string pdfText(const std::filesystem::path& pdf) {
     return run("pdftotext", {"-enc", "UTF-8", pdf.string(), "-"});
 }
 
+std::string pdfLayoutText(const std::filesystem::path& pdf) {
+    return run("pdftotext", {"-layout", "-enc", "UTF-8", pdf.string(), "-"});
+}
+
 std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page) {
     const std::string number = std::to_string(page);
     const QString html = QString::fromStdString(

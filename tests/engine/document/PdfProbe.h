@@ -22,6 +22,9 @@ int pdfImageCount(const std::filesystem::path& pdf);
 /// The text of the PDF, as pdftotext gives it.
 std::string pdfText(const std::filesystem::path& pdf);
 
+/// The text of the PDF in its physical layout (pdftotext -layout): a table row a line.
+std::string pdfLayoutText(const std::filesystem::path& pdf);
+
 /// The boxes of the words of one page, in points from the top left corner.
 std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page);
 

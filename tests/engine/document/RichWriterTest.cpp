@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "engine/core/ConvertError.h"
+#include "engine/document/DocumentReaders.h"
 #include "engine/document/DocumentWriters.h"
 #include "engine/markdown/MarkdownRenderer.h"
+#include "engine/richtext/ResourceLimitedDocument.h"
+#include "tests/support/RunSync.h"
 #include "tests/support/StyledRuns.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,6 +109,110 @@ TEST(HtmlWriter, GivesTheSameBytesOffTheMainThread) {
     std::thread worker([&] { ConvertEngine::writeRich(text, folder / "worker.html", "html"); });
     worker.join();
     EXPECT_EQ(contentOf(folder / "worker.html"), contentOf(folder / "main.html"));
+}
+
+// A page converted to HTML by the test mode's road and read back by ours.
+class HtmlStructure : public ::testing::Test {
+  protected:
+    void convert(const std::string& name, const std::string& content) {
+        const auto source = folder_.write(name, content);
+        const auto made = test::filesOf(test::runAndWait("html", source));
+        ASSERT_EQ(made.size(), 1u);
+        html_ = contentOf(made[0]);
+        // Elsewhere, so that nothing beside the source can stand in for what the page holds.
+        const auto copy = elsewhere_.write("copy.html", html_);
+        back_.allowFilesIn(elsewhere_.path());
+        readStyledText(copy, back_);
+    }
+
+    const QTextList* listOf(const QString& run) const { return back_.find(run).block().textList(); }
+
+    TempFolder folder_;
+    TempFolder elsewhere_;
+    ResourceLimitedDocument back_;
+    std::string html_;
+};
+
+TEST_F(HtmlStructure, NestedListsStayNested) {
+    convert("lists.html",
+            "<ul><li>outer one<ol><li>inner first<ul><li>deepest</li></ul></li>"
+            "<li>inner second</li></ol></li><li>outer two</li></ul>");
+    const QTextList* outer = listOf(u"outer one"_qs);
+    const QTextList* inner = listOf(u"inner first"_qs);
+    const QTextList* deepest = listOf(u"deepest"_qs);
+    ASSERT_TRUE(outer && inner && deepest) << html_;
+    EXPECT_EQ(listOf(u"outer two"_qs), outer);
+    EXPECT_EQ(listOf(u"inner second"_qs), inner);
+    EXPECT_EQ(outer->format().indent(), 1);
+    EXPECT_EQ(inner->format().indent(), 2);
+    EXPECT_EQ(deepest->format().indent(), 3);
+    EXPECT_EQ(inner->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(inner->itemText(back_.find(u"inner second"_qs).block()), u"2."_qs);
+}
+
+TEST_F(HtmlStructure, TablesKeepSpansWidthsShadingAndHeader) {
+    convert("table.html",
+            "<table width=\"80%\"><thead><tr><td width=\"30%\">Head A</td>"
+            "<td width=\"70%\">Head B</td></tr></thead>"
+            "<tr><td colspan=\"2\" bgcolor=\"#ffcc00\">Wide shaded</td></tr>"
+            "<tr><td rowspan=\"2\">Tall</td><td>Right one</td></tr><tr><td>Right two</td></tr>"
+            "</table><p>After</p>");
+    const QTextTable* table = back_.find(u"Wide shaded"_qs).currentTable();
+    ASSERT_NE(table, nullptr) << html_;
+    EXPECT_EQ(table->rows(), 4);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(table->format().headerRowCount(), 1);
+    EXPECT_EQ(table->format().width(), QTextLength(QTextLength::PercentageLength, 80));
+    const auto widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::PercentageLength, 30));
+    const QTextTableCell wide = table->cellAt(1, 0);
+    EXPECT_EQ(wide.columnSpan(), 2);
+    EXPECT_EQ(wide.format().background().color(), QColor(0xff, 0xcc, 0x00));
+    EXPECT_EQ(table->cellAt(2, 0).rowSpan(), 2);
+    EXPECT_EQ(table->cellAt(3, 1).firstCursorPosition().block().text(), u"Right two"_qs);
+    EXPECT_EQ(back_.find(u"After"_qs).currentTable(), nullptr);
+    EXPECT_EQ(html_.find("border=\""), std::string::npos);  // it had none
+}
+
+TEST_F(HtmlStructure, PicturesTravelInsideThePage) {
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder_ / "chart.png").string())));
+    convert("picture.html", "<p>Before <img src=\"chart.png\" width=\"60\"> after</p>");
+    EXPECT_EQ(html_.find("chart.png"), std::string::npos);
+    EXPECT_NE(html_.find("src=\"data:image/png;base64,"), std::string::npos);
+    back_.removeMissingPictures();
+    int pictures = 0;
+    for (QTextBlock block = back_.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                ++pictures;
+                EXPECT_DOUBLE_EQ(format.toImageFormat().width(), 60);
+                const QImage shown =
+                    back_
+                        .resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
+                        .value<QImage>();
+                EXPECT_EQ(shown.size(), QSize(30, 20));
+                EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::darkGreen));
+            }
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(HtmlStructure, RightToLeftParagraphsHeadingsAndRulesStay) {
+    convert("mixed.md", "# Heading\n\nplain\n\n---\n\nlast");
+    EXPECT_NE(html_.find("<h1>"), std::string::npos) << html_;
+    EXPECT_NE(html_.find("<hr>"), std::string::npos) << html_;
+    EXPECT_EQ(back_.find(u"Heading"_qs).block().blockFormat().headingLevel(), 1);
+
+    convert("rtl.html", "<p dir=\"rtl\">\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D</p><p>left</p>");
+    EXPECT_NE(html_.find("dir=\"rtl\""), std::string::npos) << html_;
+    EXPECT_EQ(back_.find(u"\u05E9\u05DC\u05D5\u05DD"_qs).block().blockFormat().layoutDirection(),
+              Qt::RightToLeft);
+    EXPECT_NE(back_.find(u"left"_qs).block().blockFormat().layoutDirection(), Qt::RightToLeft);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "PictureBytes.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QUrl>
+
+namespace kelvo {
+
+namespace {
+
+// A photograph shows more distinct colours in a sample of its pixels than a drawing does.
+constexpr int sampleSide = 64;
+constexpr int photoColours = 1024;
+constexpr int jpegQuality = 90;
+
+bool looksLikePhoto(const QImage& image) {
+    QSet<QRgb> colours;
+    const int stepX = std::max(1, image.width() / sampleSide);
+    const int stepY = std::max(1, image.height() / sampleSide);
+    for (int y = 0; y < image.height(); y += stepY) {
+        for (int x = 0; x < image.width(); x += stepX) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > photoColours) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QImage imageOf(const QVariant& resource) {
+    switch (resource.userType()) {
+        case QMetaType::QImage:
+            return resource.value<QImage>();
+        case QMetaType::QPixmap:
+            return resource.value<QPixmap>().toImage();
+        case QMetaType::QByteArray:
+            return QImage::fromData(resource.toByteArray());
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::optional<PictureBytes> pictureBytes(const QTextDocument& text, const QString& name) {
+    const QImage image = imageOf(text.resource(QTextDocument::ImageResource, QUrl(name)));
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    const bool jpeg = !image.hasAlphaChannel() && looksLikePhoto(image);
+    PictureBytes picture;
+    QBuffer buffer(&picture.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? jpegQuality : -1)) {
+        return std::nullopt;
+    }
+    picture.mimeType = jpeg ? u"image/jpeg"_qs : u"image/png"_qs;
+    return picture;
+}
+
+QString pictureDataUrl(const QTextDocument& text, const QString& name) {
+    const auto picture = pictureBytes(text, name);
+    if (!picture) {
+        return {};
+    }
+    return u"data:"_qs + picture->mimeType + u";base64,"_qs +
+           QString::fromLatin1(picture->bytes.toBase64());
+}
+
+}  // namespace kelvo
