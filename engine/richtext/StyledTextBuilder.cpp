@@ -10,13 +10,18 @@ StyledTextBuilder::StyledTextBuilder(QTextDocument& text) : text_(text) {
     cursor_ = QTextCursor(&text_);
 }
 
+void StyledTextBuilder::count(long long paragraphs) {
+    if (paragraphs < 0 || paragraphs > RichLimits::maxParagraphs - paragraphs_) {
+        throw ConvertError("This document has more paragraphs than I can lay out");
+    }
+    paragraphs_ += static_cast<int>(paragraphs);
+}
+
 void StyledTextBuilder::openParagraph() {
     if (paragraphOpen_) {
         return;
     }
-    if (++paragraphs_ > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
-    }
+    count(1);
     if (firstParagraph_) {
         cursor_.setBlockFormat(pendingFormat_);
         firstParagraph_ = false;
@@ -52,6 +57,51 @@ void StyledTextBuilder::setParagraphFormat(const QTextBlockFormat& format) {
     if (paragraphOpen_) {
         cursor_.setBlockFormat(format);
     }
+}
+
+QTextBlock StyledTextBuilder::paragraph() {
+    openParagraph();
+    return cursor_.block();
+}
+
+QTextTable* StyledTextBuilder::insertTable(int rows, int columns, const QTextTableFormat& format) {
+    count(static_cast<long long>(rows) * columns);
+    if (paragraphOpen_) {
+        endParagraph();
+    }
+    firstParagraph_ = false;
+    return cursor_.insertTable(rows, columns, format);
+}
+
+void StyledTextBuilder::appendRows(QTextTable& table, int rows) {
+    count(static_cast<long long>(rows) * table.columns());
+    table.appendRows(rows);
+}
+
+void StyledTextBuilder::appendColumns(QTextTable& table, int columns) {
+    count(static_cast<long long>(columns) * table.rows());
+    table.appendColumns(columns);
+}
+
+void StyledTextBuilder::continueAt(const QTextCursor& at) {
+    cursor_ = at;
+    firstParagraph_ = true;
+    paragraphOpen_ = false;
+    paragraphEmpty_ = true;
+    pendingFormat_ = QTextBlockFormat();
+}
+
+void StyledTextBuilder::writeIn(const QTextTableCell& cell) {
+    continueAt(cell.firstCursorPosition());
+}
+
+void StyledTextBuilder::writeAfter(const QTextTable& table) {
+    QTextCursor after = table.lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    // The paragraph after a table takes the format of the one before it: a list item's or a
+    // heading's. It is plain until something is written there.
+    after.setBlockFormat(QTextBlockFormat());
+    continueAt(after);
 }
 
 void StyledTextBuilder::endParagraph() {

@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace kelvo {
 
@@ -25,9 +26,25 @@ class StyledTextBuilder {
     void endParagraph();
     /// Whether the current paragraph holds no characters yet.
     bool paragraphEmpty() const { return paragraphEmpty_; }
+    /// The current paragraph, opened when none is (to join it to a list).
+    QTextBlock paragraph();
+
+    /// Ends the open paragraph and puts a table of `rows` by `columns` after what was
+    /// written; every cell counts as a paragraph. Throws ConvertError past the limit.
+    QTextTable* insertTable(int rows, int columns, const QTextTableFormat& format);
+    /// Adds `rows` rows at the end of `table`, under the same limit.
+    void appendRows(QTextTable& table, int rows);
+    /// Adds `columns` columns at the right of `table`, under the same limit.
+    void appendColumns(QTextTable& table, int columns);
+    /// Writes on in `cell`, whose first paragraph is its own empty one.
+    void writeIn(const QTextTableCell& cell);
+    /// Writes on after `table`.
+    void writeAfter(const QTextTable& table);
 
   private:
     void openParagraph();
+    void count(long long paragraphs);
+    void continueAt(const QTextCursor& at);
 
     QTextDocument& text_;
     QTextCursor cursor_;
