@@ -223,7 +223,7 @@ void OdtBody::startRow() {
     ++table.row;
     table.column = 0;
     if (table.object) {
-        out_.appendRows(*table.object, 1);
+        out_.ensureRows(*table.object, table.row + 1);
         return;
     }
     const int columns = std::max<int>(1, static_cast<int>(table.columnStyles.size()));
@@ -256,6 +256,7 @@ void OdtBody::startRow() {
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     }
     table.object = out_.insertTable(1, columns, format);
+    table.columns = columns;
 }
 
 double OdtBody::cellColumnWidth() const {
@@ -287,14 +288,15 @@ void OdtBody::startCell(SafeXmlReader& reader, bool covered) {
     const int repeated =
         covered ? positiveAttribute(reader, u"table:number-columns-repeated", maxColumns) : 1;
     const int needed = std::min(maxColumns, table.column + repeated);
-    if (needed > table.object->columns()) {
-        out_.appendColumns(*table.object, needed - table.object->columns());
+    if (needed > table.columns) {
+        out_.appendColumns(*table.object, needed - table.columns);
+        table.columns = needed;
     }
     if (covered) {
         table.column = needed;
         return;
     }
-    if (table.column >= table.object->columns()) {
+    if (table.column >= table.columns) {
         skipElement(reader);  // beyond the most columns a table may have
         return;
     }
@@ -302,7 +304,10 @@ void OdtBody::startCell(SafeXmlReader& reader, bool covered) {
     const int rows =
         positiveAttribute(reader, u"table:number-rows-spanned", RichLimits::maxParagraphs);
     QTextTableCell cell = table.object->cellAt(table.row, table.column);
-    cell.setFormat(cellFormat(styles_.cell(reader.attribute(u"table:style-name"))));
+    const QString style = reader.attribute(u"table:style-name");
+    if (!style.isEmpty()) {
+        cell.setFormat(cellFormat(styles_.cell(style)));
+    }
     if (rows > 1 || columns > 1) {
         table.merges.push_back({table.row, table.column, rows, columns});
     }
@@ -328,6 +333,7 @@ void OdtBody::endTable() {
     if (!table.object) {
         return;  // a table without rows
     }
+    out_.trimRows(*table.object, table.row + 1);
     for (const Merge& merge : table.merges) {
         const int rows = std::min(merge.rows, table.object->rows() - merge.row);
         const int columns = std::min(merge.columns, table.object->columns() - merge.column);
@@ -393,7 +399,12 @@ void OdtBody::addImage(SafeXmlReader& reader) {
     if (!archive_.has(part)) {
         return;
     }
-    const std::optional<std::string> bytes = archive_.read(part);
+    std::optional<std::string> bytes;
+    try {
+        bytes = archive_.read(part);
+    } catch (const ConvertError&) {
+        return;  // too large to unpack, or damaged: the picture is left out, the text kept
+    }
     if (!bytes) {
         return;
     }

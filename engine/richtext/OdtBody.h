@@ -48,6 +48,7 @@ class OdtBody {
         QString style;
         std::vector<QString> columnStyles;
         QTextTable* object = nullptr;
+        int columns = 0;  // as the table has them, kept here: asking the table costs
         int row = -1;
         int column = 0;
         std::vector<Merge> merges;

@@ -1,13 +1,25 @@
 #include "StyledTextBuilder.h"
 
+#include <algorithm>
+
 #include "../core/ConvertError.h"
+
 #include "RichLimits.h"
 
 namespace kelvo {
 
 StyledTextBuilder::StyledTextBuilder(QTextDocument& text) : text_(text) {
     text_.clear();
+    // Nothing written here is undone; and in one edit block the document does not scan its
+    // frames and tables again after every insertion.
+    text_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&text_);
+    editBlock_ = cursor_;
+    editBlock_.beginEditBlock();
+}
+
+StyledTextBuilder::~StyledTextBuilder() {
+    editBlock_.endEditBlock();
 }
 
 void StyledTextBuilder::count(long long paragraphs) {
@@ -21,11 +33,13 @@ void StyledTextBuilder::openParagraph() {
     if (paragraphOpen_) {
         return;
     }
-    count(1);
     if (firstParagraph_) {
+        // A paragraph that is already there: the document's first, a cell's, or the one
+        // after a table, each counted when it was made.
         cursor_.setBlockFormat(pendingFormat_);
         firstParagraph_ = false;
     } else {
+        count(1);
         cursor_.insertBlock(pendingFormat_, QTextCharFormat());
     }
     paragraphOpen_ = true;
@@ -73,9 +87,24 @@ QTextTable* StyledTextBuilder::insertTable(int rows, int columns, const QTextTab
     return cursor_.insertTable(rows, columns, format);
 }
 
-void StyledTextBuilder::appendRows(QTextTable& table, int rows) {
-    count(static_cast<long long>(rows) * table.columns());
-    table.appendRows(rows);
+void StyledTextBuilder::ensureRows(QTextTable& table, int rows) {
+    if (table.rows() >= rows) {
+        return;
+    }
+    const long long columns = table.columns();
+    int grown = std::max(rows, 2 * table.rows());
+    if ((grown - table.rows()) * columns > RichLimits::maxParagraphs - paragraphs_) {
+        grown = rows;  // past the limit only when the rows wanted are
+    }
+    count((grown - table.rows()) * columns);
+    table.appendRows(grown - table.rows());
+}
+
+void StyledTextBuilder::trimRows(QTextTable& table, int rows) {
+    if (rows >= 1 && table.rows() > rows) {
+        paragraphs_ -= (table.rows() - rows) * table.columns();
+        table.removeRows(rows, table.rows() - rows);
+    }
 }
 
 void StyledTextBuilder::appendColumns(QTextTable& table, int columns) {

@@ -14,6 +14,9 @@ class StyledTextBuilder {
   public:
     /// Clears `text` and writes into it from the start.
     explicit StyledTextBuilder(QTextDocument& text);
+    ~StyledTextBuilder();
+    StyledTextBuilder(const StyledTextBuilder&) = delete;
+    StyledTextBuilder& operator=(const StyledTextBuilder&) = delete;
 
     /// Appends `characters` with `format` to the current paragraph. Newlines and paragraph
     /// separators inside become line breaks, so that paragraphs are made only by
@@ -32,8 +35,11 @@ class StyledTextBuilder {
     /// Ends the open paragraph and puts a table of `rows` by `columns` after what was
     /// written; every cell counts as a paragraph. Throws ConvertError past the limit.
     QTextTable* insertTable(int rows, int columns, const QTextTableFormat& format);
-    /// Adds `rows` rows at the end of `table`, under the same limit.
-    void appendRows(QTextTable& table, int rows);
+    /// Gives `table` at least `rows` rows, under the same limit; it grows ahead, so that a
+    /// long table is not copied again for every row.
+    void ensureRows(QTextTable& table, int rows);
+    /// Removes the rows of `table` from `rows` on, grown ahead and not used.
+    void trimRows(QTextTable& table, int rows);
     /// Adds `columns` columns at the right of `table`, under the same limit.
     void appendColumns(QTextTable& table, int columns);
     /// Writes on in `cell`, whose first paragraph is its own empty one.
@@ -48,6 +54,7 @@ class StyledTextBuilder {
 
     QTextDocument& text_;
     QTextCursor cursor_;
+    QTextCursor editBlock_;
     QTextBlockFormat pendingFormat_;
     int paragraphs_ = 0;
     bool firstParagraph_ = true;

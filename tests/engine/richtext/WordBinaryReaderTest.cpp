@@ -1,0 +1,137 @@
+// Legacy Word documents keep their structure: table cells, page breaks, footnotes, headers
+// and footers, lists and pictures.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+
+#include "RichTextQueries.h"
+#include "engine/richtext/LayoutUnits.h"
+#include "engine/richtext/PageFrame.h"
+#include "tests/support/TestData.h"
+
+namespace kelvo::test {
+namespace {
+
+const std::filesystem::path structure = dataFile("documents/lo_structure.doc");
+
+QTextBlock blockWith(const QTextDocument& text, const QString& needle) {
+    const QTextCursor found = text.find(needle);
+    EXPECT_FALSE(found.isNull()) << needle.toStdString();
+    return found.block();
+}
+
+QString cellText(QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+TEST(WordBinaryReader, CellMarksBecomeATableOnItsGrid) {
+    const auto text = readRich(structure);
+    QTextTable* table = QTextCursor(blockWith(*text, "Apples")).currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 3);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(cellText(*table, 0, 0), "Name");
+    EXPECT_EQ(cellText(*table, 0, 1), "Qty");
+    EXPECT_EQ(cellText(*table, 1, 2), "Tall");
+    EXPECT_EQ(cellText(*table, 2, 0), "Wide across two");
+    EXPECT_EQ(table->cellAt(2, 0).columnSpan(), 2);
+    EXPECT_EQ(table->cellAt(1, 2).rowSpan(), 2);
+    EXPECT_EQ(table->cellAt(1, 0).format().background().color(), QColor("#ffff00"));
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_NEAR(widths[0].rawValue(), 50, 1);
+    EXPECT_EQ(QTextCursor(blockWith(*text, "Picture:")).currentTable(), nullptr);
+    EXPECT_EQ(QTextCursor(blockWith(*text, "Roman two")).currentTable(), nullptr);
+}
+
+TEST(WordBinaryReader, PageBreaksStartTheirParagraphsOnNewPages) {
+    const auto text = readRich(structure);
+    for (const char* page : {"Second page starts", "Third page starts"}) {
+        EXPECT_TRUE(blockWith(*text, page).blockFormat().pageBreakPolicy() &
+                    QTextFormat::PageBreak_AlwaysBefore)
+            << page;
+    }
+    EXPECT_FALSE(blockWith(*text, "Noted sentence").blockFormat().pageBreakPolicy() &
+                 QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST(WordBinaryReader, FootnotesAreMarkedAndFollowTheText) {
+    const auto text = readRich(structure);
+    const std::string plain = plainOf(*text);
+    EXPECT_NE(plain.find("Noted sentence1 ends here."), std::string::npos) << plain;
+    const std::size_t note = plain.find("1 The footnote body.");
+    ASSERT_NE(note, std::string::npos) << plain;
+    EXPECT_GT(note, plain.find("Third page starts here"));
+    EXPECT_EQ(formatOf(*text, "1 ends").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(*text, "1 The footnote").verticalAlignment(),
+              QTextCharFormat::AlignSuperScript);
+}
+
+TEST(WordBinaryReader, HeaderAndFooterKeepTheirPageFields) {
+    const auto text = readRich(structure);
+    const PageFrame frame = pageFrameOf(*text);
+    QTextDocument header;
+    header.setHtml(frame.headerHtml);
+    EXPECT_EQ(header.toPlainText(), QStringLiteral(u"Structure header page \uE000 of \uE001"));
+    QTextDocument footer;
+    footer.setHtml(frame.footerHtml);
+    EXPECT_EQ(footer.toPlainText(), "Structure footer");
+}
+
+TEST(WordBinaryReader, ListsAreQtListsIndentedByLevel) {
+    const auto text = readRich(structure);
+    struct Case {
+        const char* item;
+        QTextListFormat::Style style;
+        int indent;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"Alpha item", QTextListFormat::ListDisc, 1, ""},
+        {"Nested beta", QTextListFormat::ListCircle, 2, ""},
+        {"First letter", QTextListFormat::ListLowerAlpha, 1, ")"},
+        {"Roman two", QTextListFormat::ListUpperRoman, 1, "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QTextBlock block = blockWith(*text, c.item);
+        ASSERT_NE(block.textList(), nullptr);
+        EXPECT_EQ(block.textList()->format().style(), c.style);
+        EXPECT_EQ(block.textList()->format().indent(), c.indent);
+        if (*c.suffix) {
+            EXPECT_EQ(block.textList()->format().numberSuffix(), c.suffix);
+        }
+    }
+    const QTextBlock second = blockWith(*text, "Second letter");
+    EXPECT_EQ(second.textList()->itemNumber(second), 1);
+    EXPECT_EQ(blockWith(*text, "Alpha item").textList(), blockWith(*text, "Gamma item").textList());
+}
+
+TEST(WordBinaryReader, InlinePictureComesFromTheDrawingStoreAtItsSize) {
+    const auto text = readRich(structure);
+    const QTextBlock block = blockWith(*text, "Picture:");
+    QTextImageFormat picture;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat()) {
+            picture = it.fragment().charFormat().toImageFormat();
+        }
+    }
+    ASSERT_TRUE(picture.isValid());
+    EXPECT_NEAR(picture.width(), 144 * layoutUnitsPerPoint, 1);
+    EXPECT_NEAR(picture.height(), 72 * layoutUnitsPerPoint, 1);
+    const QImage image =
+        text->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
+    ASSERT_EQ(image.size(), QSize(80, 40));
+    EXPECT_EQ(QColor(image.pixel(40, 20)), QColor(200, 30, 30));
+}
+
+}  // namespace
+}  // namespace kelvo::test
