@@ -68,9 +68,12 @@ std::optional<QTextImageFormat> DocumentPictures::add(const QString& name, const
                           keptPixelsPerInch / pointsPerInch);
     const QSize decoded(std::max(1, static_cast<int>(std::ceil(stored.width() * scale))),
                         std::max(1, static_cast<int>(std::ceil(stored.height() * scale))));
+    // Most decoders read the whole picture before scaling it, so it must fit as stored.
+    const std::uint64_t storedPixels =
+        static_cast<std::uint64_t>(stored.width()) * static_cast<std::uint64_t>(stored.height());
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(decoded.width()) * static_cast<std::uint64_t>(decoded.height());
-    if (pixels > pixelsLeft_) {
+    if (storedPixels > pixelsLeft_ || pixels > pixelsLeft_) {
         return std::nullopt;
     }
     if (decoded != stored) {

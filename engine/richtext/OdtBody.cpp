@@ -121,12 +121,19 @@ void OdtBody::joinList(const QString& paragraphStyle) {
     }
     list.itemStarted = true;
     const QTextBlock block = out_.paragraph();
+    if (list.style.isEmpty()) {
+        list.style = styles_.listStyleOf(paragraphStyle);
+    }
+    if (!list.object && list.continues) {
+        // A list that goes on numbering where the last one of its style and level stopped.
+        const auto last = lastLists_.find({list.style, level});
+        if (last != lastLists_.end()) {
+            list.object = last->second;
+        }
+    }
     if (list.object) {
         list.object->add(block);
         return;
-    }
-    if (list.style.isEmpty()) {
-        list.style = styles_.listStyleOf(paragraphStyle);
     }
     const OdtListLevel definition = styles_.listLevel(list.style, std::min(level, 10));
     QTextListFormat format;
@@ -135,6 +142,7 @@ void OdtBody::joinList(const QString& paragraphStyle) {
     format.setNumberPrefix(definition.prefix);
     format.setNumberSuffix(definition.suffix);
     list.object = QTextCursor(block).createList(format);
+    lastLists_[{list.style, level}] = list.object;
 }
 
 void OdtBody::startParagraph(const QString& style, int headingLevel) {
@@ -530,7 +538,9 @@ void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
             if (style.isEmpty() && !lists_.empty()) {
                 style = lists_.back().style;
             }
-            lists_.push_back({lists_.size() < 10 ? style : QString(), nullptr, false});
+            const bool continues = reader.attribute(u"text:continue-numbering") == u"true" ||
+                                   !reader.attribute(u"text:continue-list").isEmpty();
+            lists_.push_back({lists_.size() < 10 ? style : QString(), nullptr, false, continues});
         } else if (name == u"text:list-item" || name == u"text:list-header") {
             if (!lists_.empty()) {
                 lists_.back().itemStarted = name == u"text:list-header";

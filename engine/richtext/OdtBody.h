@@ -40,6 +40,7 @@ class OdtBody {
         QString style;
         QTextList* object = nullptr;
         bool itemStarted = false;
+        bool continues = false;  // numbers on from the last list of its style
     };
     struct Merge {
         int row, column, rows, columns;
@@ -92,6 +93,7 @@ class OdtBody {
     std::vector<std::pair<int, QString>> links_;  // depth, target
     std::vector<std::pair<int, RunLook>> spans_;  // depth, look
     std::vector<List> lists_;
+    std::map<std::pair<QString, int>, QTextList*> lastLists_;  // by style and level
     std::optional<Table> table_;
     int flattenedTables_ = 0;  // tables inside a cell, read as its paragraphs
     std::vector<Frame> frames_;

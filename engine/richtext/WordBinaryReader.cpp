@@ -1,9 +1,12 @@
 #include "WordBinaryReader.h"
 
+#include <gsf/gsf-doc-meta-data.h>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
+#include <gsf/gsf-meta-names.h>
+#include <gsf/gsf-msole-utils.h>
 
 #include <QColor>
 #include <QTextList>
@@ -63,6 +66,28 @@ constexpr double defaultColumn = 451;
 // header, even footer, odd footer, first header, first footer.
 constexpr std::size_t oddHeaderStory = 7;
 constexpr std::size_t oddFooterStory = 9;
+
+using MetaData = Owned<GsfDocMetaData, g_object_unref>;
+
+/// The title in the document's summary information, empty when it states none.
+QString titleOf(GsfInfile* file) {
+    const Input summary(gsf_infile_child_by_name(file, "\x05SummaryInformation"));
+    if (!summary ||
+        gsf_input_size(summary.get()) > static_cast<gsf_off_t>(RichLimits::maxPartBytes)) {
+        return {};
+    }
+    const MetaData meta(gsf_doc_meta_data_new());
+    const Error failed(gsf_doc_meta_data_read_from_msole(meta.get(), summary.get()));
+    if (failed) {
+        return {};
+    }
+    GsfDocProp* title = gsf_doc_meta_data_lookup(meta.get(), GSF_META_NAME_TITLE);
+    const GValue* value = title ? gsf_doc_prop_get_val(title) : nullptr;
+    if (!value || !G_VALUE_HOLDS_STRING(value) || !g_value_get_string(value)) {
+        return {};
+    }
+    return QString::fromUtf8(g_value_get_string(value)).simplified();
+}
 
 /// The whole of stream `name` in `file`, or nullopt when there is none.
 std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
@@ -819,6 +844,10 @@ void WordBinaryReader::read(std::string_view bytes, QTextDocument& text) {
     }
     const std::optional<std::string> data = streamOf(file.get(), "Data");
     readWord97(document, Bytes(*tableStream), data ? &*data : nullptr, text);
+    const QString title = titleOf(file.get());
+    if (!title.isEmpty()) {
+        text.setMetaInformation(QTextDocument::DocumentTitle, title);
+    }
 }
 
 }  // namespace kelvo

@@ -4,11 +4,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextTable>
 
+#include "PictureFixtures.h"
 #include "RichTextQueries.h"
 #include "engine/core/ConvertError.h"
 #include "engine/richtext/LayoutUnits.h"
@@ -199,34 +201,56 @@ const char* const contentHead =
 <office:body><office:text>)";
 const char* const contentTail = "</office:text></office:body></office:document-content>";
 
-std::string pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 TEST(OdtReader, PicturesOutsideThePackageOrUndecodableAreLeftOut) {
     TempFolder folder;
-    folder.write("beside.png", pngBytes(4, 4));
+    folder.write("beside.png", bluePng(4, 4));
     const std::string frame =
         R"(<draw:frame svg:width="1in" svg:height="1in"><draw:image xlink:href=")";
     const std::string end = R"("/></draw:frame>)";
     const std::string content = std::string(contentHead) + "<text:p>Start " + frame +
                                 "../beside.png" + end + frame + "/etc/passwd" + end + frame +
                                 "file:///" + (folder / "beside.png").string() + end + frame +
-                                "Pictures/broken.png" + end + frame + "Pictures/good.png" + end +
-                                " end</text:p>" + contentTail;
-    const auto file =
-        folder.write("links.odt", odtWith(content, {{"Pictures/broken.png", "not a picture"},
-                                                    {"Pictures/good.png", pngBytes(8, 8)}}));
+                                "Pictures/broken.png" + end + frame + "Pictures/vast.png" + end +
+                                frame + "Pictures/huge.png" + end + frame + "Pictures/good.png" +
+                                end + " end</text:p>" + contentTail;
+    // Besides: a picture of ten billion pixels, and one larger than a part may unpack to.
+    const auto file = folder.write(
+        "links.odt", odtWith(content, {{"Pictures/broken.png", "not a picture"},
+                                       {"Pictures/vast.png", claimedPng(100000)},
+                                       {"Pictures/huge.png", std::string(65u << 20, '\0')},
+                                       {"Pictures/good.png", bluePng(8, 8)}}));
+    QByteArray vast = QByteArray::fromStdString(claimedPng(100000));
+    QBuffer claim(&vast);
+    ASSERT_EQ(QImageReader(&claim).size(), QSize(100000, 100000));  // the claim is believed
     const auto text = readRich(file);
     EXPECT_EQ(imageCount(*text), 1);
     EXPECT_NE(plainOf(*text).find("Start"), std::string::npos);
     EXPECT_NE(plainOf(*text).find("end"), std::string::npos);
+}
+
+TEST(OdtReader, InterruptedListNumbersOnWhenItSaysSo) {
+    TempFolder folder;
+    const std::string content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0">
+<office:automatic-styles><text:list-style style:name="N">
+ <text:list-level-style-number text:level="1" style:num-format="1" style:num-suffix="."/>
+</text:list-style></office:automatic-styles>
+<office:body><office:text>
+ <text:list text:style-name="N"><text:list-item><text:p>one</text:p></text:list-item></text:list>
+ <text:p>between</text:p>
+ <text:list text:style-name="N" text:continue-numbering="true"><text:list-item><text:p>two</text:p></text:list-item></text:list>
+ <text:list text:style-name="N"><text:list-item><text:p>again</text:p></text:list-item></text:list>
+</office:text></office:body></office:document-content>)";
+    const auto text = readRich(folder.write("numbers.odt", odtWith(content)));
+    const QTextBlock two = blockWith(*text, "two");
+    ASSERT_NE(two.textList(), nullptr);
+    EXPECT_EQ(two.textList()->itemNumber(two), 1);  // shown as "2."
+    const QTextBlock again = blockWith(*text, "again");
+    ASSERT_NE(again.textList(), nullptr);
+    EXPECT_EQ(again.textList()->itemNumber(again), 0);
+    EXPECT_EQ(blockWith(*text, "between").textList(), nullptr);
 }
 
 TEST(OdtReader, WideTablesAndDeepCellsStayBounded) {

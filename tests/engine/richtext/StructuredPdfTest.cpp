@@ -74,7 +74,7 @@ TEST_P(StructuredPdf, KeepsPagesTitleTableRowsAndPictures) {
 INSTANTIATE_TEST_SUITE_P(
     LibreOffice, StructuredPdf,
     ::testing::Values(Printed{"documents/lo_structure.odt", 3, "Quarterly Structure Report", 1},
-                      Printed{"documents/lo_structure.doc", 3, "", 1}),
+                      Printed{"documents/lo_structure.doc", 3, "Quarterly Structure Report", 1}),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param.fixture).extension().string().substr(1);
         return name;

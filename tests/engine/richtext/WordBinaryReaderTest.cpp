@@ -133,5 +133,13 @@ TEST(WordBinaryReader, InlinePictureComesFromTheDrawingStoreAtItsSize) {
     EXPECT_EQ(QColor(image.pixel(40, 20)), QColor(200, 30, 30));
 }
 
+TEST(WordBinaryReader, TitleComesFromTheSummaryInformation) {
+    EXPECT_EQ(readRich(dataFile("documents/poi_SampleDoc.doc"))
+                  ->metaInformation(QTextDocument::DocumentTitle),
+              "Test Document");
+    EXPECT_EQ(readRich(structure)->metaInformation(QTextDocument::DocumentTitle),
+              "Quarterly Structure Report");
+}
+
 }  // namespace
 }  // namespace kelvo::test
