@@ -252,8 +252,31 @@ void TextWriter::startNote(int number) {
 }
 
 void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* run, char16_t code) {
+    const ParagraphRun* const own = paragraph;  // the run itself, as add() compares runs
     QTextBlockFormat block;
     block.setHeadingLevel(styles_.headingLevel(paragraph ? paragraph->style : 0));
+    // The style's paragraph properties, then the paragraph's own.
+    ParagraphRun merged;
+    if (paragraph) {
+        merged = styles_.paragraph(paragraph->style);
+        const auto take = [](auto& into, const auto& from) {
+            if (from) {
+                into = from;
+            }
+        };
+        take(merged.alignment, paragraph->alignment);
+        take(merged.left, paragraph->left);
+        take(merged.right, paragraph->right);
+        take(merged.firstLine, paragraph->firstLine);
+        take(merged.before, paragraph->before);
+        take(merged.after, paragraph->after);
+        if (paragraph->list > 0) {
+            merged.list = paragraph->list;
+            merged.level = paragraph->level;
+        }
+        merged.pageBreakBefore = merged.pageBreakBefore || paragraph->pageBreakBefore;
+        paragraph = &merged;
+    }
     if (paragraph) {
         if (paragraph->alignment) {
             block.setAlignment(*paragraph->alignment);
@@ -291,7 +314,7 @@ void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* ru
         // A marker Qt cannot number itself ("1.2.a"): written as text, the level indented.
         flush();
         pendingRun_ = run;
-        pendingParagraph_ = paragraph;
+        pendingParagraph_ = own;
         pending_ = lists_.nextMarker(paragraph->list, paragraph->level);
         if (!pending_.isEmpty()) {
             block.setIndent(paragraph->level + 1);

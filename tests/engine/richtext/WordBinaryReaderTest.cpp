@@ -133,6 +133,20 @@ TEST(WordBinaryReader, InlinePictureComesFromTheDrawingStoreAtItsSize) {
     EXPECT_EQ(QColor(image.pixel(40, 20)), QColor(200, 30, 30));
 }
 
+TEST(WordBinaryReader, ParagraphsTakeTheirStylesSpacingAndTheirOwnAlignment) {
+    const auto text = readRich(structure);
+    const QTextBlockFormat centred = blockWith(*text, "Centred opening").blockFormat();
+    EXPECT_EQ(centred.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_NEAR(centred.topMargin(), 12 * layoutUnitsPerPoint, 0.5);
+    const QTextBlockFormat indented = blockWith(*text, "Indented justified").blockFormat();
+    EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_NEAR(indented.leftMargin(), 72 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(indented.textIndent(), -18 * layoutUnitsPerPoint, 0.5);
+    // Word's own document: the spacing after its paragraphs comes from their style.
+    const auto sample = readRich(dataFile("documents/poi_HeaderFooterUnicode.doc"));
+    EXPECT_GT(blockWith(*sample, "Firstly, some currency").blockFormat().bottomMargin(), 0);
+}
+
 TEST(WordBinaryReader, TitleComesFromTheSummaryInformation) {
     EXPECT_EQ(readRich(dataFile("documents/poi_SampleDoc.doc"))
                   ->metaInformation(QTextDocument::DocumentTitle),
