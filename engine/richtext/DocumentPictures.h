@@ -36,6 +36,9 @@ class DocumentPictures {
     std::optional<QTextImageFormat> addPlaceholder(const QString& name, QSizeF shown,
                                                    const QString& description, double column);
 
+    /// How many pictures were added: a number to name the next one by.
+    int added() const { return added_; }
+
   private:
     std::optional<QTextImageFormat> formatFor(const QString& name, QSizeF points,
                                               double column) const;

@@ -436,7 +436,7 @@ void OdtBody::endFrame() {
     }
     const std::optional<QTextImageFormat> box = pictures_.addPlaceholder(
         QStringLiteral("odt:") + frame.vectorPart + QStringLiteral("#box") +
-            QString::number(frame.depth) + u'-' + QString::number(text_.characterCount()),
+            QString::number(pictures_.added()),
         *frame.size, frame.description.isEmpty() ? frame.name : frame.description,
         table_ ? cellColumnWidth() : column_);
     if (box) {

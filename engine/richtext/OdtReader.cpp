@@ -29,9 +29,10 @@ double columnOf(const OdtPageLayout& layout) {
 }
 
 /// The header and footer of master page `master` in styles.xml as Qt HTML, with the page
-/// fields as PageFrame's characters.
+/// fields as PageFrame's characters. Their pictures are resources of the body's text.
 std::pair<QString, QString> headerAndFooter(const QByteArray& stylesXml, const QString& master,
-                                            const ZipArchive& archive, double column) {
+                                            const ZipArchive& archive, DocumentPictures& pictures,
+                                            double column) {
     OdtStyles styles;
     styles.load(stylesXml);
     QString header, footer;
@@ -48,7 +49,6 @@ std::pair<QString, QString> headerAndFooter(const QByteArray& stylesXml, const Q
                    reader.attribute(u"style:display") != u"false") {
             const bool isHeader = name == u"style:header";
             QTextDocument part;
-            DocumentPictures pictures(part);
             OdtBody body(styles, archive, part, pictures, column);
             body.writePageFields();
             body.read(reader, reader.depth());
@@ -141,7 +141,7 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     frame.margins = layout.margins;
     if (!stylesXml.isEmpty() && !master.isEmpty()) {
         std::tie(frame.headerHtml, frame.footerHtml) =
-            headerAndFooter(stylesXml, master, archive, column);
+            headerAndFooter(stylesXml, master, archive, pictures, column);
     }
     // The header and footer stand inside the page's margins, the body below and above them.
     if (frame.margins) {

@@ -228,6 +228,42 @@ TEST(OdtReader, PicturesOutsideThePackageOrUndecodableAreLeftOut) {
     EXPECT_NE(plainOf(*text).find("end"), std::string::npos);
 }
 
+TEST(OdtReader, VectorPictureIsAGreyBoxOfItsSize) {
+    TempFolder folder;
+    const std::string content =
+        std::string(contentHead) +
+        R"(<text:p>Chart <draw:frame svg:width="2in" svg:height="1in" draw:name="Object 1">)"
+        R"(<draw:image xlink:href="./Pictures/chart.wmf"/><svg:title>Sales chart</svg:title>)"
+        R"(</draw:frame> after</text:p>)" +
+        contentTail;
+    const auto text = readRich(folder.write(
+        "chart.odt", odtWith(content, {{"Pictures/chart.wmf", std::string("\xD7\xCD\xC6\x9A"
+                                                                          "metafile",
+                                                                          12)}})));
+    const QTextBlock block = blockWith(*text, "Chart");
+    QTextImageFormat box;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat()) {
+            box = it.fragment().charFormat().toImageFormat();
+        }
+    }
+    ASSERT_TRUE(box.isValid());
+    EXPECT_NEAR(box.width(), 144 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(box.height(), 72 * layoutUnitsPerPoint, 0.5);
+    const QImage image =
+        text->resource(QTextDocument::ImageResource, QUrl(box.name())).value<QImage>();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(0xE8, 0xE8, 0xE8));
+    // The description is written in the box: some pixels are darker than the grey.
+    bool written = false;
+    for (int y = 0; y < image.height() && !written; ++y) {
+        for (int x = 0; x < image.width() && !written; ++x) {
+            written = qGray(image.pixel(x, y)) < 0x90;
+        }
+    }
+    EXPECT_TRUE(written);
+}
+
 TEST(OdtReader, InterruptedListNumbersOnWhenItSaysSo) {
     TempFolder folder;
     const std::string content = R"(<?xml version="1.0" encoding="UTF-8"?>
