@@ -259,22 +259,8 @@ void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* ru
     ParagraphRun merged;
     if (paragraph) {
         merged = styles_.paragraph(paragraph->style);
-        const auto take = [](auto& into, const auto& from) {
-            if (from) {
-                into = from;
-            }
-        };
-        take(merged.alignment, paragraph->alignment);
-        take(merged.left, paragraph->left);
-        take(merged.right, paragraph->right);
-        take(merged.firstLine, paragraph->firstLine);
-        take(merged.before, paragraph->before);
-        take(merged.after, paragraph->after);
-        if (paragraph->list > 0) {
-            merged.list = paragraph->list;
-            merged.level = paragraph->level;
-        }
-        merged.pageBreakBefore = merged.pageBreakBefore || paragraph->pageBreakBefore;
+        overlayParagraph(merged, *paragraph);
+        merged.style = paragraph->style;
         paragraph = &merged;
     }
     if (paragraph) {

@@ -168,6 +168,25 @@ std::vector<RowCell> rowCellsOf(std::string_view operand) {
 
 }  // namespace
 
+void overlayParagraph(ParagraphRun& into, const ParagraphRun& over) {
+    const auto take = [](auto& to, const auto& from) {
+        if (from) {
+            to = from;
+        }
+    };
+    take(into.alignment, over.alignment);
+    take(into.left, over.left);
+    take(into.right, over.right);
+    take(into.firstLine, over.firstLine);
+    take(into.before, over.before);
+    take(into.after, over.after);
+    if (over.list > 0) {
+        into.list = over.list;
+        into.level = over.level;
+    }
+    into.pageBreakBefore = into.pageBreakBefore || over.pageBreakBefore;
+}
+
 void applyParagraphSprms(std::string_view grpprl, ParagraphRun& run) {
     std::vector<std::optional<QColor>> shading;
     forEachSprm(grpprl, [&](uint16_t sprm, std::string_view operand) {

@@ -77,6 +77,10 @@ void forEachSprm(std::string_view grpprl,
 /// Applies the character modifiers of `grpprl` to `run`.
 void applyCharSprms(std::string_view grpprl, CharRun& run);
 
+/// Replaces in `into` the paragraph properties (alignment, indents, spacing, list, page break)
+/// that `over` states.
+void overlayParagraph(ParagraphRun& into, const ParagraphRun& over);
+
 /// Applies the paragraph and table modifiers of `grpprl` to `run`.
 void applyParagraphSprms(std::string_view grpprl, ParagraphRun& run);
 

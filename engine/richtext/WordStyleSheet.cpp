@@ -105,23 +105,7 @@ ParagraphRun StyleSheet::paragraph(int index) const {
     }
     ParagraphRun result;
     for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
-        const ParagraphRun& own = (*style)->paragraph;
-        const auto take = [](auto& into, const auto& from) {
-            if (from) {
-                into = from;
-            }
-        };
-        take(result.alignment, own.alignment);
-        take(result.left, own.left);
-        take(result.right, own.right);
-        take(result.firstLine, own.firstLine);
-        take(result.before, own.before);
-        take(result.after, own.after);
-        if (own.list > 0) {
-            result.list = own.list;
-            result.level = own.level;
-        }
-        result.pageBreakBefore = result.pageBreakBefore || own.pageBreakBefore;
+        overlayParagraph(result, (*style)->paragraph);
     }
     return result;
 }

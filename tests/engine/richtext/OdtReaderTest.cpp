@@ -25,12 +25,6 @@ namespace {
 
 const std::filesystem::path structure = dataFile("documents/lo_structure.odt");
 
-QTextBlock blockWith(const QTextDocument& text, const QString& needle) {
-    const QTextCursor found = text.find(needle);
-    EXPECT_FALSE(found.isNull()) << needle.toStdString();
-    return found.block();
-}
-
 QTextTable* firstTable(const QTextDocument& text) {
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         if (QTextTable* table = QTextCursor(block).currentTable()) {
@@ -38,13 +32,6 @@ QTextTable* firstTable(const QTextDocument& text) {
         }
     }
     return nullptr;
-}
-
-QString cellText(QTextTable& table, int row, int column) {
-    const QTextTableCell cell = table.cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
 }
 
 int imageCount(const QTextDocument& text) {
@@ -155,12 +142,7 @@ TEST(OdtReader, PictureIsShownAtItsFrameSize) {
     const auto text = readRich(structure);
     const QTextCursor found = text->find("Picture:");
     ASSERT_FALSE(found.isNull());
-    QTextImageFormat picture;
-    for (auto it = found.block().begin(); !it.atEnd(); ++it) {
-        if (it.fragment().charFormat().isImageFormat()) {
-            picture = it.fragment().charFormat().toImageFormat();
-        }
-    }
+    const QTextImageFormat picture = pictureIn(found.block());
     ASSERT_TRUE(picture.isValid());
     EXPECT_TRUE(found.block().text().endsWith("after it.")) << found.block().text().toStdString();
     EXPECT_NEAR(picture.width(), 144 * layoutUnitsPerPoint, 0.5);  // 2 by 1 inches
@@ -240,13 +222,7 @@ TEST(OdtReader, VectorPictureIsAGreyBoxOfItsSize) {
         "chart.odt", odtWith(content, {{"Pictures/chart.wmf", std::string("\xD7\xCD\xC6\x9A"
                                                                           "metafile",
                                                                           12)}})));
-    const QTextBlock block = blockWith(*text, "Chart");
-    QTextImageFormat box;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().charFormat().isImageFormat()) {
-            box = it.fragment().charFormat().toImageFormat();
-        }
-    }
+    const QTextImageFormat box = pictureIn(blockWith(*text, "Chart"));
     ASSERT_TRUE(box.isValid());
     EXPECT_NEAR(box.width(), 144 * layoutUnitsPerPoint, 0.5);
     EXPECT_NEAR(box.height(), 72 * layoutUnitsPerPoint, 0.5);

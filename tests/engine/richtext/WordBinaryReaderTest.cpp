@@ -19,19 +19,6 @@ namespace {
 
 const std::filesystem::path structure = dataFile("documents/lo_structure.doc");
 
-QTextBlock blockWith(const QTextDocument& text, const QString& needle) {
-    const QTextCursor found = text.find(needle);
-    EXPECT_FALSE(found.isNull()) << needle.toStdString();
-    return found.block();
-}
-
-QString cellText(QTextTable& table, int row, int column) {
-    const QTextTableCell cell = table.cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
-}
-
 TEST(WordBinaryReader, CellMarksBecomeATableOnItsGrid) {
     const auto text = readRich(structure);
     QTextTable* table = QTextCursor(blockWith(*text, "Apples")).currentTable();
@@ -117,13 +104,7 @@ TEST(WordBinaryReader, ListsAreQtListsIndentedByLevel) {
 
 TEST(WordBinaryReader, InlinePictureComesFromTheDrawingStoreAtItsSize) {
     const auto text = readRich(structure);
-    const QTextBlock block = blockWith(*text, "Picture:");
-    QTextImageFormat picture;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().charFormat().isImageFormat()) {
-            picture = it.fragment().charFormat().toImageFormat();
-        }
-    }
+    const QTextImageFormat picture = pictureIn(blockWith(*text, "Picture:"));
     ASSERT_TRUE(picture.isValid());
     EXPECT_NEAR(picture.width(), 144 * layoutUnitsPerPoint, 1);
     EXPECT_NEAR(picture.height(), 72 * layoutUnitsPerPoint, 1);
