@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +15,7 @@
 #include "RichTextQueries.h"
 #include "engine/richtext/LayoutUnits.h"
 #include "engine/richtext/PageFrame.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
 namespace kelvo::test {
@@ -134,6 +138,32 @@ TEST(WordBinaryReader, TitleComesFromTheSummaryInformation) {
               "Test Document");
     EXPECT_EQ(readRich(structure)->metaInformation(QTextDocument::DocumentTitle),
               "Quarterly Structure Report");
+}
+
+// Damage anywhere in the table stream or the text (each byte of a stride set to 0xFF, or the
+// file cut short) ends in the text or a sentence, never in a crash or a hang.
+TEST(WordBinaryReader, DamagedCopiesReadOrFailWithASentence) {
+    std::ifstream in(structure, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(original.size(), 4096u);
+    TempFolder folder;
+    int read = 0;
+    for (std::size_t at = 512; at < original.size(); at += 97) {
+        std::string damaged = original;
+        damaged[at] = '\xFF';
+        damaged[at + 1 < damaged.size() ? at + 1 : at] = '\x7F';
+        const auto file = folder.write("damaged.doc", damaged);
+        const std::string failure = readFailure(file);
+        read += failure == "no error";
+        EXPECT_TRUE(failure == "no error" || failure.starts_with("This ")) << at << ": " << failure;
+    }
+    for (std::size_t length = 1024; length < original.size(); length += 1500) {
+        const std::string failure =
+            readFailure(folder.write("short.doc", original.substr(0, length)));
+        EXPECT_TRUE(failure == "no error" || failure.starts_with("This "))
+            << length << ": " << failure;
+    }
+    EXPECT_GT(read, 0);  // most damage leaves text to read
 }
 
 }  // namespace
