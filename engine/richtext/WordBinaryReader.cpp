@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "../core/ConvertError.h"
@@ -135,8 +134,11 @@ class TextWriter {
             out_.endParagraph();
         }
     }
-    /// The character positions of the main text's note references, each numbered in turn.
-    void setNoteReferences(std::set<uint32_t> positions) { noteReferences_ = std::move(positions); }
+    /// The number of the note whose reference mark stands at each character position of the
+    /// main text.
+    void setNoteReferences(std::map<uint32_t, int> numbers) {
+        noteReferences_ = std::move(numbers);
+    }
     /// Starts the text of note `number` in a paragraph of its own.
     void startNote(int number);
     /// Writes PAGE and NUMPAGES fields as PageFrame's field characters.
@@ -188,8 +190,7 @@ class TextWriter {
     QString pendingHref_;
     bool pageBreakPending_ = false;
     bool pageFields_ = false;
-    std::set<uint32_t> noteReferences_;
-    int notesCited_ = 0;
+    std::map<uint32_t, int> noteReferences_;
     int currentNote_ = 0;
     std::function<void(const CharRun*, const Placed&)> showPicture_;
     std::map<std::pair<uint32_t, int>, QTextList*> textLists_;  // by list id and level
@@ -557,8 +558,9 @@ void TextWriter::add(const Placed& placed) {
             if (currentNote_ > 0) {
                 addMark(QString::number(currentNote_));
                 pending_.append(u' ');
-            } else if (noteReferences_.count(placed.cp)) {
-                addMark(QString::number(++notesCited_));
+            } else if (const auto note = noteReferences_.find(placed.cp);
+                       note != noteReferences_.end()) {
+                addMark(QString::number(note->second));
             }
             return;
         case 0x01:  // an inline picture
@@ -730,23 +732,47 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
     writer.setPictures([&](const CharRun* run, const Placed& placed) {
         showPicture(found, run, placed, mainText, writer, pictures);
     });
-    const std::vector<uint32_t> references =
-        plcPositions(table, document.u32(0xAA), document.u32(0xAE), 2);
-    if (!references.empty()) {
-        writer.setNoteReferences({references.begin(), references.end() - 1});
+    // Footnotes, then endnotes, numbered in that order; their texts follow the main text.
+    struct NoteStory {
+        std::vector<uint32_t> references;
+        std::vector<uint32_t> texts;
+        uint32_t start;
+        uint32_t length;
+    };
+    const uint32_t ccpEdn = document.u32(0x60);
+    const uint32_t endnoteStart =
+        ccpText + ccpFtn + ccpHdd + document.u32(0x58) + document.u32(0x5C);
+    const NoteStory kinds[] = {
+        {plcPositions(table, document.u32(0xAA), document.u32(0xAE), 2),
+         plcPositions(table, document.u32(0xB2), document.u32(0xB6), 0), ccpText, ccpFtn},
+        {plcPositions(table, document.u32(0x20A), document.u32(0x20E), 2),
+         plcPositions(table, document.u32(0x212), document.u32(0x216), 0), endnoteStart, ccpEdn},
+    };
+    std::map<uint32_t, int> numbers;
+    int number = 0;
+    for (const NoteStory& kind : kinds) {
+        for (std::size_t i = 0; i + 1 < kind.references.size(); ++i) {
+            numbers[kind.references[i]] = ++number;
+        }
     }
+    writer.setNoteReferences(std::move(numbers));
     const auto write = [&](const Placed& placed) { writer.add(placed); };
     word.pieces.forEach(0, ccpText, write);
     mainText = false;
-    // Footnotes follow the text, each numbered as its mark.
-    const std::vector<uint32_t> notes =
-        plcPositions(table, document.u32(0xB2), document.u32(0xB6), 0);
-    for (std::size_t i = 0; i + 1 < notes.size() && i + 1 < references.size(); ++i) {
-        const uint32_t from = ccpText + std::min(notes[i], ccpFtn);
-        const uint32_t to = ccpText + std::min(notes[i + 1], ccpFtn);
-        if (from < to) {
-            writer.startNote(static_cast<int>(i) + 1);
-            word.pieces.forEach(from, to, write);
+    number = 0;
+    for (const NoteStory& kind : kinds) {
+        const std::size_t count = kind.references.empty() ? 0 : kind.references.size() - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            ++number;
+            if (i + 1 >= kind.texts.size()) {
+                continue;
+            }
+            const uint32_t from = kind.start + std::min(kind.texts[i], kind.length);
+            const uint32_t to = kind.start + std::min(kind.texts[i + 1], kind.length);
+            if (from < to) {
+                writer.startNote(number);
+                word.pieces.forEach(from, to, write);
+            }
         }
     }
     writer.finish();

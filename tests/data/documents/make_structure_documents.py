@@ -2,7 +2,7 @@
 """Makes lo_structure.odt and lo_structure.doc: one small report that holds every structure
 the OpenDocument and Word readers keep (page layout, header and footer with page fields, a
 title, headings, aligned and indented paragraphs, nested and lettered lists, a table with
-widths, spans and a shaded cell, a picture, a footnote and page breaks).
+widths, spans and a shaded cell, a picture, a footnote, an endnote and page breaks).
 
 The report is written as flat OpenDocument XML here and saved by LibreOffice:
     python3 tests/data/documents/make_structure_documents.py
@@ -149,6 +149,7 @@ FODT = f"""<?xml version="1.0" encoding="UTF-8"?>
   <text:p text:style-name="Standard">Picture: <draw:frame draw:style-name="fr1" draw:name="Red box"
    text:anchor-type="as-char" svg:width="2in" svg:height="1in"><draw:image><office:binary-data>{PICTURE}</office:binary-data></draw:image><svg:title>A red box</svg:title></draw:frame> after it.</text:p>
   <text:p text:style-name="Standard">Noted sentence<text:note text:id="ftn1" text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p text:style-name="Standard">The footnote body.</text:p></text:note-body></text:note> ends here.</text:p>
+  <text:p text:style-name="Standard">Ended sentence<text:note text:id="edn1" text:note-class="endnote"><text:note-citation>i</text:note-citation><text:note-body><text:p text:style-name="Standard">The endnote body.</text:p></text:note-body></text:note> closes.</text:p>
   <text:p text:style-name="NewPage">Second page starts here</text:p>
   <text:p text:style-name="NewPage">Third page starts here</text:p>
  </office:text></office:body>

@@ -162,6 +162,8 @@ TEST(OdtReader, FootnoteHasAMarkAndFollowsTheText) {
     ASSERT_NE(note, std::string::npos);
     EXPECT_GT(note, plain.find("Third page starts here"));
     EXPECT_EQ(formatOf(*text, "1 ends").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_NE(plain.find("Ended sentencei closes."), std::string::npos) << plain;
+    EXPECT_GT(plain.find("i The endnote body."), note) << plain;
 }
 
 // A minimal package around `content`, as zipBytes packs it.

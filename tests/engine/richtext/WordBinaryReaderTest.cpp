@@ -54,7 +54,7 @@ TEST(WordBinaryReader, PageBreaksStartTheirParagraphsOnNewPages) {
                  QTextFormat::PageBreak_AlwaysBefore);
 }
 
-TEST(WordBinaryReader, FootnotesAreMarkedAndFollowTheText) {
+TEST(WordBinaryReader, FootnotesAndEndnotesAreMarkedAndFollowTheText) {
     const auto text = readRich(structure);
     const std::string plain = plainOf(*text);
     EXPECT_NE(plain.find("Noted sentence1 ends here."), std::string::npos) << plain;
@@ -64,6 +64,9 @@ TEST(WordBinaryReader, FootnotesAreMarkedAndFollowTheText) {
     EXPECT_EQ(formatOf(*text, "1 ends").verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_EQ(formatOf(*text, "1 The footnote").verticalAlignment(),
               QTextCharFormat::AlignSuperScript);
+    // Endnotes are numbered after the footnotes, and follow them.
+    EXPECT_NE(plain.find("Ended sentence2 closes."), std::string::npos) << plain;
+    EXPECT_GT(plain.find("2 The endnote body."), note) << plain;
 }
 
 TEST(WordBinaryReader, HeaderAndFooterKeepTheirPageFields) {
