@@ -13,6 +13,8 @@ namespace {
 
 // A header or footer that states no height of its own takes about one line of text.
 constexpr double oneLine = 14;
+// More tab stops in one paragraph than any page has room for are damage.
+constexpr qsizetype maxTabStops = 64;
 
 std::optional<Qt::Alignment> alignmentOf(const QString& value) {
     if (value == u"center") {
@@ -171,6 +173,7 @@ OdtParagraphLook OdtParagraphLook::overlaidWith(const OdtParagraphLook& over) co
     take(result.breakBefore, over.breakBefore);
     take(result.breakAfter, over.breakAfter);
     take(result.background, over.background);
+    take(result.tabs, over.tabs);
     return result;
 }
 
@@ -211,6 +214,13 @@ void OdtParagraphLook::applyTo(QTextBlockFormat& format) const {
     }
     if (background && background->isValid()) {
         format.setBackground(*background);
+    }
+    if (tabs) {
+        QList<QTextOption::Tab> positions = *tabs;
+        for (QTextOption::Tab& tab : positions) {
+            tab.position *= layoutUnitsPerPoint;
+        }
+        format.setTabPositions(positions);
     }
 }
 
@@ -328,6 +338,21 @@ void OdtStyles::load(const QByteArray& xml) {
             }
         } else if (name == u"style:paragraph-properties" && !current.isEmpty()) {
             readParagraphProperties(reader, styles_[current].paragraph);
+        } else if (name == u"style:tab-stops" && !current.isEmpty()) {
+            styles_[current].paragraph.tabs = QList<QTextOption::Tab>();
+        } else if (name == u"style:tab-stop" && !current.isEmpty()) {
+            auto& tabs = styles_[current].paragraph.tabs;
+            const auto position = lengthAttribute(reader, u"style:position");
+            if (tabs && position && *position >= 0 && tabs->size() < maxTabStops) {
+                const QString type = reader.attribute(u"style:type");
+                const QString character = reader.attribute(u"style:char");
+                tabs->append(QTextOption::Tab(*position,
+                                              type == u"right"    ? QTextOption::RightTab
+                                              : type == u"center" ? QTextOption::CenterTab
+                                              : type == u"char"   ? QTextOption::DelimiterTab
+                                                                  : QTextOption::LeftTab,
+                                              character.isEmpty() ? QChar() : character.front()));
+            }
         } else if (name == u"style:table-properties" && !current.isEmpty()) {
             styles_[current].width = lengthAttribute(reader, u"style:width");
         } else if (name == u"style:table-column-properties" && !current.isEmpty()) {

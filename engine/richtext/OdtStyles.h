@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextListFormat>
+#include <QTextOption>
 #include <map>
 #include <optional>
 
@@ -24,6 +25,7 @@ struct OdtParagraphLook {
     std::optional<std::pair<QTextBlockFormat::LineHeightTypes, double>> lineHeight;
     std::optional<bool> breakBefore, breakAfter;
     std::optional<QColor> background;
+    std::optional<QList<QTextOption::Tab>> tabs;  ///< positions in points
 
     /// This look with every attribute that `over` states replaced by its value.
     OdtParagraphLook overlaidWith(const OdtParagraphLook& over) const;

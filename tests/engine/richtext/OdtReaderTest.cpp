@@ -212,6 +212,41 @@ TEST(OdtReader, PicturesOutsideThePackageOrUndecodableAreLeftOut) {
     EXPECT_NE(plainOf(*text).find("end"), std::string::npos);
 }
 
+TEST(OdtReader, BreaksAfterTabStopsAndFixedLineHeights) {
+    TempFolder folder;
+    const std::string content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0">
+<office:automatic-styles>
+ <style:style style:name="End" style:family="paragraph">
+  <style:paragraph-properties fo:break-after="page" fo:line-height="18pt">
+   <style:tab-stops><style:tab-stop style:position="2in" style:type="right"/>
+    <style:tab-stop style:position="3in"/></style:tab-stops>
+  </style:paragraph-properties></style:style>
+ <style:style style:name="Later" style:family="paragraph" style:parent-style-name="End"/>
+</office:automatic-styles>
+<office:body><office:text>
+ <text:p text:style-name="End">Last on its page<text:tab/>right</text:p>
+ <text:p text:style-name="Later">Inherits</text:p>
+ <text:p>Plain</text:p>
+</office:text></office:body></office:document-content>)";
+    const auto text = readRich(folder.write("breaks.odt", odtWith(content)));
+    const QTextBlockFormat end = blockWith(*text, "Last on its page").blockFormat();
+    EXPECT_TRUE(end.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+    EXPECT_EQ(end.lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_NEAR(end.lineHeight(), 18 * layoutUnitsPerPoint, 0.1);
+    const QList<QTextOption::Tab> tabs = end.tabPositions();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_NEAR(tabs[0].position, 144 * layoutUnitsPerPoint, 0.1);
+    EXPECT_EQ(tabs[0].type, QTextOption::RightTab);
+    EXPECT_EQ(tabs[1].type, QTextOption::LeftTab);
+    EXPECT_EQ(blockWith(*text, "Inherits").blockFormat().tabPositions().size(), 2);
+    EXPECT_FALSE(blockWith(*text, "Plain").blockFormat().pageBreakPolicy() &
+                 QTextFormat::PageBreak_AlwaysAfter);
+}
+
 TEST(OdtReader, VectorPictureIsAGreyBoxOfItsSize) {
     TempFolder folder;
     const std::string content =
