@@ -36,7 +36,7 @@ class StyledTextBuilder {
     /// written; every cell counts as a paragraph. Throws ConvertError past the limit.
     QTextTable* insertTable(int rows, int columns, const QTextTableFormat& format);
     /// Gives `table` at least `rows` rows, under the same limit; it grows ahead, so that a
-    /// long table is not copied again for every row.
+    /// long table is not restructured again for every row.
     void ensureRows(QTextTable& table, int rows);
     /// Removes the rows of `table` from `rows` on, grown ahead and not used.
     void trimRows(QTextTable& table, int rows);
