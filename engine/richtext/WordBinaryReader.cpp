@@ -12,6 +12,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -283,6 +284,18 @@ void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* ru
         }
         if (paragraph->after) {
             block.setBottomMargin(twips(*paragraph->after));
+        }
+        if (const auto spacing = paragraph->lineSpacing) {
+            // A multiple in 240ths of a line; else at least (positive) or exactly (negative)
+            // so many twips.
+            if (spacing->multiple && spacing->value > 0) {
+                block.setLineHeight(std::min(spacing->value, 2400) * 100.0 / 240,
+                                    QTextBlockFormat::ProportionalHeight);
+            } else if (!spacing->multiple && spacing->value != 0) {
+                block.setLineHeight(twips(std::abs(spacing->value)),
+                                    spacing->value > 0 ? QTextBlockFormat::MinimumHeight
+                                                       : QTextBlockFormat::FixedHeight);
+            }
         }
         if (paragraph->pageBreakBefore) {
             pageBreakPending_ = true;

@@ -180,6 +180,7 @@ void overlayParagraph(ParagraphRun& into, const ParagraphRun& over) {
     take(into.firstLine, over.firstLine);
     take(into.before, over.before);
     take(into.after, over.after);
+    take(into.lineSpacing, over.lineSpacing);
     if (over.list > 0) {
         into.list = over.list;
         into.level = over.level;
@@ -240,6 +241,9 @@ void applyParagraphSprms(std::string_view grpprl, ParagraphRun& run) {
                 break;
             case 0xA414:  // sprmPDyaAfter
                 run.after = static_cast<uint16_t>(signedWord);
+                break;
+            case 0x6412:  // sprmPDyaLine: the spacing, then whether it is a multiple
+                run.lineSpacing = ParagraphRun::LineSpacing{signedWord, byte(2) != 0};
                 break;
             case 0xD608:  // sprmTDefTable
                 run.cells = rowCellsOf(operand);

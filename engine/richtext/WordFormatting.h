@@ -54,7 +54,13 @@ struct ParagraphRun {
     bool pageBreakBefore = false;
     std::optional<Qt::Alignment> alignment;
     std::optional<int> left, right, firstLine, before, after;  ///< twips
-    std::vector<RowCell> cells;                                ///< on a row end: the row's cells
+    /// Line spacing: a multiple of single lines in 240ths, or at least or exactly twips.
+    struct LineSpacing {
+        int value;
+        bool multiple;
+    };
+    std::optional<LineSpacing> lineSpacing;
+    std::vector<RowCell> cells;  ///< on a row end: the row's cells
 };
 
 /// The run of `runs` (sorted by start) that holds file offset `fc`, or null.

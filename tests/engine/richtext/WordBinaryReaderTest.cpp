@@ -130,6 +130,8 @@ TEST(WordBinaryReader, ParagraphsTakeTheirStylesSpacingAndTheirOwnAlignment) {
     EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
     EXPECT_NEAR(indented.leftMargin(), 72 * layoutUnitsPerPoint, 0.5);
     EXPECT_NEAR(indented.textIndent(), -18 * layoutUnitsPerPoint, 0.5);
+    EXPECT_EQ(indented.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_NEAR(indented.lineHeight(), 150, 0.5);
     // Word's own document: the spacing after its paragraphs comes from their style.
     const auto sample = readRich(dataFile("documents/poi_HeaderFooterUnicode.doc"));
     EXPECT_GT(blockWith(*sample, "Firstly, some currency").blockFormat().bottomMargin(), 0);
