@@ -727,6 +727,62 @@ void showPicture(const word::Pictures& found, const CharRun* run, const Placed& 
     }
 }
 
+/// The paper and margins of the first section (its SEPX, through the section table); Word's
+/// own defaults for what it does not state, nothing when there is no section table.
+void readPage(const Bytes& document, const Bytes& table, PageFrame& frame) {
+    constexpr std::size_t sectionBytes = 12;
+    const uint32_t fc = document.u32(0xCA), lcb = document.u32(0xCE);
+    if (lcb < 4 + sectionBytes || fc > table.size() || lcb > table.size() - fc) {
+        return;
+    }
+    const uint32_t sepx = table.u32(fc + 8 + 2);
+    if (sepx == 0xFFFFFFFFu || sepx + 2u > document.size()) {
+        return;
+    }
+    const std::size_t length = document.u16(sepx);
+    if (length > document.size() - sepx - 2) {
+        return;
+    }
+    // Letter paper, 1.25 inches left and right, 1 inch top and bottom, in twips.
+    int width = 12240, height = 15840, left = 1800, right = 1800, top = 1440, bottom = 1440;
+    word::forEachSprm(
+        document.view(sepx + 2, length), [&](uint16_t sprm, std::string_view operand) {
+            if (operand.size() < 2) {
+                return;
+            }
+            const int16_t value = static_cast<int16_t>(static_cast<uint8_t>(operand[0]) |
+                                                       static_cast<uint8_t>(operand[1]) << 8);
+            const uint16_t unsignedValue = static_cast<uint16_t>(value);
+            switch (sprm) {
+                case 0xB01F:  // sprmSXaPage
+                    width = unsignedValue;
+                    break;
+                case 0xB020:  // sprmSYaPage
+                    height = unsignedValue;
+                    break;
+                case 0xB021:  // sprmSDxaLeft
+                    left = unsignedValue;
+                    break;
+                case 0xB022:  // sprmSDxaRight
+                    right = unsignedValue;
+                    break;
+                case 0x9023:  // sprmSDyaTop: negative when the text may not push it down
+                    top = std::abs(value);
+                    break;
+                case 0x9024:  // sprmSDyaBottom
+                    bottom = std::abs(value);
+                    break;
+                default:
+                    break;
+            }
+        });
+    const auto points = [](int twips) { return twips / 20.0; };
+    if (width >= 1440 && height >= 1440 && left + right < width && top + bottom < height) {
+        frame.paper = QSizeF(points(width), points(height));
+        frame.margins = QMarginsF(points(left), points(top), points(right), points(bottom));
+    }
+}
+
 /// The main text of a Word 97 to 2003 document, then its footnotes; its header and footer
 /// into `frame`.
 void readWord97(const Bytes& document, const Bytes& table, const std::string* data,
@@ -824,9 +880,8 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
     };
     frame.headerHtml = story(oddHeaderStory);
     frame.footerHtml = story(oddFooterStory);
-    if (!frame.headerHtml.isEmpty() || !frame.footerHtml.isEmpty()) {
-        setPageFrame(text, frame);
-    }
+    readPage(document, table, frame);
+    setPageFrame(text, frame);
 }
 
 /// The text of a Word 6 or 95 document: one run of 8-bit text, without its formatting.

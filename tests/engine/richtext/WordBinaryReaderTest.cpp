@@ -80,6 +80,17 @@ TEST(WordBinaryReader, HeaderAndFooterKeepTheirPageFields) {
     EXPECT_EQ(footer.toPlainText(), "Structure footer");
 }
 
+TEST(WordBinaryReader, FirstSectionGivesThePaperAndMargins) {
+    const PageFrame frame = pageFrameOf(*readRich(structure));
+    ASSERT_TRUE(frame.paper && frame.margins);
+    EXPECT_NEAR(frame.paper->width(), 612, 0.5);  // US Letter, as the document states
+    EXPECT_NEAR(frame.paper->height(), 792, 0.5);
+    EXPECT_NEAR(frame.margins->left(), 72, 0.5);
+    EXPECT_NEAR(frame.margins->right(), 90, 0.5);
+    // Word measures the top margin to the body, below the header.
+    EXPECT_GT(frame.margins->top(), 36);
+}
+
 TEST(WordBinaryReader, ListsAreQtListsIndentedByLevel) {
     const auto text = readRich(structure);
     struct Case {
