@@ -1,26 +1,45 @@
 #include "StyledTextBuilder.h"
 
+#include <algorithm>
+
 #include "../core/ConvertError.h"
+
 #include "RichLimits.h"
 
 namespace kelvo {
 
 StyledTextBuilder::StyledTextBuilder(QTextDocument& text) : text_(text) {
     text_.clear();
+    // Nothing written here is undone; and in one edit block the document does not scan its
+    // frames and tables again after every insertion.
+    text_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&text_);
+    editBlock_ = cursor_;
+    editBlock_.beginEditBlock();
+}
+
+StyledTextBuilder::~StyledTextBuilder() {
+    editBlock_.endEditBlock();
+}
+
+void StyledTextBuilder::count(long long paragraphs) {
+    if (paragraphs < 0 || paragraphs > RichLimits::maxParagraphs - paragraphs_) {
+        throw ConvertError("This document has more paragraphs than I can lay out");
+    }
+    paragraphs_ += static_cast<int>(paragraphs);
 }
 
 void StyledTextBuilder::openParagraph() {
     if (paragraphOpen_) {
         return;
     }
-    if (++paragraphs_ > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
-    }
     if (firstParagraph_) {
+        // A paragraph that is already there: the document's first, a cell's, or the one
+        // after a table, each counted when it was made.
         cursor_.setBlockFormat(pendingFormat_);
         firstParagraph_ = false;
     } else {
+        count(1);
         cursor_.insertBlock(pendingFormat_, QTextCharFormat());
     }
     paragraphOpen_ = true;
@@ -52,6 +71,66 @@ void StyledTextBuilder::setParagraphFormat(const QTextBlockFormat& format) {
     if (paragraphOpen_) {
         cursor_.setBlockFormat(format);
     }
+}
+
+QTextBlock StyledTextBuilder::paragraph() {
+    openParagraph();
+    return cursor_.block();
+}
+
+QTextTable* StyledTextBuilder::insertTable(int rows, int columns, const QTextTableFormat& format) {
+    count(static_cast<long long>(rows) * columns);
+    if (paragraphOpen_) {
+        endParagraph();
+    }
+    firstParagraph_ = false;
+    return cursor_.insertTable(rows, columns, format);
+}
+
+void StyledTextBuilder::ensureRows(QTextTable& table, int rows) {
+    if (table.rows() >= rows) {
+        return;
+    }
+    const long long columns = table.columns();
+    int grown = std::max(rows, 2 * table.rows());
+    if ((grown - table.rows()) * columns > RichLimits::maxParagraphs - paragraphs_) {
+        grown = rows;  // past the limit only when the rows wanted are
+    }
+    count((grown - table.rows()) * columns);
+    table.appendRows(grown - table.rows());
+}
+
+void StyledTextBuilder::trimRows(QTextTable& table, int rows) {
+    if (rows >= 1 && table.rows() > rows) {
+        paragraphs_ -= (table.rows() - rows) * table.columns();
+        table.removeRows(rows, table.rows() - rows);
+    }
+}
+
+void StyledTextBuilder::appendColumns(QTextTable& table, int columns) {
+    count(static_cast<long long>(columns) * table.rows());
+    table.appendColumns(columns);
+}
+
+void StyledTextBuilder::continueAt(const QTextCursor& at) {
+    cursor_ = at;
+    firstParagraph_ = true;
+    paragraphOpen_ = false;
+    paragraphEmpty_ = true;
+    pendingFormat_ = QTextBlockFormat();
+}
+
+void StyledTextBuilder::writeIn(const QTextTableCell& cell) {
+    continueAt(cell.firstCursorPosition());
+}
+
+void StyledTextBuilder::writeAfter(const QTextTable& table) {
+    QTextCursor after = table.lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    // The paragraph after a table takes the format of the one before it: a list item's or a
+    // heading's. It is plain until something is written there.
+    after.setBlockFormat(QTextBlockFormat());
+    continueAt(after);
 }
 
 void StyledTextBuilder::endParagraph() {

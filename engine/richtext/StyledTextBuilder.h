@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace kelvo {
 
@@ -13,6 +14,9 @@ class StyledTextBuilder {
   public:
     /// Clears `text` and writes into it from the start.
     explicit StyledTextBuilder(QTextDocument& text);
+    ~StyledTextBuilder();
+    StyledTextBuilder(const StyledTextBuilder&) = delete;
+    StyledTextBuilder& operator=(const StyledTextBuilder&) = delete;
 
     /// Appends `characters` with `format` to the current paragraph. Newlines and paragraph
     /// separators inside become line breaks, so that paragraphs are made only by
@@ -25,12 +29,32 @@ class StyledTextBuilder {
     void endParagraph();
     /// Whether the current paragraph holds no characters yet.
     bool paragraphEmpty() const { return paragraphEmpty_; }
+    /// The current paragraph, opened when none is (to join it to a list).
+    QTextBlock paragraph();
+
+    /// Ends the open paragraph and puts a table of `rows` by `columns` after what was
+    /// written; every cell counts as a paragraph. Throws ConvertError past the limit.
+    QTextTable* insertTable(int rows, int columns, const QTextTableFormat& format);
+    /// Gives `table` at least `rows` rows, under the same limit; it grows ahead, so that a
+    /// long table is not restructured again for every row.
+    void ensureRows(QTextTable& table, int rows);
+    /// Removes the rows of `table` from `rows` on, grown ahead and not used.
+    void trimRows(QTextTable& table, int rows);
+    /// Adds `columns` columns at the right of `table`, under the same limit.
+    void appendColumns(QTextTable& table, int columns);
+    /// Writes on in `cell`, whose first paragraph is its own empty one.
+    void writeIn(const QTextTableCell& cell);
+    /// Writes on after `table`.
+    void writeAfter(const QTextTable& table);
 
   private:
     void openParagraph();
+    void count(long long paragraphs);
+    void continueAt(const QTextCursor& at);
 
     QTextDocument& text_;
     QTextCursor cursor_;
+    QTextCursor editBlock_;
     QTextBlockFormat pendingFormat_;
     int paragraphs_ = 0;
     bool firstParagraph_ = true;

@@ -8,6 +8,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/FreeWith.h"
+#include "DocumentPictures.h"
 #include "HtmlBounds.h"
 #include "ResourceLimitedDocument.h"
 #include "RichFormats.h"
@@ -34,6 +35,7 @@ std::string stringOf(plist_t dictionary, const char* key) {
 // The pictures and style sheets saved with the page, under the addresses the page names them
 // by; they are all it may show, never a file elsewhere on the disk.
 void addSubresources(plist_t root, QTextDocument& text) {
+    DocumentPictures pictures(text);
     plist_t list = plist_dict_get_item(root, "WebSubresources");
     if (!list || plist_get_node_type(list) != PLIST_ARRAY) {
         return;
@@ -55,10 +57,14 @@ void addSubresources(plist_t root, QTextDocument& text) {
         if (!content || length > static_cast<uint64_t>(ResourceLimitedDocument::maxResourceBytes)) {
             continue;
         }
-        const bool styleSheet = stringOf(resource, "WebResourceMIMEType") == "text/css";
-        text.addResource(
-            styleSheet ? QTextDocument::StyleSheetResource : QTextDocument::ImageResource, address,
-            QByteArray(content, static_cast<qsizetype>(length)));
+        const QByteArray bytes(content, static_cast<qsizetype>(length));
+        if (stringOf(resource, "WebResourceMIMEType") == "text/css") {
+            text.addResource(QTextDocument::StyleSheetResource, address, bytes);
+        } else {
+            // Decoded here, within the memory a conversion may use; one that does not
+            // decode or fit is left out as a missing picture.
+            pictures.add(address.toString(QUrl::FullyEncoded), bytes, std::nullopt, 0);
+        }
     }
 }
 

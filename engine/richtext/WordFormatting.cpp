@@ -40,10 +40,16 @@ void forEachSprm(std::string_view grpprl,
                 length = 3;
                 break;
             default:
-                // Two variable modifiers size themselves differently; what follows them is
-                // not needed here, so reading stops.
-                if (at >= grpprl.size() || sprm == 0xD608 || sprm == 0xC615) {
-                    return;
+                if (at >= grpprl.size() || sprm == 0xC615) {
+                    return;  // sized in a way of its own; what follows it is not needed
+                }
+                if (sprm == 0xD608) {
+                    // A table definition counts its size in two bytes, itself less one.
+                    if (at + 2 > grpprl.size()) {
+                        return;
+                    }
+                    length = static_cast<std::size_t>(byte(at) | byte(at + 1) << 8) + 1u;
+                    break;
                 }
                 length = byte(at) + 1u;  // the size byte, then the operand
                 break;
@@ -96,6 +102,12 @@ void applyCharSprms(std::string_view grpprl, CharRun& run) {
             case 0x4A30:
                 run.charStyle = w0;
                 break;
+            case 0x0806:  // sprmCFData
+                run.fieldData = on;
+                break;
+            case 0x6A03:  // sprmCPicLocation
+                run.pictureAt = static_cast<uint32_t>(w0 | byte(2) << 16 | byte(3) << 24);
+                break;
             case 0x2A48:  // sprmCIss: 1 superscript, 2 subscript
                 run.look.verticalAlignment = b0 == 1   ? QTextCharFormat::AlignSuperScript
                                              : b0 == 2 ? QTextCharFormat::AlignSubScript
@@ -119,6 +131,143 @@ void applyCharSprms(std::string_view grpprl, CharRun& run) {
                 break;
         }
     });
+}
+
+namespace {
+
+/// The cells of a table definition (sprmTDefTable): the count, the cell edges, then one
+/// 20-byte cell description each.
+std::vector<RowCell> rowCellsOf(std::string_view operand) {
+    constexpr std::size_t cellBytes = 20;
+    std::vector<RowCell> cells;
+    const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(operand[i]); };
+    if (operand.size() < 3) {
+        return cells;
+    }
+    const std::size_t count = byte(2);
+    const std::size_t edges = 3;
+    const std::size_t descriptions = edges + 2 * (count + 1);
+    if (descriptions > operand.size()) {
+        return cells;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        RowCell cell;
+        cell.left = static_cast<int16_t>(byte(edges + 2 * i) | byte(edges + 2 * i + 1) << 8);
+        cell.right = static_cast<int16_t>(byte(edges + 2 * i + 2) | byte(edges + 2 * i + 3) << 8);
+        const std::size_t at = descriptions + cellBytes * i;
+        if (at + 2 <= operand.size()) {
+            const uint16_t flags = static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
+            cell.mergedIntoLeft = flags & 0x0002;
+            cell.mergedIntoAbove = (flags & 0x0020) && !(flags & 0x0040);
+            cell.startsVerticalMerge = (flags & 0x0020) && (flags & 0x0040);
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+}  // namespace
+
+void overlayParagraph(ParagraphRun& into, const ParagraphRun& over) {
+    const auto take = [](auto& to, const auto& from) {
+        if (from) {
+            to = from;
+        }
+    };
+    take(into.alignment, over.alignment);
+    take(into.left, over.left);
+    take(into.right, over.right);
+    take(into.firstLine, over.firstLine);
+    take(into.before, over.before);
+    take(into.after, over.after);
+    take(into.lineSpacing, over.lineSpacing);
+    if (over.list > 0) {
+        into.list = over.list;
+        into.level = over.level;
+    }
+    into.pageBreakBefore = into.pageBreakBefore || over.pageBreakBefore;
+}
+
+void applyParagraphSprms(std::string_view grpprl, ParagraphRun& run) {
+    std::vector<std::optional<QColor>> shading;
+    forEachSprm(grpprl, [&](uint16_t sprm, std::string_view operand) {
+        const auto byte = [&](std::size_t i) {
+            return i < operand.size() ? static_cast<uint8_t>(operand[i]) : uint8_t(0);
+        };
+        const int16_t signedWord = static_cast<int16_t>(byte(0) | byte(1) << 8);
+        switch (sprm) {
+            case 0x460B:  // sprmPIlfo
+                run.list = byte(0) | byte(1) << 8;
+                break;
+            case 0x260A:  // sprmPIlvl
+                run.level = std::min<int>(byte(0), 8);
+                break;
+            case 0x2416:  // sprmPFInTable
+                run.inTable = byte(0) != 0;
+                break;
+            case 0x2417:  // sprmPFTtp
+                run.rowEnd = byte(0) != 0;
+                break;
+            case 0x6649:  // sprmPItap
+                run.tableDepth = std::clamp<int>(byte(0) | byte(1) << 8, 0, 64);
+                break;
+            case 0x244C:  // sprmPFInnerTtp
+                run.innerRowEnd = byte(0) != 0;
+                break;
+            case 0x2407:  // sprmPFPageBreakBefore
+                run.pageBreakBefore = byte(0) != 0;
+                break;
+            case 0x2403:  // sprmPJc80
+            case 0x2461:  // sprmPJc
+                run.alignment = byte(0) == 1                   ? Qt::AlignHCenter
+                                : byte(0) == 2                 ? Qt::AlignRight
+                                : byte(0) == 3 || byte(0) == 4 ? Qt::AlignJustify
+                                                               : Qt::AlignLeft;
+                break;
+            case 0x840F:  // sprmPDxaLeft80
+            case 0x845E:  // sprmPDxaLeft
+                run.left = signedWord;
+                break;
+            case 0x840E:  // sprmPDxaRight80
+            case 0x845D:  // sprmPDxaRight
+                run.right = signedWord;
+                break;
+            case 0x8411:  // sprmPDxaLeft180
+            case 0x8460:  // sprmPDxaLeft1
+                run.firstLine = signedWord;
+                break;
+            case 0xA413:  // sprmPDyaBefore
+                run.before = static_cast<uint16_t>(signedWord);
+                break;
+            case 0xA414:  // sprmPDyaAfter
+                run.after = static_cast<uint16_t>(signedWord);
+                break;
+            case 0x6412:  // sprmPDyaLine: the spacing, then whether it is a multiple
+                run.lineSpacing = ParagraphRun::LineSpacing{signedWord, byte(2) != 0};
+                break;
+            case 0xD608:  // sprmTDefTable
+                run.cells = rowCellsOf(operand);
+                break;
+            case 0xD612: {  // sprmTDefTableShd: a size byte, then ten bytes a cell
+                constexpr std::size_t shadingBytes = 10;
+                shading.clear();
+                for (std::size_t at = 1; at + shadingBytes <= operand.size(); at += shadingBytes) {
+                    // The background colour as red, green, blue and an "automatic" byte.
+                    if (byte(at + 7) == 0xFF) {
+                        shading.push_back(std::nullopt);
+                    } else {
+                        shading.push_back(QColor(byte(at + 4), byte(at + 5), byte(at + 6)));
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    });
+    for (std::size_t i = 0; i < run.cells.size() && i < shading.size(); ++i) {
+        run.cells[i].shading = shading[i];
+    }
 }
 
 /// Calls `each` with the offset of every property page that the bin table at `fcPlc` in the
@@ -187,17 +336,7 @@ std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& ta
                     cb == 0 ? 2u * document.u8(page + offset + 1) : 2 * cb - 1;
                 if (length >= 2 && start + length <= page + pageBytes) {
                     run.style = document.u16(start);
-                    forEachSprm(document.view(start + 2, length - 2),
-                                [&](uint16_t sprm, std::string_view operand) {
-                                    const auto byte = [&](std::size_t i) {
-                                        return static_cast<uint8_t>(operand[i]);
-                                    };
-                                    if (sprm == 0x460B) {  // sprmPIlfo
-                                        run.list = byte(0) | byte(1) << 8;
-                                    } else if (sprm == 0x260A) {  // sprmPIlvl
-                                        run.level = std::min<int>(byte(0), 8);
-                                    }
-                                });
+                    applyParagraphSprms(document.view(start + 2, length - 2), run);
                 }
             }
             runs.push_back(run);

@@ -1,5 +1,7 @@
 #include "WordLists.h"
 
+#include <algorithm>
+
 #include "ListMarkers.h"
 
 namespace kelvo::word {
@@ -97,6 +99,51 @@ QString Lists::nextMarker(int override, int level) {
         }
     }
     return marker.isEmpty() ? QString() : marker + u' ';
+}
+
+}  // namespace kelvo::word
+
+namespace kelvo::word {
+
+std::optional<std::pair<uint32_t, QTextListFormat>> Lists::listFormat(int override,
+                                                                      int level) const {
+    if (override < 1 || override > static_cast<int>(overrides_.size())) {
+        return std::nullopt;
+    }
+    const uint32_t id = overrides_[override - 1];
+    const auto found = levels_.find(id);
+    if (found == levels_.end() || level < 0 || level >= static_cast<int>(found->second.size())) {
+        return std::nullopt;
+    }
+    const Level& own = found->second[level];
+    QTextListFormat format;
+    format.setIndent(level + 1);
+    if (own.format == bulletFormat) {
+        const bool hollow = own.text == u"o" || own.text == u"\u25E6";
+        format.setStyle(hollow ? QTextListFormat::ListCircle : QTextListFormat::ListDisc);
+        return std::pair(id, format);
+    }
+    static const std::pair<int, QTextListFormat::Style> styles[] = {
+        {0, QTextListFormat::ListDecimal},    {1, QTextListFormat::ListUpperRoman},
+        {2, QTextListFormat::ListLowerRoman}, {3, QTextListFormat::ListUpperAlpha},
+        {4, QTextListFormat::ListLowerAlpha}, {22, QTextListFormat::ListDecimal}};
+    const auto style = std::find_if(std::begin(styles), std::end(styles),
+                                    [&](const auto& s) { return s.first == own.format; });
+    if (style == std::end(styles)) {
+        return std::nullopt;
+    }
+    // The marker text: its own level's number once, between a prefix and a suffix.
+    const std::size_t placeholder = own.text.find(static_cast<char16_t>(level));
+    if (placeholder == std::u16string::npos ||
+        std::any_of(own.text.begin(), own.text.end(), [](char16_t c) { return c < levelCount; }) &&
+            std::count_if(own.text.begin(), own.text.end(),
+                          [](char16_t c) { return c < levelCount; }) != 1) {
+        return std::nullopt;
+    }
+    format.setStyle(style->second);
+    format.setNumberPrefix(QString::fromStdU16String(own.text.substr(0, placeholder)));
+    format.setNumberSuffix(QString::fromStdU16String(own.text.substr(placeholder + 1)));
+    return std::pair(id, format);
 }
 
 }  // namespace kelvo::word

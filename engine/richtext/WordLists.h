@@ -4,7 +4,10 @@
 // list paragraphs.
 
 #include <QString>
+#include <QTextListFormat>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "WordBytes.h"
@@ -21,6 +24,11 @@ class Lists {
     /// The marker ("• ", "2.a ") of the next paragraph of list `override` (1-based) at
     /// `level`, counting it; empty for a paragraph in no known list.
     QString nextMarker(int override, int level);
+
+    /// The list id of `override` and the format of its `level` as Qt numbers lists (a
+    /// bullet, or the level's own number between a prefix and a suffix); nullopt for a
+    /// paragraph in no known list or whose marker names other levels' numbers too.
+    std::optional<std::pair<uint32_t, QTextListFormat>> listFormat(int override, int level) const;
 
   private:
     struct Level {

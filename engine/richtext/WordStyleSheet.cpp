@@ -85,12 +85,29 @@ void StyleSheet::load(const Bytes& table, uint32_t fc, uint32_t lcb) {
                 // styles only the latter.
                 if ((kind == 1 && u == 1) || (kind == 2 && u == 0)) {
                     applyCharSprms(table.view(p, cbUpx), style.properties);
+                } else if (kind == 1 && u == 0 && cbUpx >= 2) {
+                    // The style's own index, then its paragraph properties.
+                    applyParagraphSprms(table.view(p + 2, cbUpx - 2), style.paragraph);
                 }
                 p += cbUpx;
             }
         }
         styles_.push_back(style);
     }
+}
+
+ParagraphRun StyleSheet::paragraph(int index) const {
+    std::vector<const Style*> chain;
+    for (int at = index; at >= 0 && at < static_cast<int>(styles_.size()) &&
+                         static_cast<int>(chain.size()) < RichLimits::maxStyleChain;
+         at = styles_[at].base) {
+        chain.push_back(&styles_[at]);
+    }
+    ParagraphRun result;
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
+        overlayParagraph(result, (*style)->paragraph);
+    }
+    return result;
 }
 
 RunLook StyleSheet::look(int index, const std::vector<QString>& fonts) const {

@@ -23,6 +23,9 @@ class StyleSheet {
     /// The look of style `index` with everything it is based on, families resolved; text of
     /// no style has Word's default size.
     RunLook look(int index, const std::vector<QString>& fonts) const;
+    /// The paragraph properties (alignment, indents, spacing, list) of style `index` with
+    /// everything it is based on.
+    ParagraphRun paragraph(int index) const;
     int headingLevel(int index) const {
         return index >= 0 && index < static_cast<int>(styles_.size()) ? styles_[index].headingLevel
                                                                       : 0;
@@ -33,6 +36,7 @@ class StyleSheet {
         int base = 0xFFF;
         int headingLevel = 0;
         CharRun properties;
+        ParagraphRun paragraph;
     };
     std::vector<Style> styles_;
     std::optional<int> defaultFont_;

@@ -70,6 +70,29 @@ int headingLevelOf(const QTextDocument& text, const QString& needle) {
     return found.isNull() ? -1 : found.block().blockFormat().headingLevel();
 }
 
+QTextBlock blockWith(const QTextDocument& text, const QString& needle) {
+    const QTextCursor found = text.find(needle);
+    EXPECT_FALSE(found.isNull()) << "\"" << needle.toStdString() << "\" is not in the text";
+    return found.block();
+}
+
+QString cellText(QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+QTextImageFormat pictureIn(const QTextBlock& block) {
+    QTextImageFormat picture;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat()) {
+            picture = it.fragment().charFormat().toImageFormat();
+        }
+    }
+    return picture;
+}
+
 QString familyOf(const QTextCharFormat& format) {
     const QStringList families = format.fontFamilies().toStringList();
     return families.isEmpty() ? QString() : families.front();

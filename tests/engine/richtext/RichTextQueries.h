@@ -2,9 +2,11 @@
 
 // Questions tests ask of styled text.
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +26,15 @@ QTextCharFormat formatOf(const QTextDocument& text, const QString& needle);
 
 /// The heading level of the paragraph holding `needle`.
 int headingLevelOf(const QTextDocument& text, const QString& needle);
+
+/// The paragraph holding `needle`; fails the test when `needle` is not in the text.
+QTextBlock blockWith(const QTextDocument& text, const QString& needle);
+
+/// The text of the cell at `row`, `column` of `table`.
+QString cellText(QTextTable& table, int row, int column);
+
+/// The format of the last picture in `block`; an invalid format when it has none.
+QTextImageFormat pictureIn(const QTextBlock& block);
 
 /// The first family a format names, empty for none.
 QString familyOf(const QTextCharFormat& format);
