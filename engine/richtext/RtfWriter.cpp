@@ -169,7 +169,8 @@ void Body::table(const RichTable& table) {
             out_ += "\\cellx" + std::to_string(columnTwips * column / columns);
         }
         out_ += '\n';
-        for (const auto& cell : row) {
+        for (const RichCell& each : row) {
+            const auto& cell = each.paragraphs;
             for (std::size_t i = 0; i < cell.size(); ++i) {
                 paragraph(cell[i], true);
                 if (i + 1 < cell.size()) {

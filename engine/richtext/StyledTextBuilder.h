@@ -6,6 +6,9 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 
 namespace kelvo {
 
@@ -23,11 +26,25 @@ class StyledTextBuilder {
     void setParagraphFormat(const QTextBlockFormat& format);
     /// Ends the current paragraph; the next text starts a new one.
     void endParagraph();
+    /// Makes the current paragraph the first item of a new list; later items join it by the
+    /// list's object index in their paragraph format.
+    QTextList* startList(const QTextListFormat& format);
+    /// Inserts `format`'s picture into the current paragraph.
+    void addPicture(const QTextImageFormat& format);
+    /// Ends the current paragraph and inserts a table of `rows` by `columns` after it, each
+    /// cell counting as a paragraph. Throws ConvertError beyond the paragraph limit.
+    QTextTable* insertTable(int rows, int columns, const QTextTableFormat& format);
+    /// Writes on in the cell at `row`, `column` of `table`, from its first paragraph.
+    void enterCell(QTextTable* table, int row, int column);
+    /// Writes on after `table`.
+    void leaveTable(QTextTable* table);
     /// Whether the current paragraph holds no characters yet.
     bool paragraphEmpty() const { return paragraphEmpty_; }
 
   private:
     void openParagraph();
+    void countParagraphs(qint64 count);
+    void continueIn(int position);
 
     QTextDocument& text_;
     QTextCursor cursor_;
