@@ -382,6 +382,7 @@ class Body {
     void applyList(QTextBlockFormat& format, const DocxParagraphLook& look);
     void addText(const QString& text);
     void breakPage();
+    void breakBeforeMore();
     void startTable();
     void startCell(SafeXmlReader& reader);
     void endTable();
@@ -416,6 +417,8 @@ class Body {
     QTextBlockFormat blockFormat_;  // of the current paragraph
     bool markerPending_ = false;
     bool pageBreakPending_ = false;
+    bool breakAfterText_ = false;  // a page break in the paragraph, to split it at more text
+    bool sectionEndsHere_ = false;  // with this paragraph, and the next starts a page
     RunLook paragraphLook_;
     RunLook runLook_;
     std::vector<QString> hyperlinks_;
@@ -442,6 +445,7 @@ void Body::addNoteNumber(int number) {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
+    breakBeforeMore();
     QTextCharFormat format = runLook_.format();
     format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     out_.add(QString::number(number), format);
@@ -531,6 +535,7 @@ void Body::addText(const QString& text) {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
+    breakBeforeMore();
     QTextCharFormat format = runLook_.format();
     const QString href = currentHref();
     if (!href.isEmpty()) {
@@ -548,15 +553,26 @@ void Body::breakPage() {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
-    // The text after the break goes on in a paragraph of the same look on the next page.
+    if (out_.paragraphEmpty()) {
+        blockFormat_.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        out_.setParagraphFormat(blockFormat_);
+    } else {
+        // Split only when text follows: a break that ends its paragraph breaks before the
+        // next one, leaving no empty line at the top of the page.
+        breakAfterText_ = true;
+    }
+}
+
+void Body::breakBeforeMore() {
+    if (!breakAfterText_) {
+        return;
+    }
+    breakAfterText_ = false;
+    // The text after the break goes on in a paragraph of the same look, not a list item.
     QTextBlockFormat next = blockFormat_;
     next.clearProperty(QTextFormat::ObjectIndex);
     next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    if (out_.paragraphEmpty()) {
-        next.setProperty(QTextFormat::ObjectIndex, blockFormat_.property(QTextFormat::ObjectIndex));
-    } else {
-        out_.endParagraph();
-    }
+    out_.endParagraph();
     out_.setParagraphFormat(next);
     blockFormat_ = next;
 }
@@ -667,6 +683,7 @@ void Body::addPicture() {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
+    breakBeforeMore();
     QSizeF points = picture->points;
     const double room = cellPoints_ > 0 ? cellPoints_ : columnPoints_;
     if (!points.isEmpty() && points.width() > room && room > 0) {
@@ -743,6 +760,10 @@ const Body::ElementTable& Body::endElements() {
                  body.paragraphPropertiesDone();
              }
              body.out_.endParagraph();
+             body.pageBreakPending_ =
+                 body.pageBreakPending_ || body.breakAfterText_ || body.sectionEndsHere_;
+             body.breakAfterText_ = false;
+             body.sectionEndsHere_ = false;
          }},
         {u"w:hyperlink", closesLink},
         {u"w:fldSimple", closesLink},
@@ -780,7 +801,7 @@ const Body::ElementTable& Body::paragraphPropertyElements() {
         {u"w:sectPr",
          [](Body& body, Place& place) {
              body.section_ = readSection(place.reader);
-             body.pageBreakPending_ = body.section_->startsNewPage;
+             body.sectionEndsHere_ = body.section_->startsNewPage;
          }},
     };
     return table;

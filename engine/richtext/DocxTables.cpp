@@ -75,6 +75,7 @@ void spanMergedRows(DocxTablePlan& plan) {
         for (int column = cell.column; column < cell.column + cell.columnSpan; ++column) {
             openMerges.erase(column);
         }
+        openMerges[cell.column] = index;
     }
 }
 

@@ -25,6 +25,12 @@ constexpr double printedPixelsPerPoint = 300.0 / 72.0;
 constexpr double standInPixelsPerPoint = 2;
 constexpr int maxStandInSide = 2000;
 
+// Qt keeps resources by name alone, whatever their type: the file's bytes need a name of
+// their own.
+QUrl originalName(const QString& name) {
+    return QUrl(name + QStringLiteral("#original"));
+}
+
 QSize neededPixels(QSize stored, QSizeF shownPoints) {
     if (shownPoints.isEmpty()) {
         return stored;
@@ -78,7 +84,7 @@ bool add(QTextDocument& text, const QString& name, const QByteArray& bytes, QSiz
     }
     text.addResource(QTextDocument::ImageResource, QUrl(name), image);
     if (format == "png" || format == "jpeg") {
-        text.addResource(QTextDocument::UserResource, QUrl(name), bytes);
+        text.addResource(QTextDocument::UserResource, originalName(name), bytes);
     }
     return true;
 }
@@ -116,7 +122,7 @@ QTextImageFormat formatOf(const QString& name, QSizeF points) {
 }
 
 QByteArray originalBytes(const QTextDocument& text, const QString& name) {
-    return text.resource(QTextDocument::UserResource, QUrl(name)).toByteArray();
+    return text.resource(QTextDocument::UserResource, originalName(name)).toByteArray();
 }
 
 QSizeF pointsOf(const QTextDocument& text, const QTextImageFormat& format) {
