@@ -417,7 +417,7 @@ class Body {
     QTextBlockFormat blockFormat_;  // of the current paragraph
     bool markerPending_ = false;
     bool pageBreakPending_ = false;
-    bool breakAfterText_ = false;  // a page break in the paragraph, to split it at more text
+    bool breakAfterText_ = false;   // a page break in the paragraph, to split it at more text
     bool sectionEndsHere_ = false;  // with this paragraph, and the next starts a page
     RunLook paragraphLook_;
     RunLook runLook_;
