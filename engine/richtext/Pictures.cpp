@@ -68,19 +68,30 @@ bool add(QTextDocument& text, const QString& name, const QByteArray& bytes, QSiz
     if (stored.isEmpty()) {
         return false;
     }
+    const auto pixelsOf = [](QSize size) {
+        return static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height());
+    };
+    // The header's size is checked before any pixel is decoded: a picture the image engine
+    // would refuse costs too long to decode even when it is scaled down on the way.
+    if (pixelsOf(stored) > maxImagePixels()) {
+        return false;
+    }
     const QSize needed = neededPixels(stored, shownPoints);
-    // The header's size is checked before any pixel is decoded.
-    if (!budget.take(static_cast<std::uint64_t>(needed.width()) *
-                     static_cast<std::uint64_t>(needed.height()))) {
+    // A decoder that cannot scale while decoding holds every stored pixel first.
+    const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (!budget.take(pixelsOf(scalesWhileDecoding ? needed : stored))) {
         return false;
     }
     const QByteArray format = reader.format();
-    if (needed != stored) {
+    if (scalesWhileDecoding && needed != stored) {
         reader.setScaledSize(needed);
     }
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         return false;
+    }
+    if (image.size() != needed) {
+        image = image.scaled(needed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     text.addResource(QTextDocument::ImageResource, QUrl(name), image);
     if (format == "png" || format == "jpeg") {
