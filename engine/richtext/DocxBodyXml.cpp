@@ -4,17 +4,15 @@
 #include <QUrl>
 
 #include "OfficeNames.h"
+#include "OfficeUnits.h"
 #include "PageFrame.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int twipsPerPoint = 20;
-constexpr double emuPerPoint = 12700;
-// Word's list indentation: half an inch a level, the marker hanging a quarter inch.
-constexpr int listIndentTwips = 720;
-constexpr int listHangingTwips = 360;
+using OfficeUnits::emuPerPoint;
+using OfficeUnits::twipsPerPoint;
 
 QString alignmentOf(Qt::Alignment alignment) {
     if (alignment & Qt::AlignHCenter) {
@@ -101,9 +99,13 @@ QString DocxMedia::partOf(const RichPicture& picture) {
     return name;
 }
 
+void writeValue(QXmlStreamWriter& xml, const QString& element, const QString& value) {
+    xml.writeEmptyElement(element);
+    xml.writeAttribute(QStringLiteral("w:val"), value);
+}
+
 void DocxBodyXml::value(const QString& element, const QString& value) {
-    xml_.writeEmptyElement(element);
-    xml_.writeAttribute(QStringLiteral("w:val"), value);
+    writeValue(xml_, element, value);
 }
 
 void DocxBodyXml::blocks(const std::vector<RichBlock>& blocks, double columnTwips) {
@@ -167,9 +169,10 @@ void DocxBodyXml::paragraphProperties(const RichParagraph& paragraph) {
     }
     if (indented) {
         xml_.writeEmptyElement(QStringLiteral("w:ind"));
-        const int left = paragraph.list ? listIndentTwips * (paragraph.list->level + 1)
+        const int left = paragraph.list ? DocxLists::indentTwips * (paragraph.list->level + 1)
                                         : paragraph.leftIndentTwips;
-        const int first = paragraph.list ? -listHangingTwips : paragraph.firstLineIndentTwips;
+        const int first =
+            paragraph.list ? -DocxLists::hangingTwips : paragraph.firstLineIndentTwips;
         xml_.writeAttribute(QStringLiteral("w:left"), QString::number(left));
         xml_.writeAttribute(QStringLiteral("w:right"), QString::number(paragraph.rightIndentTwips));
         if (first < 0) {

@@ -79,6 +79,15 @@ class DocxBodyXml {
     double columnTwips_ = 0;
 };
 
+namespace DocxLists {
+/// Word's list indentation: half an inch a level, the marker hanging a quarter inch.
+inline constexpr int indentTwips = 720;
+inline constexpr int hangingTwips = 360;
+}  // namespace DocxLists
+
+/// Writes the empty element `element` with w:val `value`.
+void writeValue(QXmlStreamWriter& xml, const QString& element, const QString& value);
+
 /// Drops what XML 1.0 cannot hold: control characters and unpaired surrogates.
 QString xmlSafe(const QString& text);
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "OfficeUnits.h"
 #include "RunLook.h"
 
 namespace kelvo {
 
 namespace {
 
-// Word keeps lengths in twentieths of a point and refuses pages wider than 22 inches.
-constexpr int maxTwips = 31680;
-constexpr double twipsPerPoint = 20;
+using OfficeUnits::maxTwips;
+using OfficeUnits::twipsPerPoint;
 // "auto" line spacing counts 240ths of a single line.
 constexpr double singleLine = 240;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "OfficeUnits.h"
+
 namespace kelvo::DocxPictures {
 
 namespace {
 
-constexpr double emuPerPoint = 12700;
+using OfficeUnits::emuPerPoint;
 // No page is larger than a poster; a larger picture is scaled to its column anyway.
 constexpr double largestSide = 14400;
 

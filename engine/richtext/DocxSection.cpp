@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OfficeUnits.h"
+
 namespace kelvo {
 
 namespace {
 
-constexpr double twipsPerPoint = 20;
+using OfficeUnits::twipsPerPoint;
 // From a business card to a poster: anything else is taken for a fault.
 constexpr double smallestPaper = 72;
 constexpr double largestPaper = 4 * 1584;

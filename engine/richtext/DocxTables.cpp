@@ -4,6 +4,7 @@
 #include <map>
 
 #include "../core/ConvertError.h"
+#include "OfficeUnits.h"
 #include "QtLengths.h"
 #include "RunLook.h"
 #include "SafeXmlReader.h"
@@ -14,16 +15,15 @@ namespace {
 
 // Word allows 63 columns; more is no table anyone made.
 constexpr int maxColumns = 1000;
-constexpr double twipsPerPoint = 20;
-// Border widths count eighths of a point.
-constexpr double eighthsPerPoint = 8;
+using OfficeUnits::eighthsPerPoint;
+using OfficeUnits::twipsPerPoint;
 // Word's default cell margins, 0.08 inch left and right.
 constexpr double cellPadding = 5.4;
 
 double twipsOf(const QString& value) {
     bool ok = false;
     const int twips = value.toInt(&ok);
-    return ok ? std::clamp(twips, 0, 31680) / twipsPerPoint : 0;
+    return ok ? std::clamp(twips, 0, OfficeUnits::maxTwips) / twipsPerPoint : 0;
 }
 
 DocxBorder borderOf(const SafeXmlReader& reader) {

@@ -6,6 +6,7 @@
 
 #include "DocxBodyXml.h"
 #include "OfficeNames.h"
+#include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "RichModel.h"
 #include "ZipArchive.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int pageWidthTwips = 11906;
 constexpr int pageHeightTwips = 16838;
 constexpr int marginTwips = 56 * 20;
-constexpr int twipsPerPoint = 20;
+using OfficeUnits::twipsPerPoint;
 constexpr int levels = 9;
 
 /// The page, as the document states it or A4.
@@ -145,8 +146,7 @@ std::string numberingXml(const std::map<int, RichListItem>& lists) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     const auto value = [&](const QString& element, const QString& value) {
-        xml.writeEmptyElement(element);
-        xml.writeAttribute(QStringLiteral("w:val"), value);
+        writeValue(xml, element, value);
     };
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("w:numbering"));
@@ -176,8 +176,10 @@ std::string numberingXml(const std::map<int, RichListItem>& lists) {
             value(QStringLiteral("w:lvlJc"), QStringLiteral("left"));
             xml.writeStartElement(QStringLiteral("w:pPr"));
             xml.writeEmptyElement(QStringLiteral("w:ind"));
-            xml.writeAttribute(QStringLiteral("w:left"), QString::number(720 * (level + 1)));
-            xml.writeAttribute(QStringLiteral("w:hanging"), QStringLiteral("360"));
+            xml.writeAttribute(QStringLiteral("w:left"),
+                               QString::number(DocxLists::indentTwips * (level + 1)));
+            xml.writeAttribute(QStringLiteral("w:hanging"),
+                               QString::number(DocxLists::hangingTwips));
             xml.writeEndElement();  // pPr
             xml.writeEndElement();  // lvl
         }
@@ -198,8 +200,7 @@ std::string stylesXml(const RichModel& model) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     const auto value = [&](const QString& element, const QString& value) {
-        xml.writeEmptyElement(element);
-        xml.writeAttribute(QStringLiteral("w:val"), value);
+        writeValue(xml, element, value);
     };
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("w:styles"));
