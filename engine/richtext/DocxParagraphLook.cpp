@@ -115,6 +115,7 @@ DocxParagraphLook DocxParagraphLook::overlaidWith(const DocxParagraphLook& over)
     take(result.alignment, over.alignment);
     take(result.pageBreakBefore, over.pageBreakBefore);
     take(result.rightToLeft, over.rightToLeft);
+    take(result.contextualSpacing, over.contextualSpacing);
     take(result.tabs, over.tabs);
     take(result.numId, over.numId);
     take(result.numLevel, over.numLevel);
@@ -167,6 +168,8 @@ bool readParagraphProperty(SafeXmlReader& reader, DocxParagraphLook& look) {
         look.pageBreakBefore = switchedOn(value);
     } else if (name == u"w:bidi") {
         look.rightToLeft = switchedOn(value);
+    } else if (name == u"w:contextualSpacing") {
+        look.contextualSpacing = switchedOn(value);
     } else if (name == u"w:tabs") {
         look.tabs.emplace();
     } else if (name == u"w:tab") {

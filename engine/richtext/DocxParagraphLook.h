@@ -26,6 +26,8 @@ struct DocxParagraphLook {
     std::optional<Qt::Alignment> alignment;
     std::optional<bool> pageBreakBefore;
     std::optional<bool> rightToLeft;
+    /// No space between this paragraph and its neighbours of the same style.
+    std::optional<bool> contextualSpacing;
     std::optional<QList<QTextOption::Tab>> tabs;
     std::optional<QString> numId;  ///< "0" takes a style's list away
     std::optional<int> numLevel;

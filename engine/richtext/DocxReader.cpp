@@ -379,6 +379,8 @@ class Body {
     void openHyperlink(Place& place);
     void addNoteReference(const SafeXmlReader& reader);
     void paragraphPropertiesDone();
+    /// Drops the space between paragraphs of one style where either asks for it.
+    void collapseSpacing(QTextBlockFormat& format, const QString& style, bool contextual);
     void applyList(QTextBlockFormat& format, const DocxParagraphLook& look);
     void addText(const QString& text);
     void breakPage();
@@ -415,6 +417,8 @@ class Body {
     QString paragraphStyle_;
     DocxParagraphLook directLook_;
     QTextBlockFormat blockFormat_;  // of the current paragraph
+    QString previousStyle_;         // of the paragraph before it
+    bool previousContextual_ = false;
     bool markerPending_ = false;
     bool pageBreakPending_ = false;
     bool breakAfterText_ = false;   // a page break in the paragraph, to split it at more text
@@ -490,6 +494,22 @@ void Body::applyList(QTextBlockFormat& format, const DocxParagraphLook& look) {
     }
 }
 
+void Body::collapseSpacing(QTextBlockFormat& format, const QString& style, bool contextual) {
+    const QTextBlock previous = out_.previousParagraph();
+    if (previous.isValid() && previousStyle_ == style) {
+        if (contextual) {
+            format.setTopMargin(0);
+        }
+        if (previousContextual_) {
+            QTextBlockFormat above = previous.blockFormat();
+            above.setBottomMargin(0);
+            QTextCursor(previous).setBlockFormat(above);
+        }
+    }
+    previousStyle_ = style;
+    previousContextual_ = contextual;
+}
+
 void Body::paragraphPropertiesDone() {
     const QString style = paragraphStyle_.isEmpty() ? QStringLiteral("Normal") : paragraphStyle_;
     const DocxParagraphLook look = styles_.paragraphDefaults()
@@ -499,6 +519,7 @@ void Body::paragraphPropertiesDone() {
                         numbering_.format(*look.numId, look.numLevel.value_or(0));
     QTextBlockFormat format = look.blockFormat(inList);
     format.setHeadingLevel(styles_.headingLevel(paragraphStyle_));
+    collapseSpacing(format, style, look.contextualSpacing.value_or(false));
     if (pageBreakPending_ && !table_) {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
@@ -614,6 +635,7 @@ void Body::startCell(SafeXmlReader& reader) {
         out_.endParagraph();
     }
     out_.enterCell(table_->table, cell.row, cell.column);
+    previousStyle_.clear();  // a cell's spacing is its own
     const auto& widths = table_->plan.columnWidths;
     cellPoints_ = 0;
     for (int column = cell.column;
@@ -636,6 +658,7 @@ void Body::endTable() {
     }
     out_.leaveTable(table_->table);
     table_.reset();
+    previousStyle_.clear();
     cellPoints_ = 0;
 }
 

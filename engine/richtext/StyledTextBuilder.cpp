@@ -38,6 +38,14 @@ QTextList* StyledTextBuilder::startList(const QTextListFormat& format) {
     return list;
 }
 
+QTextBlock StyledTextBuilder::previousParagraph() const {
+    // An ended paragraph keeps the cursor until the next one opens.
+    if (firstParagraph_) {
+        return {};
+    }
+    return paragraphOpen_ ? cursor_.block().previous() : cursor_.block();
+}
+
 void StyledTextBuilder::addPicture(const QTextImageFormat& format) {
     openParagraph();
     cursor_.insertImage(format);

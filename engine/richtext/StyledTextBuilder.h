@@ -2,6 +2,7 @@
 
 // Fills a QTextDocument paragraph by paragraph, run by run: the one way every reader writes.
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -38,6 +39,9 @@ class StyledTextBuilder {
     void enterCell(QTextTable* table, int row, int column);
     /// Writes on after `table`.
     void leaveTable(QTextTable* table);
+    /// The paragraph ended last, before the current one; invalid when there is none (at the
+    /// start of the text or of a table cell).
+    QTextBlock previousParagraph() const;
     /// Whether the current paragraph holds no characters yet.
     bool paragraphEmpty() const { return paragraphEmpty_; }
 

@@ -176,5 +176,14 @@ TEST(DocxReader, PythonDocxTableGridStylePageBreakPictureAndDirection) {
     EXPECT_EQ(text->metaInformation(QTextDocument::DocumentTitle), "Style lists");
 }
 
+TEST(DocxReader, ContextualSpacingDropsTheSpaceBetweenParagraphsOfOneStyle) {
+    const auto text = readMade("pydocx_list_styles.docx");
+    // List Bullet asks for it: no space between its items, the style's own before the first
+    // and after the last.
+    EXPECT_EQ(blockOf(*text, "Apples").blockFormat().bottomMargin(), 0);
+    EXPECT_EQ(blockOf(*text, "Pears").blockFormat().topMargin(), 0);
+    EXPECT_GT(blockOf(*text, "Pears").blockFormat().bottomMargin(), 0);
+}
+
 }  // namespace
 }  // namespace kelvo::test
