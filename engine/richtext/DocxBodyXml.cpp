@@ -435,6 +435,11 @@ void DocxBodyXml::table(const RichTable& table) {
     xml_.writeEndElement();
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         xml_.writeStartElement(QStringLiteral("w:tr"));
+        if (static_cast<int>(row) < table.headerRows) {
+            xml_.writeStartElement(QStringLiteral("w:trPr"));
+            xml_.writeEmptyElement(QStringLiteral("w:tblHeader"));
+            xml_.writeEndElement();
+        }
         const auto& cells = table.rows[row];
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const RichCell& cell = cells[column];

@@ -614,6 +614,11 @@ void Body::startTable() {
     part_.tables.pop_front();
     open.table =
         DocxTables::insert(out_, open.plan, columnPoints_, styles_.tableBorders(open.plan.style));
+    if (std::exchange(pageBreakPending_, false)) {
+        QTextTableFormat format = open.table->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        open.table->setFormat(format);
+    }
     table_ = std::move(open);
 }
 

@@ -227,6 +227,7 @@ RichTable ModelBuilder::tableOf(QTextTable* table) {
         result.columnWidths.push_back(pointsOfLength(width, column));
     }
     result.columnWidths.resize(static_cast<std::size_t>(result.columns), 0);
+    result.headerRows = std::clamp(format.headerRowCount(), 0, table->rows());
     if (format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None) {
         result.borderWidth = format.border() / QtLengths::pixelsPerPoint;
         result.borderColour = format.borderBrush().style() == Qt::NoBrush

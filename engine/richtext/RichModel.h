@@ -89,6 +89,7 @@ struct RichTable {
     std::vector<std::vector<RichCell>> rows;  ///< every row holds `columns` cells
     int columns = 0;
     std::vector<double> columnWidths;  ///< points for each column; 0 for one not fixed
+    int headerRows = 0;                ///< rows repeated at the top of every page
     double borderWidth = 0;            ///< points; 0 for a table drawn without lines
     QColor borderColour = Qt::black;
 };

@@ -87,6 +87,17 @@ TEST_F(DocxBounds, TablesInCellsFlowIntoTheirCell) {
     EXPECT_NE(plainOf(*text).find("outer\nx\nx\nx\nx"), std::string::npos) << plainOf(*text);
 }
 
+TEST_F(DocxBounds, PageBreakBeforeATableBreaksBeforeTheTable) {
+    const std::string body = "<w:p><w:r><w:t>First page</w:t><w:br w:type=\"page\"/></w:r></w:p>" +
+                             tableOf(2, 2) + closing;
+    const auto text = readRich(write(docxWith(body)));
+    QTextTable* table = qobject_cast<QTextTable*>(text->rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_FALSE(text->find("The end.").block().blockFormat().pageBreakPolicy() &
+                 QTextFormat::PageBreak_AlwaysBefore);
+}
+
 TEST_F(DocxBounds, TableWiderThanAnyWordProcessorMakesIsRefused) {
     const std::string wide =
         "<w:tbl><w:tr>" +

@@ -59,6 +59,7 @@ std::unique_ptr<QTextDocument> structuredDocument() {
     cursor.insertText(QStringLiteral("Before the table"));
     QTextTableFormat tableFormat;
     tableFormat.setBorder(1 * pixelsPerPoint);
+    tableFormat.setHeaderRowCount(1);
     tableFormat.setColumnWidthConstraints(
         {QTextLength(QTextLength::FixedLength, 100 * pixelsPerPoint),
          QTextLength(QTextLength::FixedLength, 150 * pixelsPerPoint),
@@ -173,6 +174,7 @@ TEST_F(DocxWriter, TableSpansWidthsAndShadingReadBack) {
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
     EXPECT_EQ(table->cellAt(1, 2).rowSpan(), 2);
     EXPECT_EQ(table->cellAt(0, 2).format().background().color(), QColor(0x33, 0x99, 0xCC));
+    EXPECT_EQ(table->format().headerRowCount(), 1);
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 3);
     EXPECT_NEAR(widths[1].rawValue() / pixelsPerPoint, 150, 0.5);
