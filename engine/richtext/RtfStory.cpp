@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../core/ConvertError.h"
+#include "QtLengths.h"
 #include "RichLimits.h"
 
 namespace kelvo {
@@ -195,16 +196,17 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     QTextTableFormat format;
     QList<QTextLength> widths;
     for (int column = 0; column < grid.columns(); ++column) {
-        widths.append(QTextLength(QTextLength::FixedLength, grid.widthPoints(column, 1) * scale));
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  grid.widthPoints(column, 1) * scale * QtLengths::pixelsPerPoint));
     }
     format.setColumnWidthConstraints(widths);
     // Lines where the document draws any, as a thin grid; none where it draws none.
-    format.setBorder(bordered ? 0.5 : 0);
+    format.setBorder(bordered ? 0.5 * QtLengths::pixelsPerPoint : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0);
+    format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0 * QtLengths::pixelsPerPoint);
     format.setAlignment(first.alignment);
     return format;
 }

@@ -14,9 +14,7 @@ void StyledTextBuilder::openParagraph() {
     if (paragraphOpen_) {
         return;
     }
-    if (++paragraphs_ > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
-    }
+    countParagraphs(1);
     if (firstParagraph_) {
         cursor_.setBlockFormat(pendingFormat_);
         firstParagraph_ = false;
@@ -24,6 +22,58 @@ void StyledTextBuilder::openParagraph() {
         cursor_.insertBlock(pendingFormat_, QTextCharFormat());
     }
     paragraphOpen_ = true;
+}
+
+void StyledTextBuilder::countParagraphs(qint64 count) {
+    if (count > RichLimits::maxParagraphs - paragraphs_) {
+        throw ConvertError("This document has more paragraphs than I can lay out");
+    }
+    paragraphs_ += count;
+}
+
+QTextList* StyledTextBuilder::startList(const QTextListFormat& format) {
+    openParagraph();
+    QTextList* list = cursor_.createList(format);
+    pendingFormat_ = cursor_.blockFormat();
+    return list;
+}
+
+QTextBlock StyledTextBuilder::previousParagraph() const {
+    // An ended paragraph keeps the cursor until the next one opens.
+    if (firstParagraph_) {
+        return {};
+    }
+    return paragraphOpen_ ? cursor_.block().previous() : cursor_.block();
+}
+
+void StyledTextBuilder::addPicture(const QTextImageFormat& format) {
+    openParagraph();
+    cursor_.insertImage(format);
+    paragraphEmpty_ = false;
+}
+
+QTextTable* StyledTextBuilder::insertTable(int rows, int columns, const QTextTableFormat& format) {
+    if (paragraphOpen_) {
+        endParagraph();
+    }
+    countParagraphs(qint64{rows} * columns);
+    return cursor_.insertTable(rows, columns, format);
+}
+
+void StyledTextBuilder::continueIn(int position) {
+    cursor_.setPosition(position);
+    firstParagraph_ = true;
+    paragraphOpen_ = false;
+    paragraphEmpty_ = true;
+    pendingFormat_ = QTextBlockFormat();
+}
+
+void StyledTextBuilder::enterCell(QTextTable* table, int row, int column) {
+    continueIn(table->cellAt(row, column).firstPosition());
+}
+
+void StyledTextBuilder::leaveTable(QTextTable* table) {
+    continueIn(table->lastPosition() + 1);
 }
 
 void StyledTextBuilder::add(QString characters, const QTextCharFormat& format) {
