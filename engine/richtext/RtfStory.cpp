@@ -38,10 +38,12 @@ void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool& fr
             cursor.insertText(piece.text, piece.format);
             continue;
         }
+        // Pictures are sized in Qt's pixels, the column in points.
         QTextImageFormat image = piece.format.toImageFormat();
-        if (widthPoints > 0 && image.width() > widthPoints) {
-            image.setHeight(image.height() * widthPoints / image.width());
-            image.setWidth(widthPoints);
+        const double widthPixels = widthPoints * QtLengths::pixelsPerPoint;
+        if (widthPixels > 0 && image.width() > widthPixels) {
+            image.setHeight(image.height() * widthPixels / image.width());
+            image.setWidth(widthPixels);
         }
         cursor.insertImage(image);
     }
@@ -267,7 +269,7 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
         format.setHeaderRowCount(static_cast<int>(headings - rows.begin()));
         table->setFormat(format);
     }
-    const double padding = table->format().cellPadding();
+    const double paddingPoints = table->format().cellPadding() / QtLengths::pixelsPerPoint;
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
@@ -283,8 +285,8 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
         QTextCursor inside = target.firstCursorPosition();
         Lists lists;
         writeParagraphs(inside, cell.paragraphs,
-                        grid.widthPoints(cell.column, cell.columnSpan) * scale - 2 * padding, true,
-                        lists);
+                        grid.widthPoints(cell.column, cell.columnSpan) * scale - 2 * paddingPoints,
+                        true, lists);
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
