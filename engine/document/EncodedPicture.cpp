@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPixmap>
 #include <QSet>
 #include <QUrl>
 
@@ -32,19 +31,6 @@ bool looksLikePhoto(const QImage& image) {
     return false;
 }
 
-QImage imageOf(const QVariant& resource) {
-    switch (resource.userType()) {
-        case QMetaType::QImage:
-            return resource.value<QImage>();
-        case QMetaType::QPixmap:
-            return resource.value<QPixmap>().toImage();
-        case QMetaType::QByteArray:
-            return QImage::fromData(resource.toByteArray());
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 std::optional<EncodedPicture> encodedPicture(const QTextDocument& text, const QString& name) {
@@ -53,7 +39,7 @@ std::optional<EncodedPicture> encodedPicture(const QTextDocument& text, const QS
         const bool png = original.startsWith("\x89PNG");
         return EncodedPicture{original, png ? u"image/png"_qs : u"image/jpeg"_qs};
     }
-    const QImage image = imageOf(text.resource(QTextDocument::ImageResource, QUrl(name)));
+    const QImage image = Pictures::imageOf(text, name);
     if (image.isNull()) {
         return std::nullopt;
     }

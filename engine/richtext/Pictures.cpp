@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "../image/ImageLimits.h"
+#include "PictureBytes.h"
 #include "ResourceLimitedDocument.h"
 
 namespace kelvo::Pictures {
@@ -29,6 +31,24 @@ constexpr int maxStandInSide = 2000;
 // their own.
 QUrl originalName(const QString& name) {
     return QUrl(name + QStringLiteral("#original"));
+}
+
+bool isPngOrJpeg(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xFF\xD8\xFF");
+}
+
+/// The size of the picture of resource `name`, read from a file's header without decoding it.
+QSize ownPixels(const QTextDocument& text, const QString& name) {
+    const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.userType() != QMetaType::QByteArray) {
+        return imageOf(text, name).size();
+    }
+    QByteArray bytes = resource.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.size();
 }
 
 QSize neededPixels(QSize stored, QSizeF shownPoints) {
@@ -99,7 +119,7 @@ bool add(QTextDocument& text, const QString& name, const QByteArray& bytes, QSiz
 }
 
 void keepOriginal(QTextDocument& text, const QString& name, const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xFF\xD8\xFF")) {
+    if (isPngOrJpeg(bytes)) {
         text.addResource(QTextDocument::UserResource, originalName(name), bytes);
     }
 }
@@ -137,15 +157,41 @@ QTextImageFormat formatOf(const QString& name, QSizeF points) {
 }
 
 QByteArray originalBytes(const QTextDocument& text, const QString& name) {
-    return text.resource(QTextDocument::UserResource, originalName(name)).toByteArray();
+    const QByteArray kept =
+        text.resource(QTextDocument::UserResource, originalName(name)).toByteArray();
+    if (!kept.isEmpty()) {
+        return kept;
+    }
+    const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.userType() != QMetaType::QByteArray || !isPngOrJpeg(resource.toByteArray())) {
+        return {};
+    }
+    const QSize pixels = ownPixels(text, name);
+    const bool fits = !pixels.isEmpty() && static_cast<std::uint64_t>(pixels.width()) *
+                                                   static_cast<std::uint64_t>(pixels.height()) <=
+                                               maxImagePixels();
+    return fits ? resource.toByteArray() : QByteArray();
+}
+
+QImage imageOf(const QTextDocument& text, const QString& name) {
+    const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(name));
+    switch (resource.userType()) {
+        case QMetaType::QImage:
+            return resource.value<QImage>();
+        case QMetaType::QPixmap:
+            return resource.value<QPixmap>().toImage();
+        case QMetaType::QByteArray:
+            return PictureBytes::decoded(resource.toByteArray(), maxImagePixels())
+                .value_or(QImage());
+        default:
+            return {};
+    }
 }
 
 QSizeF pointsOf(const QTextDocument& text, const QTextImageFormat& format) {
     QSizeF pixels(format.width(), format.height());
     if (pixels.width() <= 0 || pixels.height() <= 0) {
-        const QImage image =
-            text.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-        const QSizeF own = image.size();
+        const QSizeF own = ownPixels(text, format.name());
         if (own.isEmpty()) {
             return {};
         }

@@ -5,6 +5,7 @@
 // for the writers when they are PNG or JPEG.
 
 #include <QByteArray>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QTextDocument>
@@ -46,8 +47,13 @@ QTextImageFormat formatOf(const QString& name, QSizeF points);
 /// Keeps the picture file `bytes` of resource `name` for the writers when it is PNG or JPEG.
 void keepOriginal(QTextDocument& text, const QString& name, const QByteArray& bytes);
 
-/// The PNG or JPEG file a reader kept for resource `name`; empty when it kept none.
+/// The PNG or JPEG file of resource `name`: the one a reader kept, or the resource itself when
+/// it is such a file's bytes; empty otherwise.
 QByteArray originalBytes(const QTextDocument& text, const QString& name);
+
+/// The picture of resource `name`, held as an image or as a file's bytes decoded within the
+/// image engine's limits; null when there is none.
+QImage imageOf(const QTextDocument& text, const QString& name);
 
 /// The size in points at which `format` shows its picture in `text`.
 QSizeF pointsOf(const QTextDocument& text, const QTextImageFormat& format);

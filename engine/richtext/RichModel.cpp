@@ -81,8 +81,7 @@ int twipsOf(double points) {
 
 RichPicture pictureOf(const QTextDocument& text, const QTextImageFormat& format) {
     RichPicture picture;
-    const QUrl name(format.name());
-    picture.image = text.resource(QTextDocument::ImageResource, name).value<QImage>();
+    picture.image = Pictures::imageOf(text, format.name());
     picture.bytes = Pictures::originalBytes(text, format.name());
     if (!picture.bytes.isEmpty()) {
         picture.bytesFormat =

@@ -199,7 +199,9 @@ TEST(RtfWriter, JpegPictureIsWrittenAsJpeg) {
     cursor.insertText(QStringLiteral("Photo "));
     cursor.insertImage(picture);
     const std::string rtf = RtfWriter::bytes(text);
-    EXPECT_NE(rtf.find("\\jpegblip\\picw64\\pich32\\picwgoal1920\\pichgoal960"), std::string::npos);
+    // 96 by 48 pixels show an inch by half an inch.
+    EXPECT_NE(rtf.find("\\jpegblip\\picw64\\pich32\\picwgoal1440\\pichgoal720"), std::string::npos)
+        << rtf.substr(0, 400);
     QTextDocument back;
     RtfReader::read(rtf, back);
     const auto pictures = picturesOf(back);
