@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../document/PageSetup.h"
+#include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "RichModel.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 // A picture's data is written as hexadecimal lines of this many bytes.
 constexpr int pictureBytesPerLine = 64;
+// Each list level indents by a quarter inch.
+constexpr int listLevelTwips = 360;
+using OfficeUnits::maxTwips;
 // Cells are drawn with a thin grid, as tables are printed.
 constexpr const char* cellBorders =
     "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
@@ -142,9 +146,13 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
     }
     out_ += twipsWord("\\sb", paragraph.spaceBeforeTwips);
     out_ += twipsWord("\\sa", paragraph.spaceAfterTwips);
-    out_ += twipsWord("\\li", paragraph.leftIndentTwips);
+    // A list item's marker is its text: its level gives the indent, the marker hanging in it.
+    const int listIndentTwips = paragraph.list ? listLevelTwips * (paragraph.list->level + 1) : 0;
+    out_ += twipsWord("\\li", std::min(paragraph.leftIndentTwips + listIndentTwips, maxTwips));
     out_ += twipsWord("\\ri", paragraph.rightIndentTwips);
-    out_ += twipsWord("\\fi", paragraph.firstLineIndentTwips);
+    out_ += twipsWord("\\fi", paragraph.list && paragraph.firstLineIndentTwips == 0
+                                  ? -listLevelTwips
+                                  : paragraph.firstLineIndentTwips);
     if (paragraph.rightToLeft) {
         out_ += "\\rtlpar";
     }
@@ -171,9 +179,9 @@ void Body::picture(const RichPicture& picture) {
     out_ += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
     out_ += "\\picw" + std::to_string(picture.image.width()) + "\\pich" +
             std::to_string(picture.image.height()) + "\\picwgoal" +
-            std::to_string(std::clamp(qRound(picture.points.width() * 20), 1, 31680)) +
+            std::to_string(std::clamp(qRound(picture.points.width() * 20), 1, maxTwips)) +
             "\\pichgoal" +
-            std::to_string(std::clamp(qRound(picture.points.height() * 20), 1, 31680)) + '\n';
+            std::to_string(std::clamp(qRound(picture.points.height() * 20), 1, maxTwips)) + '\n';
     static constexpr char digits[] = "0123456789abcdef";
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -270,7 +278,7 @@ void Body::table(const RichTable& table) {
         const double points = static_cast<std::size_t>(column) < table.columnWidths.size()
                                   ? table.columnWidths[column]
                                   : 0;
-        right += points > 0 ? std::clamp(qRound(points * 20), 1, 31680) : shareTwips;
+        right += points > 0 ? std::clamp(qRound(points * 20), 1, maxTwips) : shareTwips;
         edges.push_back(right);
     }
     for (const std::vector<RichCell>& row : table.rows) {
@@ -319,7 +327,7 @@ int columnTwipsOf(const PageFrame& frame) {
         frame.paper && frame.margins
             ? frame.paper->width() - frame.margins->left() - frame.margins->right()
             : PageSetup::columnWidth;
-    return std::clamp(qRound(points * 20), 1440, 31680);
+    return std::clamp(qRound(points * 20), 1440, maxTwips);
 }
 
 /// A header or footer group for `html`, empty when there is none.
