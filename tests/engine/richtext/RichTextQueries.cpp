@@ -4,9 +4,9 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <fstream>
 #include <sstream>
-#include <QTextList>
 
 #include "engine/core/ConvertError.h"
 #include "engine/richtext/RichFormats.h"
