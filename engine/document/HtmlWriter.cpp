@@ -6,7 +6,7 @@
 #include <QTextTable>
 #include <vector>
 
-#include "PictureBytes.h"
+#include "EncodedPicture.h"
 
 namespace kelvo {
 

@@ -1,9 +1,13 @@
 #include "DocxWriter.h"
 
-#include <QUrl>
 #include <QXmlStreamWriter>
+#include <iterator>
+#include <map>
 
+#include "DocxBodyXml.h"
 #include "OfficeNames.h"
+#include "OfficeUnits.h"
+#include "PageFrame.h"
 #include "RichModel.h"
 #include "ZipArchive.h"
 
@@ -11,253 +15,192 @@ namespace kelvo {
 
 namespace {
 
-// A4 in twentieths of a point, with the 56-point margins the PDFs use.
+// A4 in twentieths of a point, with the 56-point margins the PDFs use, for a document that
+// states no page of its own.
 constexpr int pageWidthTwips = 11906;
 constexpr int pageHeightTwips = 16838;
 constexpr int marginTwips = 56 * 20;
-constexpr int columnTwips = pageWidthTwips - 2 * marginTwips;
+using OfficeUnits::twipsPerPoint;
+constexpr int levels = 9;
 
-/// Drops what XML 1.0 cannot hold: control characters and unpaired surrogates.
-QString xmlSafe(const QString& text) {
-    QString safe;
-    safe.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            safe.append(c);
-            safe.append(text.at(++i));
-        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF ||
-                   (c.unicode() < 0x20 && c != u'\t')) {
-            continue;
-        } else {
-            safe.append(c);
+/// The page, as the document states it or A4.
+struct Page {
+    int width = pageWidthTwips;
+    int height = pageHeightTwips;
+    int left = marginTwips, top = marginTwips, right = marginTwips, bottom = marginTwips;
+
+    explicit Page(const PageFrame& frame) {
+        if (frame.paper) {
+            width = qRound(frame.paper->width() * twipsPerPoint);
+            height = qRound(frame.paper->height() * twipsPerPoint);
+        }
+        if (frame.margins) {
+            left = qRound(frame.margins->left() * twipsPerPoint);
+            top = qRound(frame.margins->top() * twipsPerPoint);
+            right = qRound(frame.margins->right() * twipsPerPoint);
+            bottom = qRound(frame.margins->bottom() * twipsPerPoint);
         }
     }
-    return safe;
-}
-
-QString alignmentOf(Qt::Alignment alignment) {
-    if (alignment & Qt::AlignHCenter) {
-        return QStringLiteral("center");
-    }
-    if (alignment & Qt::AlignRight) {
-        return QStringLiteral("right");
-    }
-    if (alignment & Qt::AlignJustify) {
-        return QStringLiteral("both");
-    }
-    return {};
-}
-
-class DocumentXml {
-  public:
-    DocumentXml() : xml_(&bytes_) {}
-
-    std::string finish(const RichModel& model);
-    /// Hyperlink targets in the order of their relationship ids (rId2, rId3, ...).
-    const QStringList& links() const { return links_; }
-
-  private:
-    void value(const QString& element, const QString& value) {
-        xml_.writeEmptyElement(element);
-        xml_.writeAttribute(QStringLiteral("w:val"), value);
-    }
-    void paragraph(const RichParagraph& paragraph);
-    void run(const RichRun& run);
-    void table(const RichTable& table);
-
-    QByteArray bytes_;
-    QXmlStreamWriter xml_;
-    QStringList links_;
+    int columnWidth() const { return std::max(width - left - right, 720); }
 };
 
-std::string DocumentXml::finish(const RichModel& model) {
-    xml_.writeStartDocument(QStringLiteral("1.0"), true);
-    xml_.writeStartElement(QStringLiteral("w:document"));
-    xml_.writeAttribute(QStringLiteral("xmlns:w"), QString::fromLatin1(OfficeNames::wordMain));
-    xml_.writeAttribute(QStringLiteral("xmlns:r"), QString::fromLatin1(OfficeNames::relationships));
-    xml_.writeStartElement(QStringLiteral("w:body"));
-    for (const RichBlock& block : model.blocks) {
-        if (block.paragraph) {
-            paragraph(*block.paragraph);
-        } else if (block.table) {
-            table(*block.table);
-            // Word wants a paragraph between two tables, and after a final one.
-            xml_.writeEmptyElement(QStringLiteral("w:p"));
-        }
-    }
-    xml_.writeStartElement(QStringLiteral("w:sectPr"));
-    xml_.writeEmptyElement(QStringLiteral("w:pgSz"));
-    xml_.writeAttribute(QStringLiteral("w:w"), QString::number(pageWidthTwips));
-    xml_.writeAttribute(QStringLiteral("w:h"), QString::number(pageHeightTwips));
-    xml_.writeEmptyElement(QStringLiteral("w:pgMar"));
-    for (const char* side : {"w:top", "w:right", "w:bottom", "w:left"}) {
-        xml_.writeAttribute(QString::fromLatin1(side), QString::number(marginTwips));
-    }
-    for (const char* edge : {"w:header", "w:footer", "w:gutter"}) {
-        xml_.writeAttribute(QString::fromLatin1(edge), QStringLiteral("0"));
-    }
-    xml_.writeEndElement();  // sectPr
-    xml_.writeEndElement();  // body
-    xml_.writeEndElement();  // document
-    xml_.writeEndDocument();
-    return bytes_.toStdString();
+void startPart(QXmlStreamWriter& xml, const QString& root) {
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeStartElement(root);
+    xml.writeAttribute(QStringLiteral("xmlns:w"), QString::fromLatin1(OfficeNames::wordMain));
+    xml.writeAttribute(QStringLiteral("xmlns:r"), QString::fromLatin1(OfficeNames::relationships));
+    xml.writeAttribute(QStringLiteral("xmlns:wp"), QString::fromLatin1(OfficeNames::wordDrawing));
 }
 
-void DocumentXml::paragraph(const RichParagraph& paragraph) {
-    xml_.writeStartElement(QStringLiteral("w:p"));
-    const QString alignment = alignmentOf(paragraph.alignment);
-    const bool spaced = paragraph.spaceBeforeTwips > 0 || paragraph.spaceAfterTwips > 0;
-    if (paragraph.headingLevel > 0 || !alignment.isEmpty() || spaced) {
-        xml_.writeStartElement(QStringLiteral("w:pPr"));
-        if (paragraph.headingLevel > 0) {
-            value(QStringLiteral("w:pStyle"),
-                  QStringLiteral("Heading%1").arg(std::min(paragraph.headingLevel, 6)));
+/// A header or footer part (`root` w:hdr or w:ftr) of the Qt HTML `html`.
+std::string headerOrFooterXml(const QString& root, const QString& html, const Page& page,
+                              DocxRelationships& relationships) {
+    QTextDocument text;
+    text.setHtml(html);
+    const RichModel model = richModelOf(text);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    startPart(xml, root);
+    DocxBodyXml body(xml, relationships, nullptr);
+    body.blocks(model.blocks, page.columnWidth());
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes.toStdString();
+}
+
+void sectionProperties(QXmlStreamWriter& xml, const Page& page, const QString& headerId,
+                       const QString& footerId) {
+    xml.writeStartElement(QStringLiteral("w:sectPr"));
+    const auto reference = [&](const char* element, const QString& id) {
+        if (!id.isEmpty()) {
+            xml.writeEmptyElement(QString::fromLatin1(element));
+            xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
+            xml.writeAttribute(QStringLiteral("r:id"), id);
         }
-        if (spaced) {
-            xml_.writeEmptyElement(QStringLiteral("w:spacing"));
-            xml_.writeAttribute(QStringLiteral("w:before"),
-                                QString::number(paragraph.spaceBeforeTwips));
-            xml_.writeAttribute(QStringLiteral("w:after"),
-                                QString::number(paragraph.spaceAfterTwips));
-        }
-        if (!alignment.isEmpty()) {
-            value(QStringLiteral("w:jc"), alignment);
-        }
-        xml_.writeEndElement();
+    };
+    reference("w:headerReference", headerId);
+    reference("w:footerReference", footerId);
+    xml.writeEmptyElement(QStringLiteral("w:pgSz"));
+    xml.writeAttribute(QStringLiteral("w:w"), QString::number(page.width));
+    xml.writeAttribute(QStringLiteral("w:h"), QString::number(page.height));
+    if (page.width > page.height) {
+        xml.writeAttribute(QStringLiteral("w:orient"), QStringLiteral("landscape"));
     }
-    QString openLink;
-    for (const RichRun& each : paragraph.runs) {
-        if (each.href != openLink) {
-            if (!openLink.isEmpty()) {
-                xml_.writeEndElement();  // hyperlink
-            }
-            openLink = each.href;
-            if (!openLink.isEmpty()) {
-                xml_.writeStartElement(QStringLiteral("w:hyperlink"));
-                if (openLink.startsWith(u'#')) {
-                    xml_.writeAttribute(QStringLiteral("w:anchor"), xmlSafe(openLink.mid(1)));
-                } else {
-                    // Word refuses a package whose link targets are not valid URIs
-                    // (spaces, quotes), so they are written percent-encoded.
-                    links_.append(QString::fromLatin1(
-                        QUrl(xmlSafe(openLink), QUrl::TolerantMode).toEncoded()));
-                    xml_.writeAttribute(QStringLiteral("r:id"),
-                                        QStringLiteral("rId%1").arg(links_.size() + 1));
+    xml.writeEmptyElement(QStringLiteral("w:pgMar"));
+    xml.writeAttribute(QStringLiteral("w:top"), QString::number(page.top));
+    xml.writeAttribute(QStringLiteral("w:right"), QString::number(page.right));
+    xml.writeAttribute(QStringLiteral("w:bottom"), QString::number(page.bottom));
+    xml.writeAttribute(QStringLiteral("w:left"), QString::number(page.left));
+    // Headers and footers sit halfway into their margins.
+    xml.writeAttribute(QStringLiteral("w:header"), QString::number(page.top / 2));
+    xml.writeAttribute(QStringLiteral("w:footer"), QString::number(page.bottom / 2));
+    xml.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    xml.writeEndElement();  // sectPr
+}
+
+QString numberFormatOf(QTextListFormat::Style style) {
+    switch (style) {
+        case QTextListFormat::ListDecimal:
+            return QStringLiteral("decimal");
+        case QTextListFormat::ListLowerAlpha:
+            return QStringLiteral("lowerLetter");
+        case QTextListFormat::ListUpperAlpha:
+            return QStringLiteral("upperLetter");
+        case QTextListFormat::ListLowerRoman:
+            return QStringLiteral("lowerRoman");
+        case QTextListFormat::ListUpperRoman:
+            return QStringLiteral("upperRoman");
+        default:
+            return QStringLiteral("bullet");
+    }
+}
+
+void collectLists(const std::vector<RichParagraph>& paragraphs,
+                  std::map<int, RichListItem>& lists) {
+    for (const RichParagraph& paragraph : paragraphs) {
+        if (paragraph.list) {
+            lists.emplace(paragraph.list->list, *paragraph.list);
+        }
+    }
+}
+
+/// The lists of `model`, by their index.
+std::map<int, RichListItem> listsOf(const RichModel& model) {
+    std::map<int, RichListItem> lists;
+    for (const RichBlock& block : model.blocks) {
+        if (block.paragraph) {
+            collectLists({*block.paragraph}, lists);
+        } else if (block.table) {
+            for (const auto& row : block.table->rows) {
+                for (const RichCell& cell : row) {
+                    collectLists(cell.paragraphs, lists);
                 }
             }
         }
-        run(each);
     }
-    if (!openLink.isEmpty()) {
-        xml_.writeEndElement();
-    }
-    xml_.writeEndElement();  // p
+    return lists;
 }
 
-void DocumentXml::run(const RichRun& run) {
-    xml_.writeStartElement(QStringLiteral("w:r"));
-    xml_.writeStartElement(QStringLiteral("w:rPr"));
-    if (!run.family.isEmpty()) {
-        xml_.writeEmptyElement(QStringLiteral("w:rFonts"));
-        for (const char* script : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"}) {
-            xml_.writeAttribute(QString::fromLatin1(script), xmlSafe(run.family));
-        }
-    }
-    if (run.bold) {
-        xml_.writeEmptyElement(QStringLiteral("w:b"));
-    }
-    if (run.italic) {
-        xml_.writeEmptyElement(QStringLiteral("w:i"));
-    }
-    if (run.strikeOut) {
-        xml_.writeEmptyElement(QStringLiteral("w:strike"));
-    }
-    if (run.colour) {
-        value(QStringLiteral("w:color"), run.colour->name().mid(1).toUpper());
-    }
-    if (run.pointSize > 0) {
-        const QString halfPoints = QString::number(qRound(run.pointSize * 2));
-        value(QStringLiteral("w:sz"), halfPoints);
-        value(QStringLiteral("w:szCs"), halfPoints);
-    }
-    if (run.underline) {
-        value(QStringLiteral("w:u"), QStringLiteral("single"));
-    }
-    if (run.superscript || run.subscript) {
-        value(QStringLiteral("w:vertAlign"),
-              run.superscript ? QStringLiteral("superscript") : QStringLiteral("subscript"));
-    }
-    xml_.writeEndElement();  // rPr
-    QString pending;
-    const auto flush = [&] {
-        if (pending.isEmpty()) {
-            return;
-        }
-        xml_.writeStartElement(QStringLiteral("w:t"));
-        xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        xml_.writeCharacters(xmlSafe(pending));
-        xml_.writeEndElement();
-        pending.clear();
+/// numbering.xml: one definition for each list of the text, numbered at the list's level.
+std::string numberingXml(const std::map<int, RichListItem>& lists) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    const auto value = [&](const QString& element, const QString& value) {
+        writeValue(xml, element, value);
     };
-    for (const QChar c : run.text) {
-        if (c == u'\t') {
-            flush();
-            xml_.writeEmptyElement(QStringLiteral("w:tab"));
-        } else if (c == QChar::LineSeparator) {
-            flush();
-            xml_.writeEmptyElement(QStringLiteral("w:br"));
-        } else {
-            pending.append(c);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeStartElement(QStringLiteral("w:numbering"));
+    xml.writeAttribute(QStringLiteral("xmlns:w"), QString::fromLatin1(OfficeNames::wordMain));
+    for (const auto& [index, item] : lists) {
+        xml.writeStartElement(QStringLiteral("w:abstractNum"));
+        xml.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(index));
+        value(QStringLiteral("w:multiLevelType"), QStringLiteral("multilevel"));
+        for (int level = 0; level < levels; ++level) {
+            // The list's own level looks as it does; the others, which its items never use,
+            // count in decimals.
+            const QTextListFormat::Style style =
+                level == item.level ? item.style : QTextListFormat::ListDecimal;
+            const QString format = numberFormatOf(style);
+            xml.writeStartElement(QStringLiteral("w:lvl"));
+            xml.writeAttribute(QStringLiteral("w:ilvl"), QString::number(level));
+            value(QStringLiteral("w:start"), QStringLiteral("1"));
+            value(QStringLiteral("w:numFmt"), format);
+            const QString bullet = style == QTextListFormat::ListCircle   ? QStringLiteral("◦")
+                                   : style == QTextListFormat::ListSquare ? QStringLiteral("▪")
+                                                                          : QStringLiteral("•");
+            const QString number = level == item.level ? xmlSafe(item.numberPrefix) +
+                                                             QStringLiteral("%%1").arg(level + 1) +
+                                                             xmlSafe(item.numberSuffix)
+                                                       : QStringLiteral("%%1.").arg(level + 1);
+            value(QStringLiteral("w:lvlText"), format == u"bullet" ? bullet : number);
+            value(QStringLiteral("w:lvlJc"), QStringLiteral("left"));
+            xml.writeStartElement(QStringLiteral("w:pPr"));
+            xml.writeEmptyElement(QStringLiteral("w:ind"));
+            xml.writeAttribute(QStringLiteral("w:left"),
+                               QString::number(DocxLists::indentTwips * (level + 1)));
+            xml.writeAttribute(QStringLiteral("w:hanging"),
+                               QString::number(DocxLists::hangingTwips));
+            xml.writeEndElement();  // pPr
+            xml.writeEndElement();  // lvl
         }
+        xml.writeEndElement();  // abstractNum
     }
-    flush();
-    xml_.writeEndElement();  // r
-}
-
-void DocumentXml::table(const RichTable& table) {
-    const int columns = std::max(table.columns, 1);
-    xml_.writeStartElement(QStringLiteral("w:tbl"));
-    xml_.writeStartElement(QStringLiteral("w:tblPr"));
-    value(QStringLiteral("w:tblStyle"), QStringLiteral("TableGrid"));
-    xml_.writeEmptyElement(QStringLiteral("w:tblW"));
-    xml_.writeAttribute(QStringLiteral("w:w"), QStringLiteral("0"));
-    xml_.writeAttribute(QStringLiteral("w:type"), QStringLiteral("auto"));
-    xml_.writeEndElement();
-    xml_.writeStartElement(QStringLiteral("w:tblGrid"));
-    for (int column = 0; column < columns; ++column) {
-        xml_.writeEmptyElement(QStringLiteral("w:gridCol"));
-        xml_.writeAttribute(QStringLiteral("w:w"), QString::number(columnTwips / columns));
+    for (const auto& [index, item] : lists) {
+        xml.writeStartElement(QStringLiteral("w:num"));
+        xml.writeAttribute(QStringLiteral("w:numId"), DocxBodyXml::numIdOf(item));
+        value(QStringLiteral("w:abstractNumId"), QString::number(index));
+        xml.writeEndElement();
     }
-    xml_.writeEndElement();
-    for (const auto& row : table.rows) {
-        xml_.writeStartElement(QStringLiteral("w:tr"));
-        for (const auto& cell : row) {
-            xml_.writeStartElement(QStringLiteral("w:tc"));
-            xml_.writeStartElement(QStringLiteral("w:tcPr"));
-            xml_.writeEmptyElement(QStringLiteral("w:tcW"));
-            xml_.writeAttribute(QStringLiteral("w:w"), QString::number(columnTwips / columns));
-            xml_.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
-            xml_.writeEndElement();
-            for (const RichParagraph& each : cell) {
-                paragraph(each);
-            }
-            if (cell.empty()) {
-                xml_.writeEmptyElement(QStringLiteral("w:p"));  // a cell ends with a paragraph
-            }
-            xml_.writeEndElement();  // tc
-        }
-        xml_.writeEndElement();  // tr
-    }
-    xml_.writeEndElement();  // tbl
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes.toStdString();
 }
 
 std::string stylesXml(const RichModel& model) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     const auto value = [&](const QString& element, const QString& value) {
-        xml.writeEmptyElement(element);
-        xml.writeAttribute(QStringLiteral("w:val"), value);
+        writeValue(xml, element, value);
     };
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("w:styles"));
@@ -321,34 +264,16 @@ std::string stylesXml(const RichModel& model) {
     return bytes.toStdString();
 }
 
-std::string relationshipsXml(const QList<std::pair<QString, QString>>& targets,
-                             const QStringList& external) {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeStartElement(QStringLiteral("Relationships"));
-    xml.writeAttribute(QStringLiteral("xmlns"),
-                       QString::fromLatin1(OfficeNames::packageRelationships));
-    int id = 0;
-    for (const auto& [type, target] : targets) {
-        xml.writeEmptyElement(QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++id));
-        xml.writeAttribute(QStringLiteral("Type"), type);
-        xml.writeAttribute(QStringLiteral("Target"), target);
-    }
-    for (const QString& link : external) {
-        xml.writeEmptyElement(QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++id));
-        xml.writeAttribute(QStringLiteral("Type"), QString::fromLatin1(OfficeNames::hyperlinkType));
-        xml.writeAttribute(QStringLiteral("Target"), link);
-        xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return bytes.toStdString();
-}
+/// What the package holds besides the document and its styles.
+struct Contents {
+    bool numbering = false;
+    bool header = false;
+    bool footer = false;
+    bool png = false;
+    bool jpeg = false;
+};
 
-std::string contentTypesXml() {
+std::string contentTypesXml(const Contents& contents) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -366,10 +291,28 @@ std::string contentTypesXml() {
     };
     byExtension("rels", "application/vnd.openxmlformats-package.relationships+xml");
     byExtension("xml", "application/xml");
+    if (contents.png) {
+        byExtension("png", "image/png");
+    }
+    if (contents.jpeg) {
+        byExtension("jpeg", "image/jpeg");
+    }
     byPart("/word/document.xml",
            "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     byPart("/word/styles.xml",
            "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    if (contents.numbering) {
+        byPart("/word/numbering.xml",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+    }
+    if (contents.header) {
+        byPart("/word/header1.xml",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+    }
+    if (contents.footer) {
+        byPart("/word/footer1.xml",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes.toStdString();
@@ -379,20 +322,67 @@ std::string contentTypesXml() {
 
 std::string DocxWriter::bytes(const QTextDocument& text) {
     const RichModel model = richModelOf(text);
-    DocumentXml document;
-    std::string documentXml = document.finish(model);
-    return zipBytes({
-        {"[Content_Types].xml", contentTypesXml()},
-        {"_rels/.rels", relationshipsXml({{QString::fromLatin1(OfficeNames::officeDocumentType),
-                                           QStringLiteral("word/document.xml")}},
-                                         {})},
-        {"word/document.xml", std::move(documentXml)},
+    const PageFrame frame = pageFrameOf(text);
+    const Page page(frame);
+    DocxRelationships relationships;
+    relationships.add(QString::fromLatin1(OfficeNames::stylesType), QStringLiteral("styles.xml"));
+    std::vector<std::pair<std::string, std::string>> parts;
+    Contents contents;
+    const std::map<int, RichListItem> lists = listsOf(model);
+    if (!lists.empty()) {
+        relationships.add(QString::fromLatin1(OfficeNames::numberingType),
+                          QStringLiteral("numbering.xml"));
+        parts.emplace_back("word/numbering.xml", numberingXml(lists));
+        contents.numbering = true;
+    }
+    // Header and footer, each with relationships of its own.
+    QString headerId, footerId;
+    const auto addEdge = [&](const QString& html, const char* root, const char* name,
+                             const char* type, QString& id, bool& kept) {
+        if (html.isEmpty()) {
+            return;
+        }
+        DocxRelationships own;
+        parts.emplace_back(std::string("word/") + name,
+                           headerOrFooterXml(QString::fromLatin1(root), html, page, own));
+        if (!own.empty()) {
+            parts.emplace_back(std::string("word/_rels/") + name + ".rels", own.xml());
+        }
+        id = relationships.add(QString::fromLatin1(type), QString::fromLatin1(name));
+        kept = true;
+    };
+    addEdge(frame.headerHtml, "w:hdr", "header1.xml", OfficeNames::headerType, headerId,
+            contents.header);
+    addEdge(frame.footerHtml, "w:ftr", "footer1.xml", OfficeNames::footerType, footerId,
+            contents.footer);
+
+    QByteArray documentXml;
+    QXmlStreamWriter xml(&documentXml);
+    startPart(xml, QStringLiteral("w:document"));
+    xml.writeStartElement(QStringLiteral("w:body"));
+    DocxMedia media;
+    DocxBodyXml body(xml, relationships, &media);
+    body.blocks(model.blocks, page.columnWidth());
+    sectionProperties(xml, page, headerId, footerId);
+    xml.writeEndElement();  // body
+    xml.writeEndElement();  // document
+    xml.writeEndDocument();
+    contents.png = media.hasPng();
+    contents.jpeg = media.hasJpeg();
+
+    DocxRelationships package;
+    package.add(QString::fromLatin1(OfficeNames::officeDocumentType),
+                QStringLiteral("word/document.xml"));
+    std::vector<std::pair<std::string, std::string>> all = {
+        {"[Content_Types].xml", contentTypesXml(contents)},
+        {"_rels/.rels", package.xml()},
+        {"word/document.xml", documentXml.toStdString()},
         {"word/styles.xml", stylesXml(model)},
-        {"word/_rels/document.xml.rels",
-         relationshipsXml(
-             {{QString::fromLatin1(OfficeNames::stylesType), QStringLiteral("styles.xml")}},
-             document.links())},
-    });
+        {"word/_rels/document.xml.rels", relationships.xml()},
+    };
+    std::move(parts.begin(), parts.end(), std::back_inserter(all));
+    all.insert(all.end(), media.parts().begin(), media.parts().end());
+    return zipBytes(all);
 }
 
 }  // namespace kelvo

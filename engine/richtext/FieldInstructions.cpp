@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "PageFrame.h"
+
 namespace kelvo {
 
 QString FieldInstructions::hyperlinkOf(const QString& instruction) {
@@ -14,6 +16,17 @@ QString FieldInstructions::hyperlinkOf(const QString& instruction) {
     }
     const QString target = match.captured(2).isEmpty() ? match.captured(3) : match.captured(2);
     return match.captured(1).isEmpty() ? target : u'#' + target;
+}
+
+std::optional<char16_t> FieldInstructions::pageFieldOf(const QString& instruction) {
+    const QString name = instruction.simplified().section(u' ', 0, 0).toUpper();
+    if (name == u"PAGE") {
+        return PageFrame::pageNumberField;
+    }
+    if (name == u"NUMPAGES" || name == u"SECTIONPAGES") {
+        return PageFrame::pageCountField;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kelvo

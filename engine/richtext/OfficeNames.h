@@ -18,5 +18,18 @@ inline constexpr const char* stylesType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 inline constexpr const char* hyperlinkType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
+inline constexpr const char* imageType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr const char* numberingType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
+inline constexpr const char* headerType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
+inline constexpr const char* footerType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
+inline constexpr const char* wordDrawing =
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr const char* drawingMain = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr const char* drawingPicture =
+    "http://schemas.openxmlformats.org/drawingml/2006/picture";
 
 }  // namespace kelvo::OfficeNames

@@ -1,16 +1,17 @@
 #include "RichModel.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QImage>
-#include <QImageReader>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
+#include <map>
 
 #include "../document/PageSetup.h"
 #include "PageFrame.h"
+#include "Pictures.h"
+#include "QtLengths.h"
 
 namespace kelvo {
 
@@ -74,86 +75,82 @@ QString listMarkerOf(const QTextBlock& block) {
     return list->itemText(block) + u' ';
 }
 
-// Qt shows a picture without a stated size at 96 pixels an inch.
-constexpr double pointsPerPixel = 0.75;
-// Lengths past 22 inches, Word's largest page, are no layout's.
-constexpr int maxTwips = 31680;
-// A list level indents by a quarter inch.
-constexpr int listLevelTwips = 360;
-
-int twipsOf(double points, int least = 0) {
-    return std::clamp(qRound(points * 20), least, maxTwips);
+int twipsOf(double points) {
+    return std::clamp(qRound(points * 20), -31680, 31680);
 }
 
-/// The picture `format` shows, as PNG or JPEG bytes; nothing when the document has no
-/// picture by that name.
-std::optional<RichPicture> pictureOf(const QTextDocument& text, const QTextImageFormat& format) {
-    const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(format.name()));
+RichPicture pictureOf(const QTextDocument& text, const QTextImageFormat& format) {
     RichPicture picture;
-    if (resource.userType() == QMetaType::QByteArray) {
-        // Bytes as the document held them: JPEG and PNG are kept as they are.
-        const QByteArray bytes = resource.toByteArray();
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QByteArray kind = reader.format();
-        picture.pixels = reader.size();
-        if (!picture.pixels.isValid() || picture.pixels.isEmpty()) {
-            return std::nullopt;
-        }
-        if (kind == "jpeg" || kind == "png") {
-            picture.bytes = bytes;
-            picture.jpeg = kind == "jpeg";
-        } else {
-            QImage image;
-            if (!reader.read(&image)) {
-                return std::nullopt;
-            }
-            QBuffer png(&picture.bytes);
-            png.open(QIODevice::WriteOnly);
-            image.save(&png, "PNG");
-        }
-    } else {
-        const QImage image = resource.value<QImage>();
-        if (image.isNull()) {
-            return std::nullopt;
-        }
-        picture.pixels = image.size();
-        QBuffer png(&picture.bytes);
-        png.open(QIODevice::WriteOnly);
-        image.save(&png, "PNG");
+    picture.image = Pictures::imageOf(text, format.name());
+    picture.bytes = Pictures::originalBytes(text, format.name());
+    if (!picture.bytes.isEmpty()) {
+        picture.bytesFormat =
+            picture.bytes.startsWith("\x89PNG") ? QByteArray("png") : QByteArray("jpeg");
     }
-    QSizeF points(format.width(), format.height());
-    const QSizeF own = QSizeF(picture.pixels) * pointsPerPixel;
-    if (points.width() <= 0 && points.height() <= 0) {
-        points = own;
-    } else if (points.width() <= 0) {
-        points.setWidth(own.width() * points.height() / own.height());
-    } else if (points.height() <= 0) {
-        points.setHeight(own.height() * points.width() / own.width());
-    }
-    picture.points = points;
+    picture.points = Pictures::pointsOf(text, format);
+    picture.standInFor = format.stringProperty(Pictures::standInDescription);
     return picture;
 }
 
-RichParagraph paragraphOf(const QTextBlock& block, double basePointSize) {
+/// Builds the model, numbering the document's lists as it meets them.
+class ModelBuilder {
+  public:
+    explicit ModelBuilder(const QTextDocument& text, double basePointSize)
+        : text_(text), basePointSize_(basePointSize) {}
+
+    RichParagraph paragraphOf(const QTextBlock& block);
+    void appendParagraphs(QTextFrame* frame, std::vector<RichParagraph>& into, int depth = 0);
+    RichTable tableOf(QTextTable* table);
+    void appendBlocks(QTextFrame* frame, RichModel& model, int depth);
+
+  private:
+    std::optional<RichListItem> listItemOf(const QTextBlock& block);
+
+    const QTextDocument& text_;
+    double basePointSize_;
+    std::map<const QTextList*, int> lists_;
+};
+
+std::optional<RichListItem> ModelBuilder::listItemOf(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (!list) {
+        return std::nullopt;
+    }
+    const QTextListFormat format = list->format();
+    RichListItem item;
+    item.list = lists_.emplace(list, static_cast<int>(lists_.size())).first->second;
+    item.level = std::clamp(format.indent() - 1, 0, 8);
+    item.style = format.style();
+    item.numberPrefix = format.numberPrefix();
+    item.numberSuffix = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
+                                                                          : QStringLiteral(".");
+    return item;
+}
+
+RichParagraph ModelBuilder::paragraphOf(const QTextBlock& block) {
     RichParagraph paragraph;
     const QTextBlockFormat format = block.blockFormat();
     paragraph.headingLevel = format.headingLevel();
     paragraph.alignment = format.alignment() & Qt::AlignHorizontal_Mask;
-    // Block margins count as points, the unit Qt prints them in.
-    paragraph.spaceBeforeTwips = twipsOf(format.topMargin());
-    paragraph.spaceAfterTwips = twipsOf(format.bottomMargin());
-    paragraph.leftIndentTwips = twipsOf(format.leftMargin(), -maxTwips);
-    if (const QTextList* list = block.textList()) {
-        paragraph.leftIndentTwips = std::min(
-            paragraph.leftIndentTwips + list->format().indent() * listLevelTwips, maxTwips);
+    // Block margins count as points, the unit every reader gives them in.
+    paragraph.spaceBeforeTwips = std::clamp(twipsOf(format.topMargin()), 0, 31680);
+    paragraph.spaceAfterTwips = std::clamp(twipsOf(format.bottomMargin()), 0, 31680);
+    paragraph.leftIndentTwips = std::max(twipsOf(format.leftMargin()), 0);
+    paragraph.rightIndentTwips = std::max(twipsOf(format.rightMargin()), 0);
+    paragraph.firstLineIndentTwips = twipsOf(format.textIndent());
+    paragraph.lineHeightType =
+        static_cast<QTextBlockFormat::LineHeightTypes>(format.lineHeightType());
+    if (paragraph.lineHeightType == QTextBlockFormat::ProportionalHeight) {
+        paragraph.lineHeight = std::clamp(qRound(format.lineHeight()), 10, 1000);
+    } else if (paragraph.lineHeightType == QTextBlockFormat::FixedHeight ||
+               paragraph.lineHeightType == QTextBlockFormat::MinimumHeight) {
+        paragraph.lineHeight = std::clamp(twipsOf(format.lineHeight()), 1, 31680);
+    } else {
+        paragraph.lineHeightType = QTextBlockFormat::SingleHeight;
     }
-    paragraph.rightIndentTwips = twipsOf(format.rightMargin(), -maxTwips);
-    paragraph.firstLineIndentTwips = twipsOf(format.textIndent(), -maxTwips);
-    paragraph.rightToLeft = format.layoutDirection() == Qt::RightToLeft;
     paragraph.pageBreakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    paragraph.rightToLeft = format.layoutDirection() == Qt::RightToLeft;
+    paragraph.list = listItemOf(block);
     const QString marker = listMarkerOf(block);
     bool markerPending = !marker.isEmpty();
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -162,27 +159,30 @@ RichParagraph paragraphOf(const QTextBlock& block, double basePointSize) {
             continue;
         }
         if (markerPending) {
-            paragraph.runs.push_back(runOf(marker, piece.charFormat(), basePointSize));
+            paragraph.runs.push_back(runOf(marker, piece.charFormat(), basePointSize_));
             paragraph.runs.back().href.clear();
             markerPending = false;
         }
         if (piece.charFormat().isImageFormat()) {
-            RichRun run = runOf(QString(), piece.charFormat(), basePointSize);
-            run.picture = pictureOf(*block.document(), piece.charFormat().toImageFormat());
-            if (run.picture) {
-                paragraph.runs.push_back(std::move(run));
+            // One fragment holds every picture in a row that has the same format.
+            const RichPicture picture = pictureOf(text_, piece.charFormat().toImageFormat());
+            for (int each = 0; each < piece.length(); ++each) {
+                if (!picture.image.isNull()) {
+                    paragraph.runs.push_back(runOf({}, piece.charFormat(), basePointSize_));
+                    paragraph.runs.back().picture = picture;
+                }
             }
             continue;
         }
         QString text = piece.text();
-        // Other embedded objects have no text to carry.
+        // Any other embedded object has no text to carry.
         text.remove(QChar::ObjectReplacementCharacter);
         if (!text.isEmpty()) {
-            paragraph.runs.push_back(runOf(text, piece.charFormat(), basePointSize));
+            paragraph.runs.push_back(runOf(text, piece.charFormat(), basePointSize_));
         }
     }
     if (markerPending) {
-        paragraph.runs.push_back(runOf(marker, block.charFormat(), basePointSize));
+        paragraph.runs.push_back(runOf(marker, block.charFormat(), basePointSize_));
     }
     return paragraph;
 }
@@ -190,97 +190,105 @@ RichParagraph paragraphOf(const QTextBlock& block, double basePointSize) {
 // Frames nest only as deep as the reader allowed; the bound keeps the stack safe regardless.
 constexpr int maxFrameDepth = 16;
 
-void appendParagraphs(QTextFrame* frame, std::vector<RichParagraph>& into, double basePointSize,
-                      int depth = 0) {
+void ModelBuilder::appendParagraphs(QTextFrame* frame, std::vector<RichParagraph>& into,
+                                    int depth) {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (depth < maxFrameDepth) {
-                appendParagraphs(child, into, basePointSize, depth + 1);
+                appendParagraphs(child, into, depth + 1);
             }
         } else if (it.currentBlock().isValid()) {
-            into.push_back(paragraphOf(it.currentBlock(), basePointSize));
+            into.push_back(paragraphOf(it.currentBlock()));
         }
     }
 }
 
-/// The widths of the columns of `table`, filling `columnTwips` where the table leaves them free.
-std::vector<int> columnWidthsOf(const QTextTable* table, int columnTwips) {
-    const QList<QTextLength> lengths = table->format().columnWidthConstraints();
-    std::vector<int> widths(static_cast<std::size_t>(table->columns()), 0);
-    int fixed = 0;
-    int free = 0;
-    for (int column = 0; column < table->columns(); ++column) {
-        const QTextLength length = column < lengths.size() ? lengths[column] : QTextLength();
-        if (length.type() == QTextLength::FixedLength) {
-            widths[column] = twipsOf(length.rawValue(), 1);
-        } else if (length.type() == QTextLength::PercentageLength) {
-            widths[column] = std::max(1, qRound(columnTwips * length.rawValue() / 100));
-        } else {
-            ++free;
-            continue;
-        }
-        fixed += widths[column];
+double pointsOfLength(const QTextLength& length, double columnPoints) {
+    switch (length.type()) {
+        case QTextLength::FixedLength:
+            return length.rawValue() / QtLengths::pixelsPerPoint;
+        case QTextLength::PercentageLength:
+            return length.rawValue() * columnPoints / 100;
+        default:
+            return 0;
     }
-    const int share = free > 0 ? std::max(columnTwips - fixed, 360 * free) / free : 0;
-    for (int& width : widths) {
-        width = width > 0 ? width : share;
-    }
-    return widths;
 }
 
-RichTable tableOf(QTextTable* table, double basePointSize, int columnTwips) {
+RichTable ModelBuilder::tableOf(QTextTable* table) {
     RichTable result;
     result.columns = table->columns();
-    result.columnWidthsTwips = columnWidthsOf(table, columnTwips);
+    const QTextTableFormat format = table->format();
+    const std::optional<QSizeF> paper = pageFrameOf(text_).paper;
+    const std::optional<QMarginsF> margins = pageFrameOf(text_).margins;
+    const double column = paper && margins ? paper->width() - margins->left() - margins->right()
+                                           : PageSetup::columnWidth;
+    for (const QTextLength& width : format.columnWidthConstraints()) {
+        result.columnWidths.push_back(pointsOfLength(width, column));
+    }
+    result.columnWidths.resize(static_cast<std::size_t>(result.columns), 0);
+    result.headerRows = std::clamp(format.headerRowCount(), 0, table->rows());
+    if (format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None) {
+        result.borderWidth = format.border() / QtLengths::pixelsPerPoint;
+        result.borderColour = format.borderBrush().style() == Qt::NoBrush
+                                  ? QColor(Qt::black)
+                                  : format.borderBrush().color();
+    }
     for (int row = 0; row < table->rows(); ++row) {
-        std::vector<std::vector<RichParagraph>> cells;
-        std::vector<RichCellPlace> places;
+        std::vector<RichCell> cells;
         for (int column = 0; column < table->columns(); ++column) {
-            std::vector<RichParagraph> paragraphs;
-            const QTextTableCell cell = table->cellAt(row, column);
-            RichCellPlace place{cell.row(), cell.column(), cell.rowSpan(), cell.columnSpan(), {}};
-            const QTextCharFormat look = cell.format();
-            if (look.hasProperty(QTextFormat::BackgroundBrush) &&
-                look.background().style() != Qt::NoBrush) {
-                place.background = look.background().color();
+            RichCell cell;
+            const QTextTableCell at = table->cellAt(row, column);
+            cell.row = at.row();
+            cell.column = at.column();
+            // A spanned cell is written once, where it starts; the others are covered.
+            if (cell.row != row || cell.column != column) {
+                cell.rowSpan = 0;
+                cells.push_back(std::move(cell));
+                continue;
             }
-            places.push_back(place);
-            // A spanned cell is written once, where it starts; the others stay empty.
-            if (cell.row() == row && cell.column() == column) {
-                for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                    if (QTextFrame* child = it.currentFrame()) {
-                        appendParagraphs(child, paragraphs, basePointSize);
-                    } else if (it.currentBlock().isValid()) {
-                        paragraphs.push_back(paragraphOf(it.currentBlock(), basePointSize));
-                    }
+            cell.rowSpan = at.rowSpan();
+            cell.columnSpan = at.columnSpan();
+            const QTextTableCellFormat look = at.format().toTableCellFormat();
+            if (look.background().style() != Qt::NoBrush) {
+                cell.background = look.background().color();
+            }
+            if (result.borderWidth == 0 && look.topBorder() > 0 &&
+                look.topBorderStyle() != QTextFrameFormat::BorderStyle_None) {
+                result.borderWidth = look.topBorder() / QtLengths::pixelsPerPoint;
+                result.borderColour = look.topBorderBrush().style() == Qt::NoBrush
+                                          ? QColor(Qt::black)
+                                          : look.topBorderBrush().color();
+            }
+            for (auto it = at.begin(); !it.atEnd(); ++it) {
+                if (QTextFrame* child = it.currentFrame()) {
+                    appendParagraphs(child, cell.paragraphs);
+                } else if (it.currentBlock().isValid()) {
+                    cell.paragraphs.push_back(paragraphOf(it.currentBlock()));
                 }
             }
-            cells.push_back(std::move(paragraphs));
+            cells.push_back(std::move(cell));
         }
         result.rows.push_back(std::move(cells));
-        result.places.push_back(std::move(places));
     }
     return result;
 }
 
-void appendBlocks(QTextFrame* frame, RichModel& model, int depth) {
+void ModelBuilder::appendBlocks(QTextFrame* frame, RichModel& model, int depth) {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(child)) {
-                model.blocks.push_back(
-                    {std::nullopt, tableOf(table, model.defaultPointSize, model.columnTwips)});
+                model.blocks.push_back({std::nullopt, tableOf(table)});
             } else if (depth < maxFrameDepth) {
                 appendBlocks(child, model, depth + 1);
             } else {
                 std::vector<RichParagraph> flat;
-                appendParagraphs(child, flat, model.defaultPointSize);
+                appendParagraphs(child, flat);
                 for (RichParagraph& paragraph : flat) {
                     model.blocks.push_back({std::move(paragraph), std::nullopt});
                 }
             }
         } else if (it.currentBlock().isValid()) {
-            model.blocks.push_back(
-                {paragraphOf(it.currentBlock(), model.defaultPointSize), std::nullopt});
+            model.blocks.push_back({paragraphOf(it.currentBlock()), std::nullopt});
         }
     }
 }
@@ -289,12 +297,6 @@ void appendBlocks(QTextFrame* frame, RichModel& model, int depth) {
 
 RichModel richModelOf(const QTextDocument& text) {
     RichModel model;
-    const PageFrame frame = pageFrameOf(text);
-    const double column =
-        frame.paper && frame.margins
-            ? frame.paper->width() - frame.margins->left() - frame.margins->right()
-            : PageSetup::columnWidth;
-    model.columnTwips = twipsOf(column, 1440);
     // Only a default the document states is written; Qt's own fallback font is no choice
     // of the author's.
     const QFont font = text.defaultFont();
@@ -304,7 +306,7 @@ RichModel richModelOf(const QTextDocument& text) {
     if ((font.resolveMask() & QFont::SizeResolved) && font.pointSizeF() > 0) {
         model.defaultPointSize = font.pointSizeF();
     }
-    appendBlocks(text.rootFrame(), model, 0);
+    ModelBuilder(text, model.defaultPointSize).appendBlocks(text.rootFrame(), model, 0);
     return model;
 }
 

@@ -5,25 +5,32 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QSize>
+#include <QImage>
+#include <QSizeF>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextListFormat>
 #include <optional>
 #include <vector>
 
 namespace kelvo {
 
-/// A picture of the text, as the writers embed it.
+/// A picture in the text, in place of one character.
 struct RichPicture {
-    QByteArray bytes;  ///< PNG, or JPEG where the document holds a JPEG
-    bool jpeg = false;
-    QSize pixels;
-    QSizeF points;  ///< the size it is shown at
+    QImage image;
+    /// The picture's file as the reader kept it (PNG or JPEG), empty when only `image` is.
+    QByteArray bytes;
+    QByteArray bytesFormat;  ///< "png" or "jpeg" for `bytes`
+    QSizeF points;           ///< the size it is shown at
+    /// What a stand-in for a picture that could not be drawn (a Windows metafile) says; such
+    /// a picture's image is the grey box drawn for it.
+    QString standInFor;
 };
 
 struct RichRun {
-    QString text;                        ///< line breaks as QChar::LineSeparator, tabs as '\t'
-    std::optional<RichPicture> picture;  ///< a picture in place of text
+    QString text;  ///< line breaks as QChar::LineSeparator, tabs as '\t'; empty for a picture
+    std::optional<RichPicture> picture;
     QString family;
     double pointSize = 0;  ///< 0 when the run keeps the document's size
     bool bold = false;
@@ -37,35 +44,54 @@ struct RichRun {
     QString href;
 };
 
+/// A paragraph's place in a list.
+struct RichListItem {
+    int list = 0;   ///< which of the document's lists, counted from 0 in order of appearance
+    int level = 0;  ///< from 0 for the outermost
+    QTextListFormat::Style style = QTextListFormat::ListDisc;
+    QString numberPrefix;
+    QString numberSuffix;  ///< "." in "1.", ")" in "a)"
+};
+
 struct RichParagraph {
+    /// For a list item, the first run is its visible marker ("• ", "1. ").
     std::vector<RichRun> runs;
     int headingLevel = 0;  ///< 1 to 6, 0 for body text
     Qt::Alignment alignment = Qt::AlignLeft;
     int spaceBeforeTwips = 0;  ///< the paragraph's top and bottom margins, in 1/20 point
     int spaceAfterTwips = 0;
-    int leftIndentTwips = 0;  ///< with a list item's indent by its level
+    // Indents in 1/20 point; the first line's is negative when it hangs.
+    int leftIndentTwips = 0;
     int rightIndentTwips = 0;
-    int firstLineIndentTwips = 0;  ///< negative for a hanging indent
-    bool rightToLeft = false;
+    int firstLineIndentTwips = 0;
+    /// Line spacing: a percentage of a single line for ProportionalHeight, 1/20 point for
+    /// FixedHeight and MinimumHeight; 0 for single.
+    int lineHeight = 0;
+    QTextBlockFormat::LineHeightTypes lineHeightType = QTextBlockFormat::SingleHeight;
     bool pageBreakBefore = false;
+    bool rightToLeft = false;
+    std::optional<RichListItem> list;
 };
 
-/// The cell that covers one place of a table's grid: where it starts and how far it spans.
-struct RichCellPlace {
+struct RichCell {
+    std::vector<RichParagraph> paragraphs;  ///< empty for a cell covered by a span
+    // Where the cell starts: its own place, or that of the cell spanning over it.
     int row = 0;
     int column = 0;
-    int rowSpan = 1;
+    int rowSpan = 1;  ///< 0 for a covered cell
     int columnSpan = 1;
     std::optional<QColor> background;
+    /// Whether another cell spans over this one; its text is in that cell.
+    bool covered() const { return rowSpan == 0; }
 };
 
 struct RichTable {
-    /// rows of cells of paragraphs
-    std::vector<std::vector<std::vector<RichParagraph>>> rows;
+    std::vector<std::vector<RichCell>> rows;  ///< every row holds `columns` cells
     int columns = 0;
-    /// The cell covering each place, by row and column, beside `rows`.
-    std::vector<std::vector<RichCellPlace>> places;
-    std::vector<int> columnWidthsTwips;  ///< one a column
+    std::vector<double> columnWidths;  ///< points for each column; 0 for one not fixed
+    int headerRows = 0;                ///< rows repeated at the top of every page
+    double borderWidth = 0;            ///< points; 0 for a table drawn without lines
+    QColor borderColour = Qt::black;
 };
 
 struct RichBlock {
@@ -77,11 +103,11 @@ struct RichModel {
     std::vector<RichBlock> blocks;
     QString defaultFamily;         ///< empty unless the document sets its default font
     double defaultPointSize = 12;  ///< the document's own, or 12
-    int columnTwips = 0;           ///< the width of the page's text column
 };
 
 /// The model of `text`. List items carry their visible marker ("• ", "1. ") as text; tables
-/// inside table cells are flattened into the cell's paragraphs.
+/// inside table cells are flattened into the cell's paragraphs; a covered cell has rowSpan 0
+/// and the position of the cell that covers it.
 RichModel richModelOf(const QTextDocument& text);
 
 /// The family to write for a monospaced run that names none.

@@ -18,6 +18,8 @@
 #include "HeadingNames.h"
 #include "PageFrame.h"
 #include "PictureBytes.h"
+#include "Pictures.h"
+#include "QtLengths.h"
 #include "RichLimits.h"
 #include "RtfLists.h"
 #include "RtfPicture.h"
@@ -564,12 +566,15 @@ void Parser::finishPicture() {
         // An absolute name: resolving it against the document's folder leaves it as it is.
         name = QStringLiteral("rtf-picture:%1").arg(pictures_);
         text_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        if (picture_.kind != RtfPicture::Kind::vector) {
+            Pictures::keepOriginal(text_, name, picture_.bytes());
+        }
     }
     QTextImageFormat format;
     format.merge(state().format);
     format.setName(name);
-    format.setWidth(size->width());
-    format.setHeight(size->height());
+    format.setWidth(size->width() * QtLengths::pixelsPerPoint);
+    format.setHeight(size->height() * QtLengths::pixelsPerPoint);
     state().story->add(QString(QChar::ObjectReplacementCharacter), format);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "../core/ConvertError.h"
+#include "QtLengths.h"
 #include "RichLimits.h"
 
 namespace kelvo {
@@ -37,10 +38,12 @@ void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool& fr
             cursor.insertText(piece.text, piece.format);
             continue;
         }
+        // Pictures are sized in Qt's pixels, the column in points.
         QTextImageFormat image = piece.format.toImageFormat();
-        if (widthPoints > 0 && image.width() > widthPoints) {
-            image.setHeight(image.height() * widthPoints / image.width());
-            image.setWidth(widthPoints);
+        const double widthPixels = widthPoints * QtLengths::pixelsPerPoint;
+        if (widthPixels > 0 && image.width() > widthPixels) {
+            image.setHeight(image.height() * widthPixels / image.width());
+            image.setWidth(widthPixels);
         }
         cursor.insertImage(image);
     }
@@ -195,16 +198,17 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     QTextTableFormat format;
     QList<QTextLength> widths;
     for (int column = 0; column < grid.columns(); ++column) {
-        widths.append(QTextLength(QTextLength::FixedLength, grid.widthPoints(column, 1) * scale));
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  grid.widthPoints(column, 1) * scale * QtLengths::pixelsPerPoint));
     }
     format.setColumnWidthConstraints(widths);
     // Lines where the document draws any, as a thin grid; none where it draws none.
-    format.setBorder(bordered ? 0.5 : 0);
+    format.setBorder(bordered ? 0.5 * QtLengths::pixelsPerPoint : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0);
+    format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0 * QtLengths::pixelsPerPoint);
     format.setAlignment(first.alignment);
     return format;
 }
@@ -265,7 +269,7 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
         format.setHeaderRowCount(static_cast<int>(headings - rows.begin()));
         table->setFormat(format);
     }
-    const double padding = table->format().cellPadding();
+    const double paddingPoints = table->format().cellPadding() / QtLengths::pixelsPerPoint;
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
@@ -281,8 +285,8 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
         QTextCursor inside = target.firstCursorPosition();
         Lists lists;
         writeParagraphs(inside, cell.paragraphs,
-                        grid.widthPoints(cell.column, cell.columnSpan) * scale - 2 * padding, true,
-                        lists);
+                        grid.widthPoints(cell.column, cell.columnSpan) * scale - 2 * paddingPoints,
+                        true, lists);
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);

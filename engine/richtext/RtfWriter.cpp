@@ -1,7 +1,11 @@
 #include "RtfWriter.h"
 
+#include <QBuffer>
 #include <QStringList>
+#include <algorithm>
 
+#include "../document/PageSetup.h"
+#include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "RichModel.h"
 
@@ -11,6 +15,9 @@ namespace {
 
 // A picture's data is written as hexadecimal lines of this many bytes.
 constexpr int pictureBytesPerLine = 64;
+// Each list level indents by a quarter inch.
+constexpr int listLevelTwips = 360;
+using OfficeUnits::maxTwips;
 // Cells are drawn with a thin grid, as tables are printed.
 constexpr const char* cellBorders =
     "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
@@ -139,9 +146,13 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
     }
     out_ += twipsWord("\\sb", paragraph.spaceBeforeTwips);
     out_ += twipsWord("\\sa", paragraph.spaceAfterTwips);
-    out_ += twipsWord("\\li", paragraph.leftIndentTwips);
+    // A list item's marker is its text: its level gives the indent, the marker hanging in it.
+    const int listIndentTwips = paragraph.list ? listLevelTwips * (paragraph.list->level + 1) : 0;
+    out_ += twipsWord("\\li", std::min(paragraph.leftIndentTwips + listIndentTwips, maxTwips));
     out_ += twipsWord("\\ri", paragraph.rightIndentTwips);
-    out_ += twipsWord("\\fi", paragraph.firstLineIndentTwips);
+    out_ += twipsWord("\\fi", paragraph.list && paragraph.firstLineIndentTwips == 0
+                                  ? -listLevelTwips
+                                  : paragraph.firstLineIndentTwips);
     if (paragraph.rightToLeft) {
         out_ += "\\rtlpar";
     }
@@ -153,15 +164,27 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
 }
 
 void Body::picture(const RichPicture& picture) {
-    out_ += picture.jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
-    out_ += "\\picw" + std::to_string(picture.pixels.width()) + "\\pich" +
-            std::to_string(picture.pixels.height()) + "\\picwgoal" +
-            std::to_string(std::clamp(qRound(picture.points.width() * 20), 1, 31680)) +
+    // The reader's own PNG or JPEG goes out as it came; any other picture as PNG.
+    QByteArray bytes = picture.bytes;
+    bool jpeg = picture.bytesFormat == "jpeg";
+    if (bytes.isEmpty()) {
+        QBuffer png(&bytes);
+        png.open(QIODevice::WriteOnly);
+        picture.image.save(&png, "PNG");
+        jpeg = false;
+    }
+    if (bytes.isEmpty()) {
+        return;
+    }
+    out_ += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    out_ += "\\picw" + std::to_string(picture.image.width()) + "\\pich" +
+            std::to_string(picture.image.height()) + "\\picwgoal" +
+            std::to_string(std::clamp(qRound(picture.points.width() * 20), 1, maxTwips)) +
             "\\pichgoal" +
-            std::to_string(std::clamp(qRound(picture.points.height() * 20), 1, 31680)) + '\n';
+            std::to_string(std::clamp(qRound(picture.points.height() * 20), 1, maxTwips)) + '\n';
     static constexpr char digits[] = "0123456789abcdef";
-    for (qsizetype i = 0; i < picture.bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(picture.bytes[i]);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         out_ += digits[byte >> 4];
         out_ += digits[byte & 15];
         if ((i + 1) % pictureBytesPerLine == 0) {
@@ -232,45 +255,62 @@ void Body::cell(const std::vector<RichParagraph>& paragraphs) {
 
 void Body::table(const RichTable& table) {
     const int columns = std::max(table.columns, 1);
-    // The right edge of each column.
+    // The right edge of each column; columns without a width share what the others leave.
+    int fixedTwips = 0;
+    int freeColumns = 0;
+    for (int column = 0; column < columns; ++column) {
+        const double points = static_cast<std::size_t>(column) < table.columnWidths.size()
+                                  ? table.columnWidths[column]
+                                  : 0;
+        if (points > 0) {
+            fixedTwips += qRound(points * 20);
+        } else {
+            ++freeColumns;
+        }
+    }
+    const int shareTwips =
+        freeColumns > 0
+            ? std::max(defaultColumnTwips_ - fixedTwips, 360 * freeColumns) / freeColumns
+            : 0;
     std::vector<int> edges;
     int right = 0;
     for (int column = 0; column < columns; ++column) {
-        right += static_cast<std::size_t>(column) < table.columnWidthsTwips.size()
-                     ? table.columnWidthsTwips[column]
-                     : defaultColumnTwips_ / columns;
+        const double points = static_cast<std::size_t>(column) < table.columnWidths.size()
+                                  ? table.columnWidths[column]
+                                  : 0;
+        right += points > 0 ? std::clamp(qRound(points * 20), 1, maxTwips) : shareTwips;
         edges.push_back(right);
     }
-    for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+    for (const std::vector<RichCell>& row : table.rows) {
         out_ += "\\trowd\\trgaph108";
         // A cell spanning columns is one wide cell; one spanning rows goes on below as merged
         // cells of its width.
         std::vector<const std::vector<RichParagraph>*> cells;
         static const std::vector<RichParagraph> none;
-        for (int column = 0; column < columns;) {
-            RichCellPlace place{row, column, 1, 1, {}};
-            if (static_cast<std::size_t>(row) < table.places.size() &&
-                static_cast<std::size_t>(column) < table.places[row].size()) {
-                place = table.places[row][column];
+        for (int column = 0; column < columns && column < static_cast<int>(row.size());) {
+            const RichCell& cell = row[column];
+            const bool coveredFromAbove = cell.covered() && cell.column == column;
+            if (cell.covered() && !coveredFromAbove) {
+                ++column;  // inside a wide cell already written
+                continue;
             }
-            const bool below = place.row < row && place.column == column;
-            const int end = place.column == column
-                                ? std::clamp(column + place.columnSpan, column + 1, columns)
-                                : column + 1;
-            if (below) {
+            const RichCell& owner =
+                coveredFromAbove && static_cast<std::size_t>(cell.row) < table.rows.size() &&
+                        static_cast<std::size_t>(cell.column) < table.rows[cell.row].size()
+                    ? table.rows[cell.row][cell.column]
+                    : cell;
+            const int end = std::clamp(column + owner.columnSpan, column + 1, columns);
+            if (coveredFromAbove) {
                 out_ += "\\clvmrg";
-            } else if (place.rowSpan > 1 && place.row == row) {
+            } else if (cell.rowSpan > 1) {
                 out_ += "\\clvmgf";
             }
-            if (place.background) {
-                out_ += "\\clcbpat" + std::to_string(tables_.colour(*place.background));
+            if (owner.background) {
+                out_ += "\\clcbpat" + std::to_string(tables_.colour(*owner.background));
             }
             out_ += cellBorders;
             out_ += "\\cellx" + std::to_string(edges[end - 1]);
-            const bool own = place.row == row && place.column == column &&
-                             static_cast<std::size_t>(row) < table.rows.size() &&
-                             static_cast<std::size_t>(column) < table.rows[row].size();
-            cells.push_back(own ? &table.rows[row][column] : &none);
+            cells.push_back(coveredFromAbove ? &none : &cell.paragraphs);
             column = end;
         }
         out_ += '\n';
@@ -279,7 +319,15 @@ void Body::table(const RichTable& table) {
         }
         out_ += "\\row\n";
     }
-    out_ += "\\pard\n";
+}
+
+/// The width of the page's text column, in twips.
+int columnTwipsOf(const PageFrame& frame) {
+    const double points =
+        frame.paper && frame.margins
+            ? frame.paper->width() - frame.margins->left() - frame.margins->right()
+            : PageSetup::columnWidth;
+    return std::clamp(qRound(points * 20), 1440, maxTwips);
 }
 
 /// A header or footer group for `html`, empty when there is none.
@@ -291,7 +339,7 @@ std::string pagePartOf(const char* word, const QString& html, Tables& tables,
     QTextDocument part;
     part.setHtml(html);
     const RichModel model = richModelOf(part);
-    Body body(tables, defaultHalfPoints, model.columnTwips);
+    Body body(tables, defaultHalfPoints, columnTwipsOf(PageFrame{}));
     for (const RichBlock& block : model.blocks) {
         if (block.paragraph) {
             body.paragraph(*block.paragraph, false);
@@ -331,7 +379,7 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
     const std::string page = pageWordsOf(frame) +
                              pagePartOf("header", frame.headerHtml, tables, defaultHalfPoints) +
                              pagePartOf("footer", frame.footerHtml, tables, defaultHalfPoints);
-    Body body(tables, defaultHalfPoints, model.columnTwips);
+    Body body(tables, defaultHalfPoints, columnTwipsOf(frame));
     for (std::size_t i = 0; i < model.blocks.size(); ++i) {
         const RichBlock& block = model.blocks[i];
         if (block.paragraph) {

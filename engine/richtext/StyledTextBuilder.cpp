@@ -78,6 +78,27 @@ QTextBlock StyledTextBuilder::paragraph() {
     return cursor_.block();
 }
 
+QTextList* StyledTextBuilder::startList(const QTextListFormat& format) {
+    openParagraph();
+    QTextList* list = cursor_.createList(format);
+    pendingFormat_ = cursor_.blockFormat();
+    return list;
+}
+
+void StyledTextBuilder::addPicture(const QTextImageFormat& format) {
+    openParagraph();
+    cursor_.insertImage(format);
+    paragraphEmpty_ = false;
+}
+
+QTextBlock StyledTextBuilder::previousParagraph() const {
+    // An ended paragraph keeps the cursor until the next one opens.
+    if (firstParagraph_) {
+        return {};
+    }
+    return paragraphOpen_ ? cursor_.block().previous() : cursor_.block();
+}
+
 QTextTable* StyledTextBuilder::insertTable(int rows, int columns, const QTextTableFormat& format) {
     count(static_cast<long long>(rows) * columns);
     if (paragraphOpen_) {

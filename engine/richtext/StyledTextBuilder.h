@@ -6,6 +6,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 
 namespace kelvo {
@@ -29,6 +31,14 @@ class StyledTextBuilder {
     void endParagraph();
     /// Whether the current paragraph holds no characters yet.
     bool paragraphEmpty() const { return paragraphEmpty_; }
+    /// Makes the current paragraph the first item of a new list; later items join it by the
+    /// list's object index in their paragraph format.
+    QTextList* startList(const QTextListFormat& format);
+    /// Inserts `format`'s picture into the current paragraph.
+    void addPicture(const QTextImageFormat& format);
+    /// The paragraph ended last, before the current one; invalid when there is none (at the
+    /// start of the text or of a table cell).
+    QTextBlock previousParagraph() const;
     /// The current paragraph, opened when none is (to join it to a list).
     QTextBlock paragraph();
 
@@ -46,6 +56,10 @@ class StyledTextBuilder {
     void writeIn(const QTextTableCell& cell);
     /// Writes on after `table`.
     void writeAfter(const QTextTable& table);
+    /// Writes on in the cell at `row`, `column` of `table`, from its first paragraph.
+    void enterCell(QTextTable* table, int row, int column) { writeIn(table->cellAt(row, column)); }
+    /// Writes on after `table`.
+    void leaveTable(QTextTable* table) { writeAfter(*table); }
 
   private:
     void openParagraph();

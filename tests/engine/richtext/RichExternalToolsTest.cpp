@@ -74,9 +74,9 @@ TEST(RichExternalTools, LegacyWordWrittenByLibreOfficeKeepsListsHeadingsAndLooks
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     QTextDocument text;
     RichFormats::read(folder / "lists.doc", text);
-    QString plain = text.toPlainText();
-    EXPECT_TRUE(plain.contains(QStringLiteral("Big title\n1. first\n2. second\n• bullet")))
-        << plain.toStdString();
+    // List markers come from the lists, as the plain-text writer writes them.
+    const std::string plain = plainOf(text);
+    EXPECT_NE(plain.find("Big title\n1. first\n2. second\n• bullet"), std::string::npos) << plain;
     const QTextCursor title = text.find(QStringLiteral("Big title"));
     ASSERT_FALSE(title.isNull());
     EXPECT_EQ(title.block().blockFormat().headingLevel(), 1);

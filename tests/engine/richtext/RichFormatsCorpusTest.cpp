@@ -38,7 +38,7 @@ const CorpusCase corpusCases[] = {
       {.needle = "This is Heading 2", .headingLevel = 2},
       {.needle = "This is Quote", .italic = true}}},
     {"documents/pandoc_inline_images.docx",
-     {"This picture  is an identicon.", "Here is one   that links."},
+     {"This picture \uFFFC is an identicon.", "Here is one  \uFFFC that links."},
      {{.needle = "one", .underline = true, .href = "http://www.google.com"}}},
     {"documents/pandoc_notes.docx",
      {"A footnote", "Test footnote.1 Test endnote.2\n1 My note.\n2 This is an endnote at the end"},

@@ -56,7 +56,7 @@ const DetectionCase detectionCases[] = {
          return zipBytes({{"mimetype", "application/vnd.oasis.opendocument.text"},
                           {"content.xml", odtContent}});
      },
-     "Title here\nPlain strong and a link  end\nfirst\nsecond", "strong"},
+     "Title here\nPlain strong and a link  end\n1. first\n2. second", "strong"},
     {"WebArchiveInWindows1252", "page.webarchive",
      [] { return webArchiveBytes("<p>Caf\xE9 <b>cr\xE8me</b></p>", "windows-1252", "text/html"); },
      "Café crème", "crème"},

@@ -4,6 +4,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <fstream>
 #include <sstream>
 
@@ -48,7 +49,21 @@ std::filesystem::path programPath(const char* name) {
 }
 
 std::string plainOf(const QTextDocument& text) {
-    QString plain = text.toPlainText();
+    QString plain;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (block != text.begin()) {
+            plain += u'\n';
+        }
+        // Qt draws list markers itself; here they show as the writers write them.
+        if (const QTextList* list = block.textList()) {
+            const QTextListFormat::Style style = list->format().style();
+            plain += style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                             style == QTextListFormat::ListSquare
+                         ? QStringLiteral("• ")
+                         : list->itemText(block) + u' ';
+        }
+        plain += block.text();
+    }
     plain.replace(QChar::LineSeparator, u'\n');
     plain.replace(QChar::Nbsp, u' ');
     return plain.toStdString();

@@ -17,7 +17,8 @@ namespace kelvo::test {
 /// The document read by RichFormats::read from `file`.
 std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file);
 
-/// The characters of `text` as UTF-8, paragraphs joined by "\n", line breaks as "\n".
+/// The characters of `text` as UTF-8, paragraphs joined by "\n", line breaks as "\n", list
+/// items after their markers ("• ", "2. "), pictures as U+FFFC.
 std::string plainOf(const QTextDocument& text);
 
 /// The character format of the first character of the first occurrence of `needle`; fails

@@ -64,21 +64,21 @@ TEST_F(LibreOfficeRtf, TableKeepsItsGridSpansWidthsAndShading) {
     EXPECT_EQ(cellText(table, 2, 2), QStringLiteral("Delta"));
     EXPECT_EQ(table->cellAt(0, 0).format().background().color(), QColor(0xff, 0xcc, 0x00));
     EXPECT_EQ(table->cellAt(1, 1).format().background().style(), Qt::NoBrush);
-    // 3, 4 and 3 cm columns.
+    // 3, 4 and 3 cm columns, in Qt's pixels (96 to the inch).
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 3);
-    EXPECT_NEAR(widths[0].rawValue(), 85, 2);
-    EXPECT_NEAR(widths[1].rawValue(), 113, 2);
-    EXPECT_NEAR(widths[2].rawValue(), 85, 2);
+    EXPECT_NEAR(widths[0].rawValue(), 113.4, 2);
+    EXPECT_NEAR(widths[1].rawValue(), 151.2, 2);
+    EXPECT_NEAR(widths[2].rawValue(), 113.4, 2);
     EXPECT_GT(table->format().border(), 0);
 }
 
 TEST_F(LibreOfficeRtf, PictureInItsShapeIsShownAtTheShapesSize) {
     const auto pictures = picturesOf(text);
     ASSERT_EQ(pictures.size(), 1u);
-    // A 4 by 2 cm frame.
-    EXPECT_NEAR(pictures[0].width(), 113.3, 1);
-    EXPECT_NEAR(pictures[0].height(), 56.6, 1);
+    // A 4 by 2 cm frame, in Qt's pixels.
+    EXPECT_NEAR(pictures[0].width(), 151.2, 1);
+    EXPECT_NEAR(pictures[0].height(), 75.6, 1);
     const QImage image =
         text.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
     EXPECT_EQ(image.size(), QSize(40, 20));
@@ -218,7 +218,7 @@ struct PictureCase {
     const char* name;
     std::string rtf;
     int pictures;
-    double width = 0;  // points, when there is one
+    double width = 0;  // Qt's pixels, 96 to the inch, when there is one
     double height = 0;
 };
 
@@ -227,26 +227,32 @@ std::vector<PictureCase> pictureCases() {
     const QByteArray raw = pngOf(QSize(4, 2));
     return {
         {"HexSizedByGoal",
-         "{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720 " + png + "}b}", 1, 72,
-         36},
+         "{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720 " + png + "}b}", 1, 96,
+         48},
         {"Scaled",
          "{\\rtf1 a{\\pict\\pngblip\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley200 " + png +
              "}b}",
-         1, 36, 72},
+         1, 48, 96},
         {"BinaryData",
          "{\\rtf1 a{\\pict\\pngblip\\bin" + std::to_string(raw.size()) + ' ' + raw.toStdString() +
              "}b}",
-         1, 3, 1.5},
+         1, 4, 2},
         {"ShapePictureOnce",
          "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal200\\pichgoal100 " + png +
              "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal200\\pichgoal100 0102}}b}",
-         1, 10, 5},
+         1, 13.333, 6.667},
         {"MetafileIsAGreyBoxOfItsGoal",
-         "{\\rtf1 a{\\pict\\emfblip\\picwgoal2000\\pichgoal1000 0102}b}", 1, 100, 50},
+         "{\\rtf1 a{\\pict\\emfblip\\picwgoal2000\\pichgoal1000 0102}b}", 1, 133.333, 66.667},
         {"MetafileIsAGreyBoxOfItsSize", "{\\rtf1 a{\\pict\\wmetafile8\\picw2540\\pich1270 0102}b}",
-         1, 72, 36},
+         1, 96, 48},
         {"ScaledToTheColumn",
-         "{\\rtf1 a{\\pict\\pngblip\\picwgoal19320\\pichgoal9660 " + png + "}b}", 1, 483, 241.5},
+         "{\\rtf1 a{\\pict\\pngblip\\picwgoal19320\\pichgoal9660 " + png + "}b}", 1, 644, 322},
+        // A 144-point cell less 5.4 points of padding on each side.
+        {"ScaledToItsCell",
+         "{\\rtf1 \\trowd\\trgaph108\\cellx2880 \\intbl a{\\pict\\pngblip\\picwgoal5760"
+         "\\pichgoal2880 " +
+             png + "}b\\cell\\row}",
+         1, 177.6, 88.8},
         {"UndecodableLeftOut", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a1a0a0011}b}", 0},
         {"TooManyPixelsLeftOut",
          "{\\rtf1 a{\\pict\\pngblip " + hexOf(pngHeaderClaiming(200000, 200000)) + "}b}", 0},
@@ -331,7 +337,7 @@ TEST(RtfTables, CellsPastTheDefinitionsShareTheLastCellsRoom) {
     ASSERT_EQ(tables.size(), 1u);
     ASSERT_EQ(tables[0]->columns(), 4);
     for (const QTextLength& width : tables[0]->format().columnWidthConstraints()) {
-        EXPECT_NEAR(width.rawValue(), 50, 0.01);
+        EXPECT_NEAR(width.rawValue(), 66.667, 0.01);  // 50 points
     }
     EXPECT_EQ(cellText(tables[0], 0, 3), QStringLiteral("D"));
     EXPECT_EQ(tables[0]->format().border(), 0);  // the row draws no lines
@@ -344,7 +350,7 @@ TEST(RtfTables, TableWiderThanTheColumnIsNarrowedToIt) {
     ASSERT_EQ(tables.size(), 1u);
     const auto widths = tables[0]->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 2);
-    EXPECT_NEAR(widths[0].rawValue() + widths[1].rawValue(), 483, 0.01);  // the A4 column
+    EXPECT_NEAR(widths[0].rawValue() + widths[1].rawValue(), 644, 0.01);  // the A4 column
     EXPECT_NEAR(widths[0].rawValue(), widths[1].rawValue(), 0.01);
 }
 
@@ -392,7 +398,7 @@ TEST(RtfLists, OldStyleNumberingMakesAList) {
         "{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxta .}}two\\par "
         "\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}dot\\par\\pard plain}",
         text);
-    EXPECT_EQ(plainOf(text), "one\ntwo\ndot\nplain");
+    EXPECT_EQ(plainOf(text), "I. one\nII. two\n• dot\nplain");  // the list's markers, once
     const QTextBlock two = blockOf(text, QStringLiteral("two"));
     ASSERT_NE(two.textList(), nullptr);
     EXPECT_EQ(two.textList()->format().style(), QTextListFormat::ListUpperRoman);
@@ -412,7 +418,7 @@ TEST(RtfLists, TextEditsBulletLevelIsADisc) {
         "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
         "\\pard\\ls1\\ilvl0 {\\listtext\\uc0\\u9642 \\tab}item\\par}",
         text);
-    EXPECT_EQ(plainOf(text), "item");
+    EXPECT_EQ(plainOf(text), "• item");
     const QTextBlock item = blockOf(text, QStringLiteral("item"));
     ASSERT_NE(item.textList(), nullptr);
     EXPECT_EQ(item.textList()->format().style(), QTextListFormat::ListSquare);
@@ -475,7 +481,7 @@ TEST(RtfPages, HeaderPictureTravelsInsideTheHeader) {
     header.setHtml(pageFrameOf(text).headerHtml);
     const auto pictures = picturesOf(header);
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_NEAR(pictures[0].width(), 20, 0.01);
+    EXPECT_NEAR(pictures[0].width(), 26.667, 0.01);
     const QImage image =
         header.resource(QTextDocument::ImageResource, QUrl(pictures[0].name())).value<QImage>();
     EXPECT_EQ(image.size(), QSize(4, 2));

@@ -117,8 +117,11 @@ TEST_F(RtfWrittenBack, ParagraphLayoutStays) {
     EXPECT_EQ(hebrew.layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(hebrew.alignment() & (Qt::AlignLeft | Qt::AlignAbsolute),
               Qt::AlignLeft | Qt::AlignAbsolute);
-    // List items keep their level's indent, with the marker as text.
-    EXPECT_NEAR(blockFormatOf(back, QStringLiteral("Inner letter")).leftMargin(), 36, 0.01);
+    // List items keep their level's indent, with the marker as text hanging in it.
+    const QTextBlockFormat inner = blockFormatOf(back, QStringLiteral("Inner letter"));
+    EXPECT_NEAR(inner.leftMargin(), 36, 0.01);
+    EXPECT_NEAR(inner.textIndent(), -18, 0.01);
+    EXPECT_NEAR(blockFormatOf(back, QStringLiteral("Second number")).leftMargin(), 18, 0.01);
     EXPECT_NE(plainOf(back).find("a) Inner letter"), std::string::npos);
 }
 
@@ -199,7 +202,9 @@ TEST(RtfWriter, JpegPictureIsWrittenAsJpeg) {
     cursor.insertText(QStringLiteral("Photo "));
     cursor.insertImage(picture);
     const std::string rtf = RtfWriter::bytes(text);
-    EXPECT_NE(rtf.find("\\jpegblip\\picw64\\pich32\\picwgoal1920\\pichgoal960"), std::string::npos);
+    // 96 by 48 pixels show an inch by half an inch.
+    EXPECT_NE(rtf.find("\\jpegblip\\picw64\\pich32\\picwgoal1440\\pichgoal720"), std::string::npos)
+        << rtf.substr(0, 400);
     QTextDocument back;
     RtfReader::read(rtf, back);
     const auto pictures = picturesOf(back);

@@ -9,7 +9,7 @@
 
 namespace kelvo {
 
-struct PictureBytes {
+struct EncodedPicture {
     QByteArray bytes;
     QString mimeType;  ///< "image/png" or "image/jpeg"
 };
@@ -17,7 +17,7 @@ struct PictureBytes {
 /// The picture `text` holds under `name`, encoded: as PNG when it has transparency or few
 /// colours (drawings, screenshots), as JPEG when it is a photograph. Nothing when `text`
 /// holds no such picture.
-std::optional<PictureBytes> pictureBytes(const QTextDocument& text, const QString& name);
+std::optional<EncodedPicture> encodedPicture(const QTextDocument& text, const QString& name);
 
 /// The picture as a data URL, so that a page carries it in itself; empty when there is none.
 QString pictureDataUrl(const QTextDocument& text, const QString& name);

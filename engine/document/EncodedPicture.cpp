@@ -1,10 +1,11 @@
-#include "PictureBytes.h"
+#include "EncodedPicture.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QPixmap>
 #include <QSet>
 #include <QUrl>
+
+#include "../richtext/Pictures.h"
 
 namespace kelvo {
 
@@ -30,28 +31,20 @@ bool looksLikePhoto(const QImage& image) {
     return false;
 }
 
-QImage imageOf(const QVariant& resource) {
-    switch (resource.userType()) {
-        case QMetaType::QImage:
-            return resource.value<QImage>();
-        case QMetaType::QPixmap:
-            return resource.value<QPixmap>().toImage();
-        case QMetaType::QByteArray:
-            return QImage::fromData(resource.toByteArray());
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
-std::optional<PictureBytes> pictureBytes(const QTextDocument& text, const QString& name) {
-    const QImage image = imageOf(text.resource(QTextDocument::ImageResource, QUrl(name)));
+std::optional<EncodedPicture> encodedPicture(const QTextDocument& text, const QString& name) {
+    // The document's own PNG or JPEG file travels as it came, without a second encoding.
+    if (const QByteArray original = Pictures::originalBytes(text, name); !original.isEmpty()) {
+        const bool png = original.startsWith("\x89PNG");
+        return EncodedPicture{original, png ? u"image/png"_qs : u"image/jpeg"_qs};
+    }
+    const QImage image = Pictures::imageOf(text, name);
     if (image.isNull()) {
         return std::nullopt;
     }
     const bool jpeg = !image.hasAlphaChannel() && looksLikePhoto(image);
-    PictureBytes picture;
+    EncodedPicture picture;
     QBuffer buffer(&picture.bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? jpegQuality : -1)) {
@@ -62,7 +55,7 @@ std::optional<PictureBytes> pictureBytes(const QTextDocument& text, const QStrin
 }
 
 QString pictureDataUrl(const QTextDocument& text, const QString& name) {
-    const auto picture = pictureBytes(text, name);
+    const auto picture = encodedPicture(text, name);
     if (!picture) {
         return {};
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+// A Word section's page: paper, margins, and the relationships of its default header and
+// footer (w:sectPr).
+
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+#include "SafeXmlReader.h"
+
+namespace kelvo {
+
+struct DocxSection {
+    std::optional<QSizeF> paper;       ///< points
+    std::optional<QMarginsF> margins;  ///< points
+    QString headerId;                  ///< relationship id, empty for none
+    QString footerId;
+    bool startsNewPage = true;  ///< false for a continuous section break
+
+    /// The width between the margins, in points.
+    double columnWidth(double fallback) const;
+};
+
+/// Reads the w:sectPr element the reader stands on.
+DocxSection readSection(SafeXmlReader& reader);
+
+}  // namespace kelvo
