@@ -1,5 +1,8 @@
 #include "PdfOutline.h"
 
+// qpdf's own advice: its old smart pointer type is not used here.
+#define POINTERHOLDER_TRANSITION 4
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>

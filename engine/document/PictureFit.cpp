@@ -12,6 +12,9 @@ namespace {
 
 // Qt sizes pictures in CSS pixels, 96 to the inch, against 72 points.
 constexpr qreal pixelsPerPoint = 96.0 / 72.0;
+// A picture shares its line with the text's descent and its paragraph's spacing, which must
+// fit on the page too: this much of the column's height is left to them, in points.
+constexpr qreal lineRoom = 72;
 
 // The size Qt gives a picture: its stated width and height, one of them and the
 // picture's proportions, or the picture's own size.
@@ -44,7 +47,9 @@ struct Picture {
 }  // namespace
 
 void fitTo(QTextDocument& text, const QSizeF& column) {
-    const QSizeF room = column * pixelsPerPoint;
+    const QSizeF room =
+        QSizeF(column.width(), std::max(column.height() / 2, column.height() - lineRoom)) *
+        pixelsPerPoint;
     std::vector<Picture> pictures;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {

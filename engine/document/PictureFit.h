@@ -7,9 +7,9 @@
 
 namespace kelvo::PictureFit {
 
-/// Scales every picture of `text` that is wider or taller than `column` (in points) down to
-/// fit it, keeping its proportions. A picture taller than a page would be cut at the page's
-/// end and drawn again on the next one.
+/// Scales every picture of `text` that is wider than `column` (in points), or too tall for
+/// a line of it, down to fit, keeping its proportions. A picture taller than a page would be
+/// cut at the page's end and drawn again on the next one.
 void fitTo(QTextDocument& text, const QSizeF& column);
 
 }  // namespace kelvo::PictureFit

@@ -1,5 +1,8 @@
 #include "PdfProbe.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
@@ -48,17 +51,75 @@ std::string pdfText(const std::filesystem::path& pdf) {
     return run("pdftotext", {"-enc", "UTF-8", pdf.string(), "-"});
 }
 
-std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page) {
+std::string pdfPageText(const std::filesystem::path& pdf, int page) {
+    const std::string number = std::to_string(page);
+    return run("pdftotext", {"-enc", "UTF-8", "-f", number, "-l", number, pdf.string(), "-"});
+}
+
+std::vector<std::string> pdfLinks(const std::filesystem::path& pdf) {
+    // "Page  Type  URL" heading, then "   1  Annotation    https://..." rows.
+    const QString list = QString::fromStdString(run("pdfinfo", {"-url", pdf.string()}));
+    std::vector<std::string> links;
+    for (const QString& row : list.split(u'\n').mid(1)) {
+        const QStringList columns = row.simplified().split(u' ');
+        if (columns.size() >= 3) {
+            links.push_back(columns.mid(2).join(u' ').toStdString());
+        }
+    }
+    return links;
+}
+
+bool qpdfInstalled() {
+    return std::filesystem::exists(tools / "qpdf");
+}
+
+bool qpdfChecks(const std::filesystem::path& pdf) {
+    return runProgram(tools / "qpdf", {"--check", pdf.string()}).exitStatus == 0;
+}
+
+namespace {
+
+void addOutline(const QJsonArray& entries, int depth, std::vector<OutlineEntry>& into) {
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        into.push_back(
+            {depth, entry[u"title"].toString().toStdString(), entry[u"destpageposfrom1"].toInt()});
+        addOutline(entry[u"kids"].toArray(), depth + 1, into);
+    }
+}
+
+}  // namespace
+
+std::vector<OutlineEntry> pdfOutline(const std::filesystem::path& pdf) {
+    const std::string json = run("qpdf", {"--json=2", "--json-key=outlines", pdf.string()});
+    std::vector<OutlineEntry> entries;
+    addOutline(
+        QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()[u"outlines"].toArray(), 0,
+        entries);
+    return entries;
+}
+
+std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) {
     const std::string number = std::to_string(page);
     const QString html = QString::fromStdString(
         run("pdftotext", {"-bbox", "-f", number, "-l", number, pdf.string(), "-"}));
     static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re");
-    std::vector<QRectF> boxes;
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    std::vector<PlacedWord> words;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
-        boxes.emplace_back(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                           QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        words.push_back(
+            {match.captured(5).toStdString(),
+             QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page) {
+    std::vector<QRectF> boxes;
+    for (const PlacedWord& word : placedWords(pdf, page)) {
+        boxes.push_back(word.box);
     }
     return boxes;
 }

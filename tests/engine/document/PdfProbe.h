@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,44 @@ int pdfImageCount(const std::filesystem::path& pdf);
 /// The text of the PDF, as pdftotext gives it.
 std::string pdfText(const std::filesystem::path& pdf);
 
+/// The text of one page (from 1), as pdftotext gives it.
+std::string pdfPageText(const std::filesystem::path& pdf, int page);
+
+/// The link targets of the PDF's pages, as pdfinfo -url lists them.
+std::vector<std::string> pdfLinks(const std::filesystem::path& pdf);
+
+/// Whether qpdf is installed, for the checks below.
+bool qpdfInstalled();
+
+/// Whether `qpdf --check` finds the file whole and valid.
+bool qpdfChecks(const std::filesystem::path& pdf);
+
+/// One entry of a PDF's outline, as qpdf reads it.
+struct OutlineEntry {
+    int depth;  ///< 0 for the outermost entries
+    std::string title;
+    int page;  ///< from 1
+    bool operator==(const OutlineEntry&) const = default;
+};
+
+/// The PDF's outline in reading order, each entry after the one it is nested in.
+std::vector<OutlineEntry> pdfOutline(const std::filesystem::path& pdf);
+
 /// The boxes of the words of one page, in points from the top left corner.
 std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page);
 
+/// The words of one page with their boxes.
+struct PlacedWord {
+    std::string text;
+    QRectF box;
+};
+std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page);
+
 /// One page rendered in grey levels at 36 pixels per inch.
 QImage pageImage(const std::filesystem::path& pdf, int page);
+
+inline std::ostream& operator<<(std::ostream& out, const OutlineEntry& entry) {
+    return out << entry.depth << " \"" << entry.title << "\" p" << entry.page;
+}
 
 }  // namespace kelvo::test

@@ -1,0 +1,199 @@
+// The text layer of printed PDFs: every word once, with its own characters.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <map>
+
+#include "PdfProbe.h"
+#include "PrintedText.h"
+#include "tests/support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+class PdfTextLayer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test::popplerToolsInstalled()) {
+            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdfimages) is not installed";
+        }
+    }
+
+    test::TempFolder folder_;
+};
+
+// Paragraph `index` of words "p<index>w<word>", every word of the document its own.
+QString uniqueWords(int index, int words) {
+    QString paragraph;
+    for (int word = 1; word <= words; ++word) {
+        paragraph += u'p' + QString::number(index).rightJustified(4, u'0') + u'w' +
+                     QString::number(word).rightJustified(2, u'0') + u' ';
+    }
+    return paragraph;
+}
+
+QString mixedSizes(int count) {
+    const int sizes[] = {9, 11, 14, 20, 28, 11};
+    QString html;
+    for (int index = 1; index <= count; ++index) {
+        html += u"<p style=\"font-size:"_qs + QString::number(sizes[index % 6]) + u"pt\">"_qs +
+                uniqueWords(index, 5 + index % 37) + u"</p>"_qs;
+    }
+    return html;
+}
+
+QString longTable(int rows) {
+    QString html = u"<table border=\"1\" cellpadding=\"2\">"_qs;
+    for (int row = 1; row <= rows; ++row) {
+        html += u"<tr><td>"_qs + uniqueWords(5000 + row, 4) + u"</td><td>"_qs +
+                uniqueWords(7000 + row, 6 + row % 30) + u"</td></tr>"_qs;
+    }
+    return html + u"</table>"_qs;
+}
+
+// Pictures between the paragraphs: small ones, a wide one, and one taller than a page.
+QString withPictures(QTextDocument& text, int count) {
+    const QSize sizes[] = {{120, 80}, {2400, 300}, {200, 3000}, {60, 60}};
+    QString html;
+    for (int index = 1; index <= count; ++index) {
+        const QString name = u"picture"_qs + QString::number(index);
+        QImage picture(sizes[index % 4], QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(index * 40 % 360, 200, 200));
+        text.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        html += u"<p>"_qs + uniqueWords(index, 20) + u"<img src=\""_qs + name + u"\"> "_qs +
+                uniqueWords(3000 + index, 3) + u"</p>"_qs;
+    }
+    return html;
+}
+
+std::map<std::string, int> wordCounts(const std::string& text) {
+    static const QRegularExpression word(u"p\\d{4}w\\d{2}"_qs);
+    std::map<std::string, int> counts;
+    for (auto it = word.globalMatch(QString::fromStdString(text)); it.hasNext();) {
+        ++counts[it.next().captured().toStdString()];
+    }
+    return counts;
+}
+
+TEST_F(PdfTextLayer, EveryWordIsStoredOnceAcrossPageBreaks) {
+    struct Case {
+        const char* name;
+        std::function<QString(QTextDocument&)> html;
+        int pictures;
+    };
+    const Case cases[] = {
+        {"mixed font sizes", [](QTextDocument&) { return mixedSizes(260); }, 0},
+        {"a table with long cells", [](QTextDocument&) { return longTable(120); }, 0},
+        {"pictures", [](QTextDocument& text) { return withPictures(text, 24); }, 24},
+        {"all of them",
+         [](QTextDocument& text) {
+             return mixedSizes(80) + longTable(40) + withPictures(text, 8) + mixedSizes(40);
+         },
+         8},
+    };
+    for (const Case& c : cases) {
+        QTextDocument text;
+        text.setHtml(c.html(text));
+        const QString expected = text.toPlainText();
+        const auto pdf = test::printed(text, folder_.path(), std::string(c.name) + ".pdf");
+        ASSERT_GE(std::stoi(test::pdfInfo(pdf, "Pages")), 3) << c.name;
+
+        const auto stored = wordCounts(test::pdfText(pdf));
+        const auto written = wordCounts(expected.toStdString());
+        EXPECT_EQ(stored.size(), written.size()) << c.name;
+        int twice = 0;
+        for (const auto& [word, count] : written) {
+            const auto found = stored.find(word);
+            EXPECT_TRUE(found != stored.end()) << c.name << ": " << word << " is missing";
+            if (found != stored.end() && found->second != count && ++twice <= 5) {
+                ADD_FAILURE() << c.name << ": " << word << " stored " << found->second << " times";
+            }
+        }
+        EXPECT_EQ(twice, 0) << c.name;
+        EXPECT_EQ(test::pdfImageCount(pdf), c.pictures) << c.name;
+    }
+}
+
+TEST_F(PdfTextLayer, WordsWithLigaturesAreFoundInEveryFace) {
+    const char* words[] = {"staff", "office", "figures", "affine", "efficient", "fluffy", "waffle"};
+    const char* faces[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
+    QString html;
+    for (const char* face : faces) {
+        for (const char* style : {"", "font-weight:bold;", "font-style:italic;"}) {
+            html += u"<p style=\"font-family:'"_qs + QLatin1String(face) + u"';"_qs +
+                    QLatin1String(style) + u"\">"_qs;
+            for (const char* word : words) {
+                html += QLatin1String(word) + u' ';
+            }
+            html += u"</p>"_qs;
+        }
+    }
+    QTextDocument text;
+    text.setHtml(html);
+    const std::string stored = test::pdfText(test::printed(text, folder_.path()));
+
+    for (const char* word : words) {
+        size_t found = 0;
+        for (size_t at = stored.find(word); at != std::string::npos;
+             at = stored.find(word, at + 1)) {
+            ++found;
+        }
+        EXPECT_EQ(found, 9u) << word << " in " << stored;
+    }
+    // U+FB00 to U+FB06, the ligatures of Latin letters, as UTF-8.
+    EXPECT_EQ(stored.find("\xEF\xAC"), std::string::npos) << stored;
+}
+
+std::vector<double> widthsOf(const std::filesystem::path& pdf, const std::string& word) {
+    std::vector<double> widths;
+    for (const auto& placed : test::placedWords(pdf, 1)) {
+        if (placed.text == word) {
+            widths.push_back(placed.box.width());
+        }
+    }
+    return widths;
+}
+
+TEST_F(PdfTextLayer, KerningAndADocumentsOwnLetterSpacingStay) {
+    QTextDocument text;
+    text.setHtml(
+        u"<p style=\"font-family:'DejaVu Sans'\">AVAVAVAVAVAV</p>"
+        "<p style=\"font-family:'DejaVu Serif'\">LTAVATLTAVAT</p>"
+        "<p style=\"font-family:'DejaVu Sans'\">spaced</p>"_qs);
+    QTextCursor end(&text);
+    end.movePosition(QTextCursor::End);
+    QTextCharFormat spacing;
+    spacing.setFontFamilies({u"DejaVu Sans"_qs});
+    spacing.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spacing.setFontLetterSpacing(4);
+    end.insertBlock(QTextBlockFormat(), spacing);
+    end.insertText(u"spaced"_qs);
+    QTextDocument unkerned;
+    unkerned.setHtml(text.toHtml());
+    QTextCursor all(&unkerned);
+    all.select(QTextCursor::Document);
+    QTextCharFormat noKerning;
+    noKerning.setFontKerning(false);
+    all.mergeCharFormat(noKerning);
+    const auto kernedPdf = test::printed(text, folder_.path(), "kerned.pdf");
+    const auto unkernedPdf = test::printed(unkerned, folder_.path(), "unkerned.pdf");
+
+    for (const char* word : {"AVAVAVAVAVAV", "LTAVATLTAVAT"}) {
+        ASSERT_EQ(widthsOf(kernedPdf, word).size(), 1u) << word;
+        ASSERT_EQ(widthsOf(unkernedPdf, word).size(), 1u) << word;
+        const double kerned = widthsOf(kernedPdf, word)[0];
+        const double plain = widthsOf(unkernedPdf, word)[0];
+        EXPECT_LT(kerned, plain - 3) << word << ": kerned " << kerned << ", not " << plain;
+    }
+    // Five gaps of 4 pixels (3 points) between the six letters of the spaced one.
+    const auto spaced = widthsOf(kernedPdf, "spaced");
+    ASSERT_EQ(spaced.size(), 2u);
+    EXPECT_GT(spaced[1], spaced[0] + 12) << spaced[0] << " and " << spaced[1];
+}
+
+}  // namespace
+}  // namespace kelvo
