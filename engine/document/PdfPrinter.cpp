@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "Ligatures.h"
 #include "LongLines.h"
 #include "PageSlices.h"
-#include "PdfOutline.h"
+#include "PdfNavigation.h"
 #include "PictureFit.h"
 #include "PrintedPage.h"
 #include "PrintedPdfCheck.h"
@@ -118,28 +119,45 @@ PageParts placeParts(const PrintedPage& stated, double header, double footer) {
     return parts;
 }
 
-std::vector<PdfOutline::Entry> outlineOf(QTextDocument& text, const PageSlices& slices, double top,
-                                         double pixelsPerPoint) {
-    std::vector<PdfOutline::Entry> entries;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        const int level = block.blockFormat().headingLevel();
+// The headings and the link targets of the laid-out text, with their places on the pages.
+struct Navigation {
+    std::vector<PdfNavigation::Heading> headings;
+    std::map<QString, PdfNavigation::Place> anchors;
+    bool innerLinks = false;
+};
+
+Navigation navigationOf(QTextDocument& text, const PageSlices& slices, double top,
+                        double pixelsPerPoint) {
+    Navigation navigation;
+    const auto placeOf = [&](const QTextBlock& block, int position) {
         const QTextLayout* lines = block.layout();
-        if (level <= 0 || !lines || lines->lineCount() == 0) {
-            continue;
-        }
-        const QString title = headingTitle(block);
-        if (title.isEmpty()) {
-            continue;
-        }
+        const QTextLine line = lines->lineForTextPosition(position - block.position());
         const qreal y =
-            text.documentLayout()->blockBoundingRect(block).top() + lines->lineAt(0).y();
+            text.documentLayout()->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0);
         const auto [page, height] = slices.pageOf(y);
-        entries.push_back({title, level, page, top + height / pixelsPerPoint});
-        if (entries.size() >= static_cast<size_t>(PdfOutline::maxEntries)) {
-            break;
+        return PdfNavigation::Place{page, top + height / pixelsPerPoint};
+    };
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (!block.layout() || block.layout()->lineCount() == 0) {
+            continue;
+        }
+        const int level = block.blockFormat().headingLevel();
+        const QString title = level > 0 ? headingTitle(block) : QString();
+        if (!title.isEmpty() && navigation.headings.size() < size_t(PdfNavigation::maxHeadings)) {
+            navigation.headings.push_back({title, level, placeOf(block, block.position())});
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor()) {
+                continue;
+            }
+            navigation.innerLinks |= format.anchorHref().startsWith(u'#');
+            for (const QString& name : format.anchorNames()) {
+                navigation.anchors.try_emplace(name, placeOf(block, it.fragment().position()));
+            }
         }
     }
-    return entries;
+    return navigation;
 }
 
 }  // namespace
@@ -228,9 +246,10 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     }
     // QPdfWriter does not report failed writes (a full disk leaves a PDF without its end).
     checkPrintedPdf(file, pages);
-    const auto outline = outlineOf(text, slices, parts.body.margins.top(), pixelsPerPoint);
-    if (!outline.empty()) {
-        PdfOutline::addTo(file, outline);
+    const Navigation navigation =
+        navigationOf(text, slices, parts.body.margins.top(), pixelsPerPoint);
+    if (!navigation.headings.empty() || navigation.innerLinks) {
+        PdfNavigation::addTo(file, navigation.headings, navigation.anchors);
         checkPrintedPdf(file, pages);
     }
 }

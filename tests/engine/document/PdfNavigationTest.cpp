@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "PdfProbe.h"
 #include "PrintedText.h"
@@ -69,6 +71,29 @@ TEST_F(PdfNavigation, HeadingsBecomeAnOutlineNestedByLevelPointingAtTheirPages) 
         {0, "Results", 3},      {1, "Skipped level", 3}, {1, "Table", 3},        {0, "Annex", 4},
     };
     EXPECT_EQ(test::pdfOutline(pdf), expected);
+    EXPECT_TRUE(test::qpdfChecks(pdf));
+}
+
+TEST_F(PdfNavigation, LinksWithinTheDocumentGoToTheirTargetAndDeadOnesAreTakenOut) {
+    QTextDocument text;
+    text.setHtml(
+        u"<p><a href=\"#results\">see the results</a>, <a href=\"#nowhere\">a dead end</a>, "
+        "<a href=\"https://example.org/out\">outside</a></p>"
+        "<p style=\"page-break-before: always\">second page</p>"
+        "<p style=\"page-break-before: always\"><a name=\"results\"></a>The results</p>"
+        "<p><a href=\"#top\">back up</a></p>"_qs);
+    QTextCursor start(&text);
+    QTextCharFormat named;
+    named.setAnchor(true);
+    named.setAnchorNames({u"top"_qs});
+    start.insertText(u"Top "_qs, named);
+    const auto pdf = test::printed(text, folder_.path());
+
+    ASSERT_EQ(test::pdfInfo(pdf, "Pages"), "3");
+    auto targets = test::pdfInnerLinkTargets(pdf);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(targets, (std::vector<int>{1, 3}));
+    EXPECT_EQ(test::pdfLinks(pdf), std::vector<std::string>{"https://example.org/out"});
     EXPECT_TRUE(test::qpdfChecks(pdf));
 }
 

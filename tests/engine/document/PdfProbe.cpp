@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <map>
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -97,6 +98,27 @@ std::vector<OutlineEntry> pdfOutline(const std::filesystem::path& pdf) {
         QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()[u"outlines"].toArray(), 0,
         entries);
     return entries;
+}
+
+std::vector<int> pdfInnerLinkTargets(const std::filesystem::path& pdf) {
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run("qpdf", {"--json=2", pdf.string()})))
+            .object();
+    std::map<QString, int> pageNumbers;  // "17 0 R" -> 1
+    int number = 0;
+    for (const QJsonValue& page : json[u"pages"].toArray()) {
+        pageNumbers[page.toObject()[u"object"].toString()] = ++number;
+    }
+    std::vector<int> targets;
+    const QJsonObject objects = json[u"qpdf"].toArray().at(1).toObject();
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        const QJsonObject value = it->toObject()[u"value"].toObject();
+        if (value[u"/Subtype"].toString() == u"/Link" && value.contains(u"/Dest")) {
+            const QString page = value[u"/Dest"].toArray().at(0).toString();
+            targets.push_back(pageNumbers.count(page) ? pageNumbers[page] : 0);
+        }
+    }
+    return targets;
 }
 
 std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) {

@@ -46,6 +46,10 @@ struct OutlineEntry {
 /// The PDF's outline in reading order, each entry after the one it is nested in.
 std::vector<OutlineEntry> pdfOutline(const std::filesystem::path& pdf);
 
+/// For each link within the PDF, in the order qpdf lists the objects: the page (from 1) it
+/// goes to.
+std::vector<int> pdfInnerLinkTargets(const std::filesystem::path& pdf);
+
 /// The boxes of the words of one page, in points from the top left corner.
 std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page);
 
