@@ -26,9 +26,9 @@ class FrameDocument : public QTextDocument {
 
 RunningText::RunningText(const QString& html, const QTextDocument& body, QPaintDevice& device,
                          qreal width)
-    : html_(html),
-      hasFields_(html.contains(QChar(PageFrame::pageNumberField)) ||
-                 html.contains(QChar(PageFrame::pageCountField))),
+    : html_(html.size() <= maxHtmlLength ? html : QString()),
+      hasFields_(html_.contains(QChar(PageFrame::pageNumberField)) ||
+                 html_.contains(QChar(PageFrame::pageCountField))),
       text_(std::make_unique<FrameDocument>(body)) {
     text_->setUndoRedoEnabled(false);
     text_->setDefaultFont(body.defaultFont());

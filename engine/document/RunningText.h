@@ -13,6 +13,10 @@ namespace kelvo {
 
 class RunningText {
   public:
+    /// The longest header or footer drawn, in characters of HTML: one with page fields is
+    /// read again for every page. A longer one is left out.
+    static constexpr qsizetype maxHtmlLength = 64 * 1024;
+
     /// `html` as kept in a PageFrame; its pictures are those of `body`. Laid out for
     /// `device` in a column `width` device pixels wide.
     RunningText(const QString& html, const QTextDocument& body, QPaintDevice& device, qreal width);
@@ -20,6 +24,7 @@ class RunningText {
     RunningText(const RunningText&) = delete;
     RunningText& operator=(const RunningText&) = delete;
 
+    /// Whether there is nothing to draw: no words and no pictures, or too long to draw.
     bool isEmpty() const;
 
     /// Height in device pixels, with page numbers as wide as `pages`.

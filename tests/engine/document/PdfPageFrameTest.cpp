@@ -204,6 +204,26 @@ TEST_F(PdfPageFrame, ATallHeaderAndFooterPushTheBodyBackInsteadOfCoveringIt) {
     }
 }
 
+TEST_F(PdfPageFrame, AHeaderTooLongToDrawIsLeftOutAndTheBodyPrints) {
+    QTextDocument text;
+    text.setHtml(test::numberedParagraphsHtml(u"body"_qs, 200));
+    PageFrame frame;
+    QString huge = u"<p>Endless "_qs + QChar(PageFrame::pageNumberField) + u"</p>"_qs;
+    while (huge.size() <= 2 * 1024 * 1024) {
+        huge += huge;
+    }
+    frame.headerHtml = huge;
+    frame.footerHtml = u"<p>Kept footer</p>"_qs;
+    setPageFrame(text, frame);
+    const auto pdf = test::printed(text, folder_.path());
+
+    const std::string words = test::pdfText(pdf);
+    EXPECT_EQ(words.find("Endless"), std::string::npos);
+    EXPECT_NE(words.find("Kept footer"), std::string::npos);
+    EXPECT_NE(words.find("body0200"), std::string::npos);
+    EXPECT_NEAR(extentOf(wordsStarting(pdf, 1, "body")).top, 56, slack + 2);
+}
+
 TEST_F(PdfPageFrame, PageBreaksBeforeAndAfterParagraphsAndTablesStartNewPages) {
     QTextDocument text;
     QTextCursor cursor(&text);
