@@ -85,33 +85,42 @@ peak "LibreOffice txt to pdf" "$soffice_pdf '$text'"
 peak "ours md to pdf" "'$kelvo' --convert-test '$markdown' pdf"
 rm -f "$work"/book*.pdf "$work"/guide*.pdf "$work"/peer/*
 
-# The 50-page report, made once by make_report.py and LibreOffice.
+# The 50-page report, made once by make_report.py and LibreOffice; LibreOffice's HTML export
+# of it too (its pictures as files beside it), which our reader takes with its tables and
+# pictures whatever the Word and OpenDocument readers keep.
 report="$work/report"
-if [ ! -f "$report.docx" ] || [ ! -f "$report.odt" ]; then
+if [ ! -f "$report.docx" ] || [ ! -f "$report.odt" ] || [ ! -f "$work/html/report.html" ]; then
   python3 "$bench_dir/make_report.py" "$report.fodt" 38
   for format in docx odt; do
     soffice -env:UserInstallation="$profile" --headless --convert-to "$format" --outdir "$work" \
       "$report.fodt" >/dev/null 2>&1
   done
+  soffice -env:UserInstallation="$profile" --headless --convert-to html --outdir "$work/html" \
+    "$report.odt" >/dev/null 2>&1
   rm -f "$report.fodt"
 fi
 peak_kb() {
   /usr/bin/time -v bash -c "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'
 }
-for format in docx odt; do
-  clean="rm -f '$work'/report*.pdf '$work'/peer/*"
+# Ours from each format against LibreOffice from the same one (from DOCX for the HTML).
+for pair in docx:docx odt:odt html:docx; do
+  format="${pair%%:*}" peer_format="${pair##*:}"
+  ours_source="$report.$format"
+  [ "$format" = html ] && ours_source="$work/html/report.html"
+  clean="rm -f '$work'/report*.pdf '$work'/html/report*.pdf '$work'/peer/*"
   for cores in all two; do
     pin=""
     [ "$cores" = two ] && pin="taskset -c 0,1 "
-    compare "document 50-page report $format to pdf vs LibreOffice, $cores cores" "$clean" \
-      "$pin'$kelvo' --convert-test '$report.$format' pdf" "$pin$soffice_pdf '$report.$format'"
+    compare "document 50-page report $format to pdf vs LibreOffice $peer_format, $cores cores" \
+      "$clean" "$pin'$kelvo' --convert-test '$ours_source' pdf" \
+      "$pin$soffice_pdf '$report.$peer_format'"
   done
   eval "$clean"
-  ours_kb="$(peak_kb "'$kelvo' --convert-test '$report.$format' pdf")"
-  peer_kb="$(peak_kb "$soffice_pdf '$report.$format'")"
-  pages="$(pdfinfo "$work/report.pdf" | awk '/^Pages:/ {print $2}')"
+  ours_kb="$(peak_kb "'$kelvo' --convert-test '$ours_source' pdf")"
+  peer_kb="$(peak_kb "$soffice_pdf '$report.$peer_format'")"
+  pages="$(pdfinfo "${ours_source%.*}.pdf" | awk '/^Pages:/ {print $2}')"
   peer_pages="$(pdfinfo "$work/peer/report.pdf" | awk '/^Pages:/ {print $2}')"
-  line="document 50-page report $format to pdf, peak memory\tours $((ours_kb / 1024)) MB ($pages pages)\tLibreOffice $((peer_kb / 1024)) MB ($peer_pages pages)\tratio $(python3 -c "print(f'{$ours_kb / $peer_kb:.3f}')")"
+  line="document 50-page report $format to pdf vs LibreOffice $peer_format, peak memory\tours $((ours_kb / 1024)) MB ($pages pages)\tLibreOffice $((peer_kb / 1024)) MB ($peer_pages pages)\tratio $(python3 -c "print(f'{$ours_kb / $peer_kb:.3f}')")"
   echo -e "$line"
   echo -e "$line" >>"$out/results.tsv"
   eval "$clean"
