@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 
 #include "../richtext/PageFrame.h"
+#include "Ligatures.h"
 
 namespace kelvo {
 
@@ -36,6 +37,7 @@ RunningText::RunningText(const QString& html, const QTextDocument& body, QPaintD
     text_->setDocumentMargin(0);
     text_->setTextWidth(width);
     text_->setHtml(html_);
+    Ligatures::leaveOut(*text_);
 }
 
 RunningText::~RunningText() = default;
@@ -70,6 +72,7 @@ void RunningText::fill(int page, int pages) {
     html.replace(QChar(PageFrame::pageNumberField), QString::number(page));
     html.replace(QChar(PageFrame::pageCountField), QString::number(pages));
     text_->setHtml(html);
+    Ligatures::leaveOut(*text_);
 }
 
 }  // namespace kelvo

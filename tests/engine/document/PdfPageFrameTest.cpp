@@ -140,8 +140,8 @@ TEST_F(PdfPageFrame, HeaderAndFooterShowOnEveryPageWithItsNumberAndTheCount) {
     frame.margins = QMarginsF(60, 72, 60, 72);
     frame.headerHtml = u"<p>Annual review page "_qs + QChar(PageFrame::pageNumberField) +
                        u" of "_qs + QChar(PageFrame::pageCountField) + u"</p>"_qs;
-    frame.footerHtml =
-        u"<p align=\"center\">Footnote line "_qs + QChar(PageFrame::pageNumberField) + u"</p>"_qs;
+    frame.footerHtml = u"<p align=\"center\">Footnote line "_qs +
+                       QChar(PageFrame::pageNumberField) + u", office staff</p>"_qs;
     setPageFrame(text, frame);
     const auto pdf = test::printed(text, folder_.path());
 
@@ -153,7 +153,8 @@ TEST_F(PdfPageFrame, HeaderAndFooterShowOnEveryPageWithItsNumberAndTheCount) {
         EXPECT_NE(words.find("Annual review page " + number + " of " + std::to_string(pages)),
                   std::string::npos)
             << "page " << page << ": " << words;
-        EXPECT_NE(words.find("Footnote line " + number), std::string::npos) << "page " << page;
+        EXPECT_NE(words.find("Footnote line " + number + ", office staff"), std::string::npos)
+            << "page " << page;
 
         const Extent header = extentOf(wordsStarting(pdf, page, "Annual"));
         const Extent footer = extentOf(wordsStarting(pdf, page, "Footnote"));

@@ -48,6 +48,19 @@ int pdfImageCount(const std::filesystem::path& pdf) {
     return std::max(0, static_cast<int>(list.trimmed().split(u'\n').size()) - 2);
 }
 
+std::vector<QSize> pdfImageSizes(const std::filesystem::path& pdf) {
+    // "page num type width height ..." after two heading lines.
+    const QString list = QString::fromStdString(run("pdfimages", {"-list", pdf.string()}));
+    std::vector<QSize> sizes;
+    for (const QString& row : list.split(u'\n').mid(2)) {
+        const QStringList columns = row.simplified().split(u' ');
+        if (columns.size() > 4) {
+            sizes.emplace_back(columns[3].toInt(), columns[4].toInt());
+        }
+    }
+    return sizes;
+}
+
 std::string pdfText(const std::filesystem::path& pdf) {
     return run("pdftotext", {"-enc", "UTF-8", pdf.string(), "-"});
 }

@@ -20,6 +20,9 @@ std::string pdfInfo(const std::filesystem::path& pdf, const std::string& key);
 /// How many pictures the PDF's pages draw, as pdfimages lists them.
 int pdfImageCount(const std::filesystem::path& pdf);
 
+/// The pixel sizes of the pictures the PDF's pages draw, as pdfimages lists them.
+std::vector<QSize> pdfImageSizes(const std::filesystem::path& pdf);
+
 /// The text of the PDF, as pdftotext gives it.
 std::string pdfText(const std::filesystem::path& pdf);
 

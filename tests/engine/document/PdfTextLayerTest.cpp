@@ -118,6 +118,36 @@ TEST_F(PdfTextLayer, EveryWordIsStoredOnceAcrossPageBreaks) {
     }
 }
 
+TEST_F(PdfTextLayer, PicturesAreStoredNoFinerThanPrintNeedsAndNeverEnlarged) {
+    const struct {
+        const char* name;
+        QSize pixels;
+        const char* size;  // HTML attributes, CSS pixels
+        QSize stored;
+    } cases[] = {
+        // 150 x 100 CSS pixels are 1.5625 x 1.0417 inches: 469 x 313 pixels at 300 to the inch.
+        {"photo shown small", {3000, 2000}, "width=\"150\" height=\"100\"", {469, 313}},
+        {"photo with one side stated", {3000, 2000}, "width=\"150\"", {469, 313}},
+        {"small picture shown large", {100, 80}, "width=\"400\" height=\"320\"", {100, 80}},
+        // Its own size, 4000 CSS pixels wide, fitted to the 483-point column: 644 CSS pixels.
+        {"photo of no stated size", {4000, 1000}, "", {2013, 503}},
+    };
+    for (const auto& c : cases) {
+        QTextDocument text;
+        QImage picture(c.pixels, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        text.addResource(QTextDocument::ImageResource, QUrl(u"photo"_qs), picture);
+        text.setHtml(u"<p>before <img src=\"photo\" "_qs + QLatin1String(c.size) +
+                     u"> after</p>"_qs);
+        const auto pdf = test::printed(text, folder_.path(), std::string(c.name) + ".pdf");
+        const auto sizes = test::pdfImageSizes(pdf);
+        ASSERT_EQ(sizes.size(), 1u) << c.name;
+        EXPECT_NEAR(sizes[0].width(), c.stored.width(), 2) << c.name;
+        EXPECT_NEAR(sizes[0].height(), c.stored.height(), 2) << c.name;
+        EXPECT_NE(test::pdfText(pdf).find("before"), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(PdfTextLayer, WordsWithLigaturesAreFoundInEveryFace) {
     const char* words[] = {"staff", "office", "figures", "affine", "efficient", "fluffy", "waffle"};
     const char* faces[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
