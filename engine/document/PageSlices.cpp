@@ -12,6 +12,8 @@ namespace {
 // Layout positions against page edges, in device pixels: a line that starts this close to a
 // page's top belongs to that page.
 constexpr qreal tolerance = 1;
+// Pages are cut across only: a table wider than the column still shows into the margin.
+constexpr qreal across = 1e7;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ std::pair<int, qreal> PageSlices::pageOf(qreal y) const {
 }
 
 void PageSlices::draw(QPainter& painter, int page, const QPalette& palette) const {
-    const QRectF slice(0, page * height_, text_.pageSize().width(), height_);
+    const QRectF slice(-across, page * height_, 2 * across, height_);
     const auto [first, last] =
         std::equal_range(cuts_.begin(), cuts_.end(), Cut{page, {}, {}, {}},
                          [](const Cut& a, const Cut& b) { return a.page < b.page; });

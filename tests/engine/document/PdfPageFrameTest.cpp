@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -223,6 +224,29 @@ TEST_F(PdfPageFrame, AHeaderTooLongToDrawIsLeftOutAndTheBodyPrints) {
     EXPECT_NE(words.find("Kept footer"), std::string::npos);
     EXPECT_NE(words.find("body0200"), std::string::npos);
     EXPECT_NEAR(extentOf(wordsStarting(pdf, 1, "body")).top, 56, slack + 2);
+}
+
+TEST_F(PdfPageFrame, ATableWiderThanTheColumnShowsIntoTheRightMargin) {
+    QTextDocument text;
+    text.setHtml(
+        u"<table border=\"1\" width=\"900\"><tr><td width=\"300\">first</td>"
+        "<td width=\"300\">middle</td><td width=\"300\">WWWWWWWW</td></tr></table>"_qs);
+    const auto pdf = test::printed(text, folder_.path());
+
+    const auto last = wordsStarting(pdf, 1, "WWWW");
+    ASSERT_EQ(last.size(), 1u);
+    const QRectF box = last[0].box;
+    ASSERT_GT(box.right(), 595 - 56 + 10) << "the cell reaches into the margin";
+    // Drawn there, not only stored: dark pixels right of the column's edge (36 pixels to the
+    // inch, half a pixel to the point).
+    const QImage page = test::pageImage(pdf, 1);
+    int darkest = 255;
+    for (int y = int(box.top() / 2); y <= int(box.bottom() / 2); ++y) {
+        for (int x = int((595 - 56 + 4) / 2); x <= int(box.right() / 2); ++x) {
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+    }
+    EXPECT_LT(darkest, 128);
 }
 
 TEST_F(PdfPageFrame, PageBreaksBeforeAndAfterParagraphsAndTablesStartNewPages) {
