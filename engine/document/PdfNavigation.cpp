@@ -15,8 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "../core/ConvertError.h"
-#include "DocumentMessages.h"
+#include "PrintedPdfCheck.h"
 
 namespace kelvo::PdfNavigation {
 
@@ -174,7 +173,7 @@ void addTo(const std::filesystem::path& file, const std::vector<Heading>& headin
     try {
         rewrite(file, headings, anchors);
     } catch (const std::exception&) {
-        throw ConvertError(DocumentMessages::noPdf);
+        refusePrintedPdf(file);  // qpdf's failures are its own words, a full disk among them
     }
 }
 

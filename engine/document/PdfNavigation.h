@@ -28,7 +28,7 @@ inline constexpr int maxHeadings = 10'000;
 /// Rewrites the PDF at `file` whole with an outline of `headings` (in reading order), and
 /// its links to "#name" going to the place of `anchors` of that name; such a link to a
 /// name not there is taken out, since a viewer would open it as an address. Throws
-/// ConvertError "I couldn't make the PDF".
+/// ConvertError "I couldn't make the PDF", or the sentence for a full disk.
 void addTo(const std::filesystem::path& file, const std::vector<Heading>& headings,
            const std::map<QString, Place>& anchors);
 
