@@ -17,11 +17,12 @@ namespace {
 
 using test::OutlineEntry;
 
-class PdfNavigation : public ::testing::Test {
+class PdfNavigation : public test::PrintedPdfTest {
   protected:
     void SetUp() override {
-        if (!test::popplerToolsInstalled() || !test::qpdfInstalled()) {
-            GTEST_SKIP() << "poppler-utils or qpdf is not installed";
+        test::PrintedPdfTest::SetUp();
+        if (!IsSkipped() && !test::qpdfInstalled()) {
+            GTEST_SKIP() << "qpdf is not installed";
         }
     }
 
@@ -33,8 +34,6 @@ class PdfNavigation : public ::testing::Test {
         EXPECT_EQ(made.size(), 1u) << fixture;
         return made.empty() ? std::filesystem::path() : made[0];
     }
-
-    test::TempFolder folder_;
 };
 
 TEST_F(PdfNavigation, TheTitleIsTheStatedOneElseTheFirstHeading) {

@@ -19,16 +19,7 @@ namespace {
 
 constexpr double slack = 2;  // glyph boxes against an exact edge, in points
 
-class PdfPageFrame : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!test::popplerToolsInstalled()) {
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
-        }
-    }
-
-    test::TempFolder folder_;
-};
+using PdfPageFrame = test::PrintedPdfTest;
 
 struct Extent {
     double left = 1e9, top = 1e9, right = 0, bottom = 0;

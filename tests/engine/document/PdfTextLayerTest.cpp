@@ -15,16 +15,7 @@
 namespace kelvo {
 namespace {
 
-class PdfTextLayer : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!test::popplerToolsInstalled()) {
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdfimages) is not installed";
-        }
-    }
-
-    test::TempFolder folder_;
-};
+using PdfTextLayer = test::PrintedPdfTest;
 
 // Paragraph `index` of words "p<index>w<word>", every word of the document its own.
 QString uniqueWords(int index, int words) {
