@@ -16,6 +16,7 @@
 #include "../richtext/PageFrame.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
+#include "KeptHeadings.h"
 #include "Ligatures.h"
 #include "LongLines.h"
 #include "PageSlices.h"
@@ -209,6 +210,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
         }
     }
     text.setPageSize(column * pixelsPerPoint);
+    KeptHeadings::keepWithNext(text);
     const PageSlices slices(text);
     const int pages = slices.count();
 

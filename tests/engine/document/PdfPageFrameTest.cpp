@@ -240,6 +240,38 @@ TEST_F(PdfPageFrame, ATableWiderThanTheColumnShowsIntoTheRightMargin) {
     EXPECT_LT(darkest, 128);
 }
 
+int pageWith(const std::filesystem::path& pdf, int pages, const std::string& word) {
+    for (int page = 1; page <= pages; ++page) {
+        if (test::pdfPageText(pdf, page).find(word) != std::string::npos) {
+            return page;
+        }
+    }
+    return 0;
+}
+
+TEST_F(PdfPageFrame, HeadingsNeverEndAPageWithoutTheTextTheyHead) {
+    // Somewhere in this range of one-line paragraphs before them, the headings fall at the
+    // foot of the first page.
+    int moved = 0;
+    for (int lines = 18; lines <= 36; ++lines) {
+        QTextDocument text;
+        QString html;
+        for (int line = 1; line <= lines; ++line) {
+            html += u"<p>filler line</p>"_qs;
+        }
+        text.setHtml(html + u"<h1>Chapter</h1><h2>Stranded</h2><p>following words</p>"_qs);
+        const auto pdf = test::printed(text, folder_.path(), std::to_string(lines) + ".pdf");
+        const int pages = std::stoi(test::pdfInfo(pdf, "Pages"));
+        const int following = pageWith(pdf, pages, "following");
+        EXPECT_EQ(pageWith(pdf, pages, "Stranded"), following) << lines << " lines";
+        EXPECT_EQ(pageWith(pdf, pages, "Chapter"), following) << lines << " lines";
+        if (following == 2 && test::pdfPageText(pdf, 2).find("filler") == std::string::npos) {
+            ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0) << "no heading came to the foot of a page";
+}
+
 TEST_F(PdfPageFrame, PageBreaksBeforeAndAfterParagraphsAndTablesStartNewPages) {
     QTextDocument text;
     QTextCursor cursor(&text);
