@@ -19,6 +19,23 @@ bool isHeading(const QTextDocument& text, const QTextBlock& block) {
            text.frameAt(block.position()) == text.rootFrame();
 }
 
+// Whether the text ends a page after `heading` anyway, or starts one at `next`: then the
+// heading ends its page by the document's own wish.
+bool pageBreaksBetween(const QTextDocument& text, const QTextBlock& heading,
+                       const QTextBlock& next) {
+    if (heading.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter ||
+        next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        return true;
+    }
+    for (const QTextFrame* frame = text.frameAt(next.position());
+         frame && frame != text.rootFrame(); frame = frame->parentFrame()) {
+        if (frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void keepWithNext(QTextDocument& text) {
@@ -46,7 +63,7 @@ void keepWithNext(QTextDocument& text) {
         }
         const QTextBlock next = block.next();
         if (!next.isValid() || isHeading(text, next) || !next.layout() ||
-            next.layout()->lineCount() == 0) {
+            next.layout()->lineCount() == 0 || pageBreaksBetween(text, block, next)) {
             continue;
         }
         const qreal start = topOf(runStart);
