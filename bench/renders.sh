@@ -18,6 +18,11 @@ for document in "$@"; do
   name="$(basename "$document")"
   stem="${name%.*}"
   cp "$document" "$out/work/$name"
+  if [[ "$name" == *.html ]]; then
+    # The pictures an HTML page shows lie beside it.
+    find "$(dirname "$document")" -maxdepth 1 -type f \( -name '*.png' -o -name '*.jpg' -o -name '*.gif' \) \
+      -exec cp {} "$out/work/" \;
+  fi
   soffice -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$out/peer" \
     "$out/work/$name" >/dev/null 2>&1 || true
   made="$("$kelvo" --convert-test "$out/work/$name" pdf 2>&1 | sed -n 's/^made: //p' || true)"
