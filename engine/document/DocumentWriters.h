@@ -18,8 +18,8 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
 /// colours; the title and an outline of the headings go with it. `text` is laid out in place
 /// (page size, links drawn as links, paragraphs past LongLines::maxBlockLength cut, pictures
 /// fitted), which spares copying a long document. The written file is opened again and its
-/// pages counted before this returns. Throws ConvertError "I couldn't make the PDF", or the
-/// full-disk sentence.
+/// pages counted before this returns. Main thread. Throws ConvertError "I couldn't make the
+/// PDF", or the full-disk sentence.
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
 /// The characters of styled text without attributes, as UTF-8: one line per paragraph, list
