@@ -7,8 +7,9 @@
 namespace kelvo::Ligatures {
 
 /// The letter spacing, in pixels, given to text that has none: too small to see (about a
-/// hundredth of a point on the page), but Qt shapes spaced text without ligatures in the
-/// scripts where they are only cosmetic, and keeps kerning.
+/// fortieth of a point a letter on the page, a line half a per cent wider), but Qt shapes
+/// spaced text without ligatures in the scripts where they are only cosmetic, and keeps
+/// kerning.
 inline constexpr double hairSpacing = 1.0 / 32;
 
 /// Gives every run of `text` without a letter spacing of its own the hair spacing. A PDF
