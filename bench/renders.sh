@@ -2,7 +2,7 @@
 # Side-by-side renders: each document given (default: the documents under tests/data and the
 # 50-page report of document.sh) printed to PDF by LibreOffice and by us, every page drawn
 # at 40 dpi, LibreOffice's page on the left and ours on the right, into
-# bench/out/renders/<name>-<page>.png, with the page counts of both in index.txt.
+# bench/out/renders/<name>-<extension>-<page>.png, with the page counts of both in index.txt.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
@@ -16,7 +16,7 @@ if [ "$#" -eq 0 ]; then
 fi
 for document in "$@"; do
   name="$(basename "$document")"
-  stem="${name%.*}"
+  stem="${name%.*}-${name##*.}"  # report.docx and report.odt side by side
   cp "$document" "$out/work/$name"
   if [[ "$name" == *.html ]]; then
     # The pictures an HTML page shows lie beside it.
