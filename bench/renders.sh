@@ -25,6 +25,7 @@ for document in "$@"; do
   fi
   soffice -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$out/peer" \
     "$out/work/$name" >/dev/null 2>&1 || true
+  if [ -f "$out/peer/${name%.*}.pdf" ]; then mv "$out/peer/${name%.*}.pdf" "$out/peer/$stem.pdf"; fi
   made="$("$kelvo" --convert-test "$out/work/$name" pdf 2>&1 | sed -n 's/^made: //p' || true)"
   if [ -n "$made" ]; then mv "$made" "$out/ours/$stem.pdf"; fi
   for side in peer ours; do
