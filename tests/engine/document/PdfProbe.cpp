@@ -159,11 +159,11 @@ std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page) {
     return boxes;
 }
 
-QImage pageImage(const std::filesystem::path& pdf, int page) {
+QImage pageImage(const std::filesystem::path& pdf, int page, int dpi) {
     TempFolder folder;
     const std::string number = std::to_string(page);
-    run("pdftoppm", {"-png", "-gray", "-r", "36", "-f", number, "-l", number, "-singlefile",
-                     pdf.string(), (folder / "page").string()});
+    run("pdftoppm", {"-png", "-gray", "-r", std::to_string(dpi), "-f", number, "-l", number,
+                     "-singlefile", pdf.string(), (folder / "page").string()});
     return QImage(QString::fromStdString((folder / "page.png").string()));
 }
 

@@ -63,8 +63,8 @@ struct PlacedWord {
 };
 std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page);
 
-/// One page rendered in grey levels at 36 pixels per inch.
-QImage pageImage(const std::filesystem::path& pdf, int page);
+/// One page rendered in grey levels at `dpi` pixels per inch (36 unless told).
+QImage pageImage(const std::filesystem::path& pdf, int page, int dpi = 36);
 
 inline std::ostream& operator<<(std::ostream& out, const OutlineEntry& entry) {
     return out << entry.depth << " \"" << entry.title << "\" p" << entry.page;

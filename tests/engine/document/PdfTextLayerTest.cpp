@@ -61,6 +61,17 @@ QString withPictures(QTextDocument& text, int count) {
     return html;
 }
 
+std::vector<test::PlacedWord> wordsStartingWith(const std::filesystem::path& pdf, int page,
+                                                const std::string& prefix) {
+    std::vector<test::PlacedWord> words;
+    for (auto& word : test::placedWords(pdf, page)) {
+        if (word.text.rfind(prefix, 0) == 0) {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
 std::map<std::string, int> wordCounts(const std::string& text) {
     static const QRegularExpression word(u"p\\d{4}w\\d{2}"_qs);
     std::map<std::string, int> counts;
@@ -136,6 +147,76 @@ TEST_F(PdfTextLayer, PicturesAreStoredNoFinerThanPrintNeedsAndNeverEnlarged) {
         EXPECT_NEAR(sizes[0].width(), c.stored.width(), 2) << c.name;
         EXPECT_NEAR(sizes[0].height(), c.stored.height(), 2) << c.name;
         EXPECT_NE(test::pdfText(pdf).find("before"), std::string::npos) << c.name;
+    }
+}
+
+// Any ink at all: Qt draws the borders of HTML tables in light grey.
+bool inked(const QImage& page, QPoint at) {
+    return qGray(page.pixel(at)) < 235;
+}
+
+// How many inked runs the pixels from `from` down to `bottom` cross.
+int runsDown(const QImage& page, QPoint from, int bottom) {
+    int runs = 0;
+    bool before = false;
+    for (; from.y() <= bottom; from.ry()++) {
+        const bool here = inked(page, from);
+        runs += here && !before;
+        before = here;
+    }
+    return runs;
+}
+
+// Whether a column of pixels within two of `x` is inked all the way from `top` to `bottom`.
+bool lineDown(const QImage& page, int x, int top, int bottom) {
+    for (int near = x - 2; near <= x + 2; ++near) {
+        int y = top;
+        while (y <= bottom && inked(page, {near, y})) {
+            ++y;
+        }
+        if (y > bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(PdfTextLayer, TablesWithBordersAreDrawnAsGridsOnEveryPageTheyCross) {
+    // Three columns of 100 points (133 CSS pixels); far more rows than a page holds.
+    QString html = u"<table border=\"1\" cellspacing=\"0\" style=\"border-collapse:collapse\">"_qs;
+    for (int row = 1; row <= 150; ++row) {
+        html += u"<tr>"_qs;
+        for (int column = 1; column <= 3; ++column) {
+            html += u"<td width=\"133\">r"_qs + QString::number(row) + u"</td>"_qs;
+        }
+        html += u"</tr>"_qs;
+    }
+    QTextDocument text;
+    text.setHtml(html + u"</table>"_qs);
+    const auto pdf = test::printed(text, folder_.path());
+    const int pages = std::stoi(test::pdfInfo(pdf, "Pages"));
+    ASSERT_GE(pages, 2);
+
+    for (int page = 1; page <= pages; ++page) {
+        // 72 pixels to the inch: a pixel a point. The column edges run down the whole table;
+        // down the second column, clear of its words, a row edge above and below every row.
+        const QImage image = test::pageImage(pdf, page, 72);
+        const auto words = wordsStartingWith(pdf, page, "r");
+        ASSERT_FALSE(words.empty()) << "page " << page;
+        const int top = int(words.front().box.top()) + 1;
+        const int bottom = int(words.back().box.bottom()) - 1;
+        for (const int edge : {56, 156, 256, 356}) {
+            EXPECT_TRUE(lineDown(image, edge, top, bottom)) << "page " << page << " x " << edge;
+        }
+        // Qt leaves a table with collapsed borders open at the foot of a page it continues on
+        // (LibreOffice closes it there), so the last edge is asked for on the last page only.
+        const int rows = static_cast<int>(words.size()) / 3;
+        const int edges = runsDown(image, {226, top - 6}, bottom + 6);
+        EXPECT_GE(edges, rows) << "page " << page;
+        EXPECT_LE(edges, rows + 1) << "page " << page;
+        if (page == pages) {
+            EXPECT_EQ(edges, rows + 1);
+        }
     }
 }
 
