@@ -2,6 +2,10 @@
 # Document conversions: a 300-page plain-text file and a long Markdown file through the test
 # mode, against LibreOffice headless to PDF and pandoc to HTML. Goal: at least 10 times faster
 # than LibreOffice. Also prints the peak memory of one run of each.
+# Then a 50-page report (headings, tables, pictures, footnotes, a header and footer with page
+# numbers) that LibreOffice made as DOCX and ODT, printed to PDF by us and by LibreOffice, on
+# all cores and on two (taskset -c 0,1). Goal: at most 0.2 of LibreOffice's time and at most
+# its peak memory.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -80,3 +84,44 @@ peak "ours txt to pdf" "'$kelvo' --convert-test '$text' pdf"
 peak "LibreOffice txt to pdf" "$soffice_pdf '$text'"
 peak "ours md to pdf" "'$kelvo' --convert-test '$markdown' pdf"
 rm -f "$work"/book*.pdf "$work"/guide*.pdf "$work"/peer/*
+
+# The 50-page report, made once by make_report.py and LibreOffice; LibreOffice's HTML export
+# of it too (its pictures as files beside it), which our reader takes with its tables and
+# pictures whatever the Word and OpenDocument readers keep.
+report="$work/report"
+if [ ! -f "$report.docx" ] || [ ! -f "$report.odt" ] || [ ! -f "$work/html/report.html" ]; then
+  python3 "$bench_dir/make_report.py" "$report.fodt" 38
+  for format in docx odt; do
+    soffice -env:UserInstallation="$profile" --headless --convert-to "$format" --outdir "$work" \
+      "$report.fodt" >/dev/null 2>&1
+  done
+  soffice -env:UserInstallation="$profile" --headless --convert-to html --outdir "$work/html" \
+    "$report.odt" >/dev/null 2>&1
+  rm -f "$report.fodt"
+fi
+peak_kb() {
+  /usr/bin/time -v bash -c "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'
+}
+# Ours from each format against LibreOffice from the same one (from DOCX for the HTML).
+for pair in docx:docx odt:odt html:docx; do
+  format="${pair%%:*}" peer_format="${pair##*:}"
+  ours_source="$report.$format"
+  [ "$format" = html ] && ours_source="$work/html/report.html"
+  clean="rm -f '$work'/report*.pdf '$work'/html/report*.pdf '$work'/peer/*"
+  for cores in all two; do
+    pin=""
+    [ "$cores" = two ] && pin="taskset -c 0,1 "
+    compare "document 50-page report $format to pdf vs LibreOffice $peer_format, $cores cores" \
+      "$clean" "$pin'$kelvo' --convert-test '$ours_source' pdf" \
+      "$pin$soffice_pdf '$report.$peer_format'"
+  done
+  eval "$clean"
+  ours_kb="$(peak_kb "'$kelvo' --convert-test '$ours_source' pdf")"
+  peer_kb="$(peak_kb "$soffice_pdf '$report.$peer_format'")"
+  pages="$(pdfinfo "${ours_source%.*}.pdf" | awk '/^Pages:/ {print $2}')"
+  peer_pages="$(pdfinfo "$work/peer/report.pdf" | awk '/^Pages:/ {print $2}')"
+  line="document 50-page report $format to pdf vs LibreOffice $peer_format, peak memory\tours $((ours_kb / 1024)) MB ($pages pages)\tLibreOffice $((peer_kb / 1024)) MB ($peer_pages pages)\tratio $(python3 -c "print(f'{$ours_kb / $peer_kb:.3f}')")"
+  echo -e "$line"
+  echo -e "$line" >>"$out/results.tsv"
+  eval "$clean"
+done

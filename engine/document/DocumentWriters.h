@@ -12,10 +12,12 @@ namespace kelvo::ConvertEngine {
 void writeRich(const QTextDocument& text, const std::filesystem::path& file,
                const std::string& optionId);
 
-/// Lays styled text out on A4 pages (56-point margins, a 483-point column) and saves them to
-/// `file` as PDF, dark text on no background whatever the desktop's colours. `text` is laid
-/// out in place (page size, links drawn as links, paragraphs past LongLines::maxBlockLength
-/// cut), which spares copying a long document. The written file is opened again and its
+/// Lays styled text out on the paper and margins its PageFrame states, else on A4 pages
+/// (56-point margins, a 483-point column), with the frame's header and footer on every page,
+/// and saves them to `file` as PDF, dark text on no background whatever the desktop's
+/// colours; the title and an outline of the headings go with it. `text` is laid out in place
+/// (page size, links drawn as links, paragraphs past LongLines::maxBlockLength cut, pictures
+/// fitted), which spares copying a long document. The written file is opened again and its
 /// pages counted before this returns. Main thread. Throws ConvertError "I couldn't make the
 /// PDF", or the full-disk sentence.
 void printPDF(QTextDocument& text, const std::filesystem::path& file);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The page set-up of document PDFs, in points (72 per inch).
+// The page set-up of document PDFs that state no page of their own, in points (72 per inch).
 
 namespace kelvo::PageSetup {
 

@@ -37,6 +37,10 @@ void checkPrintedPdf(const std::filesystem::path& file, int pages) {
     if (pagesIn(file) >= std::max(pages, 1)) {
         return;
     }
+    refusePrintedPdf(file);
+}
+
+void refusePrintedPdf(const std::filesystem::path& file) {
     if (diskIsFull(file)) {
         throw ConvertError::fromErrno(ENOSPC);  // the engine's boundary names the source
     }

@@ -10,4 +10,8 @@ namespace kelvo {
 /// a full disk when the disk has no room left.
 void checkPrintedPdf(const std::filesystem::path& file, int pages);
 
+/// Refuses the PDF being written to `file` after a failed write: the sentence for a full disk
+/// when the disk has no room left, else "I couldn't make the PDF".
+[[noreturn]] void refusePrintedPdf(const std::filesystem::path& file);
+
 }  // namespace kelvo
