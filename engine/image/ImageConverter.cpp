@@ -51,6 +51,8 @@ Formats formatsOf(const std::filesystem::path& file) {
 // Coarse progress of one image: opened, encoding, then 1 when the run ends.
 constexpr double openedShare = 0.1;
 constexpr double encodingShare = 0.3;
+// Recognition reports its own progress, from the opened image to nearly done.
+constexpr ProgressSpan recognitionSpan{openedShare, 0.95};
 
 // Writes `image` as a new output of `source` and publishes it.
 MadeFiles writeOutput(const vips::VImage& image, const std::filesystem::path& source,
@@ -87,7 +89,7 @@ std::optional<MadeFiles> writeLosslessCopy(const ImageSource& source, const Form
 ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    std::string text = ConvertEngine::recognizeText(image);
+    std::string text = ConvertEngine::recognizeText(image, recognitionSpan);
     if (text.empty()) {
         throw ConvertError("I found no text in this image");
     }
