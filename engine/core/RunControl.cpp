@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "ConvertError.h"
 
@@ -19,6 +20,11 @@ void RunControl::onProgress(ProgressListener listener) {
 
 void RunControl::onPublishTurn(PublishTurn wait) {
     publishTurn_ = std::move(wait);
+}
+
+unsigned RunControl::threadsAllowed() const {
+    const unsigned budget = threadBudget_;
+    return std::max(1u, budget != 0 ? budget : std::thread::hardware_concurrency());
 }
 
 void RunControl::throwIfCancelled() const {

@@ -31,6 +31,8 @@ class RunControl {
     /// At most this many threads for the libraries that thread internally; 0 for all cores.
     void setThreadBudget(unsigned threads) { threadBudget_ = threads; }
     unsigned threadBudget() const { return threadBudget_; }
+    /// The budget, or the machine's cores without one: at least 1.
+    unsigned threadsAllowed() const;
 
     /// Asks the conversion to stop at its next frame, page or chunk. Any thread.
     void cancel() { cancelled_ = true; }

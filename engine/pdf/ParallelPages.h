@@ -33,7 +33,7 @@ std::vector<std::optional<Result>> onEveryPage(
         control.report(span.at(share));
     };
     const unsigned workers =
-        unsigned(std::min<size_t>({maxWorkers, std::thread::hardware_concurrency(), count}));
+        unsigned(std::min<size_t>({maxWorkers, control.threadsAllowed(), count}));
     if (workers > 1) {
         std::atomic<size_t> next{0};
         const auto readPages = [&] {
