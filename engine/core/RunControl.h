@@ -9,6 +9,9 @@
 
 namespace kelvo {
 
+/// The cores this process may run on, at least 1.
+unsigned usableCores();
+
 /// The part of a conversion's progress that one of its steps covers.
 struct ProgressSpan {
     double from = 0;
@@ -31,7 +34,7 @@ class RunControl {
     /// At most this many threads for the libraries that thread internally; 0 for all cores.
     void setThreadBudget(unsigned threads) { threadBudget_ = threads; }
     unsigned threadBudget() const { return threadBudget_; }
-    /// The budget, or the machine's cores without one: at least 1.
+    /// The budget, or without one the cores this process may run on: at least 1.
     unsigned threadsAllowed() const;
 
     /// Asks the conversion to stop at its next frame, page or chunk. Any thread.

@@ -34,7 +34,7 @@ const TurnMatrix& matrixOf(PictureTurn turn) {
     return turns[static_cast<std::size_t>(turn)];
 }
 
-// Runs one TurboJPEG transform; the output buffer is empty with TJXOPT_NOOUTPUT.
+// Runs one TurboJPEG transform; a warning (damaged data) fails it too.
 bool transform(std::string_view bytes, int operation, int options, TurboBuffer& out,
                unsigned long& outSize) {
     const TurboHandle handle(tjInitTransform());
@@ -83,16 +83,13 @@ std::optional<std::string> turnedJpeg(std::string_view bytes, PictureTurn turn) 
     TurboBuffer out;
     unsigned long size = 0;
     // Perfect or nothing: trimming would cut the partial blocks' pixels off the picture.
-    if (!transform(bytes, matrixOf(turn).operation, TJXOPT_PERFECT, out, size) || !out) {
+    // No segment is copied: the turned copy carries no metadata (the encoder writes the
+    // JFIF or Adobe segment its colours need).
+    if (!transform(bytes, matrixOf(turn).operation, TJXOPT_PERFECT | TJXOPT_COPYNONE, out, size) ||
+        !out) {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(out.get()), size);
-}
-
-bool jpegBlocksDecode(std::string_view bytes) {
-    TurboBuffer out;
-    unsigned long size = 0;
-    return transform(bytes, TJXOP_NONE, TJXOPT_NOOUTPUT, out, size);
 }
 
 }  // namespace kelvo

@@ -27,12 +27,8 @@ PictureTurn uprightTurnFor(int orientation);
 PictureTurn thenQuarterTurn(PictureTurn first);
 
 /// The JPEG `bytes` turned by `turn` on their DCT blocks, so no pixel is decoded and encoded
-/// again; every segment is copied. None when the turn would have to trim edge blocks that do
+/// again; no metadata segment is copied. None when the turn would have to trim edge blocks that do
 /// not fill a whole MCU, or when the data is damaged: callers then decode and encode instead.
 std::optional<std::string> turnedJpeg(std::string_view bytes, PictureTurn turn);
-
-/// Whether every block of the JPEG `bytes` decodes without warning, read on the DCT
-/// coefficients alone.
-bool jpegBlocksDecode(std::string_view bytes);
 
 }  // namespace kelvo

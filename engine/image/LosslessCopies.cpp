@@ -26,8 +26,9 @@ int storedOrientation(const ImageSource& source) {
 
 std::optional<std::string> losslessJpeg(const std::string& bytes, PictureTurn turn) {
     if (turn == PictureTurn::none) {
-        // The scans are copied as they are: they must decode, as a re-encoded copy's would.
-        return jpegBlocksDecode(bytes) ? jpegWithoutMetadata(bytes) : std::nullopt;
+        // The scans are copied as they are, as whole as the source's structure showed them
+        // (they run to the end of the image); the copy shows what the source shows.
+        return jpegWithoutMetadata(bytes);
     }
     const std::optional<std::string> turned = turnedJpeg(bytes, turn);
     return turned ? jpegWithoutMetadata(*turned) : std::nullopt;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "../core/RunControl.h"
 #include "VipsStartup.h"
@@ -25,8 +24,8 @@ void shareOut() {
             break;
         }
     }
-    vips_concurrency_set(vipsThreadsEach(std::thread::hardware_concurrency(),
-                                         static_cast<int>(budgets.size()), smallest));
+    vips_concurrency_set(
+        vipsThreadsEach(usableCores(), static_cast<int>(budgets.size()), smallest));
 }
 
 }  // namespace

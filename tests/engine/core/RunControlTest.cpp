@@ -1,6 +1,7 @@
 #include "engine/core/RunControl.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -97,6 +98,24 @@ TEST(RunControl, ScopesNestAndRestore) {
     }
     EXPECT_EQ(&RunControl::current(), &unscoped);
     EXPECT_FALSE(unscoped.cancelled());
+}
+
+TEST(RunControl, ThreadsAllowedAreTheBudgetOrTheCoresWeMayUse) {
+    RunControl control;
+    control.setThreadBudget(3);
+    EXPECT_EQ(control.threadsAllowed(), 3u);
+    control.setThreadBudget(0);
+    // On a thread held to one core (as taskset holds a process), that one core.
+    std::thread([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<int>(sched_getcpu()), &one);
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        EXPECT_EQ(control.threadsAllowed(), 1u);
+        EXPECT_EQ(usableCores(), 1u);
+    }).join();
+    EXPECT_GE(control.threadsAllowed(), 1u);
+    EXPECT_LE(control.threadsAllowed(), std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // A batch of two: the second file's output waits until the first one has its name.

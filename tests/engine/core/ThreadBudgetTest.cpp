@@ -114,7 +114,7 @@ TEST_P(ThreadBudget, RunStaysNearItsBudget) {
     const size_t withBudget = threadsWorkingFor(c.optionId, source, budget);
     EXPECT_LE(withBudget, allowed);
     // The count sees threads at all: without a budget a many-core machine starts more.
-    if (c.freshThreads && std::thread::hardware_concurrency() >= 2 * allowed) {
+    if (c.freshThreads && usableCores() >= 2 * allowed) {
         EXPECT_GT(threadsWorkingFor(c.optionId, source, 0), allowed);
     }
 }

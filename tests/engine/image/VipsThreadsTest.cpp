@@ -35,7 +35,7 @@ TEST(VipsThreads, NoPipelineGoesPastTheSmallestBudget) {
 }
 
 TEST(VipsThreads, ARunsBudgetHoldsThePipelinesStartedMeanwhile) {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     RunControl budgeted;
     budgeted.setThreadBudget(1);
     {
@@ -48,7 +48,7 @@ TEST(VipsThreads, ARunsBudgetHoldsThePipelinesStartedMeanwhile) {
 
 // What libvips gives a new pipeline follows the conversions that hold a share.
 TEST(VipsThreads, LibvipsStartsPipelinesWithTheShare) {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     std::vector<std::unique_ptr<VipsThreadShare>> shares;
     for (int running = 1; running <= 4; ++running) {
         shares.push_back(std::make_unique<VipsThreadShare>());
