@@ -10,11 +10,7 @@ engine_bench="${ENGINE_BENCH:-$bench_dir/../build/bench/engine/engine_run_bench}
 work="$out/cancel"
 mkdir -p "$work"
 clip="$work/clip.mov"
-if [ ! -f "$clip" ]; then
-  ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=30" \
-    -f lavfi -i "sine=frequency=330:duration=30" -vf "noise=alls=6:allf=t" \
-    -c:v libx264 -preset fast -crf 20 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 "$clip"
-fi
+make_clip "$clip"
 [ -f "$work/text100.pdf" ] || python3 "$bench_dir/make_pdf.py" text 100 "$work/text100.pdf"
 
 for round in 1 2 3; do

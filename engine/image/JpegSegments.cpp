@@ -2,26 +2,22 @@
 
 #include <cstdint>
 
+#include "JpegMarkers.h"
+
 namespace kelvo {
 
 namespace {
 
-constexpr std::uint8_t markerStart = 0xFF;
-constexpr std::uint8_t startOfImage = 0xD8;
-constexpr std::uint8_t endOfImage = 0xD9;
-constexpr std::uint8_t startOfScan = 0xDA;
+using jpeg::byteAt;
+using jpeg::endOfImage;
+using jpeg::markerStart;
+using jpeg::standsAlone;
+using jpeg::startOfImage;
+using jpeg::startOfScan;
+
 constexpr std::uint8_t firstApplication = 0xE0;
 constexpr std::uint8_t lastApplication = 0xEF;
 constexpr std::uint8_t comment = 0xFE;
-
-std::uint8_t at(std::string_view bytes, std::size_t index) {
-    return static_cast<std::uint8_t>(bytes[index]);
-}
-
-// Markers that stand alone, without a length: the restart markers and TEM.
-bool standsAlone(std::uint8_t marker) {
-    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
-}
 
 // Application segments that decoding depends on, told by the name they open with: JFIF's
 // (the colour model of three-component files) and Adobe's (the colour transform).
@@ -54,7 +50,7 @@ std::size_t endOfEntropyData(std::string_view bytes, std::size_t position) {
         if (found == std::string_view::npos || found + 1 >= bytes.size()) {
             return bytes.size();
         }
-        const std::uint8_t next = at(bytes, found + 1);
+        const std::uint8_t next = byteAt(bytes, found + 1);
         if (next != 0x00 && !standsAlone(next)) {
             return found;
         }
@@ -66,17 +62,17 @@ std::size_t endOfEntropyData(std::string_view bytes, std::size_t position) {
 }  // namespace
 
 std::optional<std::string> jpegWithoutMetadata(std::string_view bytes) {
-    if (bytes.size() < 4 || at(bytes, 0) != markerStart || at(bytes, 1) != startOfImage) {
+    if (bytes.size() < 4 || byteAt(bytes, 0) != markerStart || byteAt(bytes, 1) != startOfImage) {
         return std::nullopt;
     }
     std::string out(bytes.substr(0, 2));
     out.reserve(bytes.size());
     std::size_t position = 2;
     while (position + 1 < bytes.size()) {
-        if (at(bytes, position) != markerStart) {
+        if (byteAt(bytes, position) != markerStart) {
             return std::nullopt;
         }
-        const std::uint8_t marker = at(bytes, position + 1);
+        const std::uint8_t marker = byteAt(bytes, position + 1);
         if (marker == markerStart) {
             ++position;  // fill byte
             continue;
@@ -94,7 +90,7 @@ std::optional<std::string> jpegWithoutMetadata(std::string_view bytes) {
             return std::nullopt;
         }
         const std::size_t length =
-            (std::size_t{at(bytes, position + 2)} << 8) | at(bytes, position + 3);
+            (std::size_t{byteAt(bytes, position + 2)} << 8) | byteAt(bytes, position + 3);
         const std::size_t end = position + 2 + length;
         if (length < 2 || end > bytes.size()) {
             return std::nullopt;
