@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "PdfProbe.h"
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
+#include "tests/support/Waits.h"
 
 namespace kelvo {
 namespace {
@@ -85,6 +88,43 @@ INSTANTIATE_TEST_SUITE_P(EachOutput, DocumentOffMainThread,
                                            ThreadCase{"documents/pandoc_unicode.rtf", "txt"},
                                            ThreadCase{"documents/pandoc_writer.html", "docx"},
                                            ThreadCase{"documents/pandoc_writer.html", "pdf"}));
+
+// Several at once, as a batch runs them: each comes out as it does alone.
+TEST(DocumentOffMainThread, DocumentsConvertSideBySide) {
+    const char* sources[] = {"documents/pandoc_inline_images.docx", "documents/pandoc_table.odt",
+                             "documents/pandoc_unicode.rtf", "documents/pandoc_writer.html"};
+    TempFolder aloneFolder;
+    TempFolder togetherFolder;
+    std::vector<std::filesystem::path> alone;
+    std::vector<std::filesystem::path> copies;
+    for (const char* source : sources) {
+        const std::filesystem::path original = test::dataFile(source);
+        alone.push_back(convert(aloneFolder, original, "html", true).file);
+        copies.push_back(togetherFolder / original.filename().string());
+        std::filesystem::copy_file(original, copies.back());
+    }
+    std::mutex mutex;
+    std::vector<ConvertResult> results(copies.size(), ConvertError("not run"));
+    size_t finished = 0;
+    for (size_t index = 0; index < copies.size(); ++index) {
+        ConvertEngine::run("html", copies[index], [&, index](ConvertResult result) {
+            const std::lock_guard lock(mutex);
+            results[index] = std::move(result);
+            ++finished;
+        });
+    }
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            const std::lock_guard lock(mutex);
+            return finished == copies.size();
+        },
+        120));
+    for (size_t index = 0; index < copies.size(); ++index) {
+        SCOPED_TRACE(sources[index]);
+        ASSERT_EQ(test::failureOf(results[index]), "");
+        EXPECT_EQ(bytesOf(test::filesOf(results[index]).front()), bytesOf(alone[index]));
+    }
+}
 
 TEST(DocumentOffMainThread, RunsOnTheCallingThread) {
     TempFolder folder;
