@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "../richtext/PageFrame.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
@@ -222,7 +223,9 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
                              parts.body.margins.top() * pixelsPerPoint);
     const qreal partsLeft = stated.margins.left() * pixelsPerPoint;
     const qreal paperWidth = stated.paper.width() * pixelsPerPoint;
+    const RunControl& control = RunControl::current();
     for (int index = 0; index < pages; ++index) {
+        control.throwIfCancelled();  // a long print stops at its next page
         if (index > 0 && !writer.newPage()) {
             throw ConvertError(DocumentMessages::noPdf);
         }
