@@ -26,8 +26,9 @@ class FileManagerReader : public SelectionReader {
 class EngineRunner : public ConversionRunner {
   public:
     void run(const std::string& optionId, const std::filesystem::path& file,
-             std::function<void(ConvertResult)> done) override {
-        ConvertEngine::run(optionId, file, std::move(done));
+             std::function<void(ConvertResult)> done,
+             std::shared_ptr<RunControl> control) override {
+        ConvertEngine::run(optionId, file, std::move(done), std::move(control));
     }
 };
 
@@ -64,8 +65,12 @@ class DesktopThumbnails : public ThumbnailSource {
 
 }  // namespace
 
+std::unique_ptr<ConversionRunner> ConversionRunner::engine() {
+    return std::make_unique<EngineRunner>();
+}
+
 WheelServices WheelServices::platform() {
-    return {std::make_shared<FileManagerReader>(), std::make_unique<EngineRunner>(),
+    return {std::make_shared<FileManagerReader>(), ConversionRunner::engine(),
             std::make_unique<FileManagerRevealer>(), std::make_unique<SystemClipboard>(),
             std::make_unique<DesktopThumbnails>()};
 }

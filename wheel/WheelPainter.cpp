@@ -61,8 +61,17 @@ constexpr double thumbRadius = 5;
 constexpr double thumbShadowOpacity = 0.5;
 constexpr double thumbShadowBlur = 4;
 constexpr double thumbShadowDrop = 2;
-constexpr double spinnerSize = 18;
-constexpr int spinnerSpokes = 8;
+// The progress ring lies just inside the hub's edge; the text inside it keeps clear of it.
+constexpr double ringInset = 5;
+constexpr double ringWidth = 3;
+constexpr double ringTrackOpacity = 0.16;
+constexpr double ringOpacity = 0.92;
+constexpr int waitingArcDegrees = 70;
+constexpr double busyTextWidth = 96;
+constexpr double cancelDisc = 24;
+constexpr double cancelSize = 16;
+constexpr double cancelDiscOpacity = 0.14;
+constexpr const char* cancellingText = "CANCELLING";
 
 constexpr double appearFrom = 0.86;
 // The appear spring overshoots its rest by about 2%, so the wheel grows a little beyond its
@@ -276,18 +285,48 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     painter.restore();
 }
 
-void paintSpinner(QPainter& painter, QPointF middleTop, double turn) {
-    const QPointF middle = middleTop + QPointF(0, spinnerSize / 2);
+/// The ring around the hub's edge: the share done from the top, clockwise; a short arc going
+/// round while the run has told nothing yet.
+void paintProgressRing(QPainter& painter, const RunProgress& progress, double turn) {
+    const double radius = WheelLayout::hubRadius - ringInset;
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     painter.save();
-    painter.translate(middle);
-    painter.rotate(360.0 * std::floor(turn * spinnerSpokes) / spinnerSpokes);
-    for (int spoke = 0; spoke < spinnerSpokes; ++spoke) {
-        painter.setPen(
-            QPen(white(1.0 - 0.8 * spoke / spinnerSpokes), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(0, -spinnerSize / 2 + 1), QPointF(0, -spinnerSize / 4));
-        painter.rotate(-360.0 / spinnerSpokes);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(white(ringTrackOpacity), ringWidth));
+    painter.drawEllipse(box);
+    painter.setPen(QPen(white(ringOpacity), ringWidth, Qt::SolidLine, Qt::RoundCap));
+    constexpr int top = 90 * 16;  // Qt's arcs: sixteenths of a degree, counter-clockwise
+    if (progress.fraction > 0) {
+        painter.drawArc(box, top, -static_cast<int>(std::lround(progress.fraction * 360 * 16)));
+    } else {
+        painter.drawArc(box, top - static_cast<int>(std::lround(turn * 360 * 16)),
+                        -waitingArcDegrees * 16);
     }
     painter.restore();
+}
+
+/// The cancel mark: a cross in a faint disc.
+void paintCancelMark(QPainter& painter, QPointF middleTop) {
+    const QPointF middle = middleTop + QPointF(0, cancelDisc / 2);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(cancelDiscOpacity));
+    painter.drawEllipse(middle, cancelDisc / 2, cancelDisc / 2);
+    painter.setPen(white(busyTextOpacity));
+    drawSymbol(painter, materialIconName("xmark"), symbolFont(painter, cancelSize),
+               {middle.x(), middle.y() - cancelSize / 2}, cancelSize);
+    painter.restore();
+}
+
+/// The line under the label: "n / total" for several files, the percentage for one.
+QString progressLine(const RunProgress& progress) {
+    if (progress.total > 1) {
+        return QString("%1 / %2").arg(progress.done).arg(progress.total);
+    }
+    if (progress.fraction > 0) {
+        return QString("%1%").arg(static_cast<int>(std::floor(progress.fraction * 100)));
+    }
+    return {};
 }
 
 void paintThumb(QPainter& painter, const QImage& thumb, QPointF middleTop) {
@@ -329,21 +368,23 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
         painter.setPen(Qt::white);
         drawLines(painter, lines, font, centre.x(), top, hubWidth);
     } else if (scene.busy) {
+        paintProgressRing(painter, scene.progress, scene.spinnerTurn);
         const QFont font = fontOfPixels(painter, busyTextSize, QFont::DemiBold, busySpacing);
         const QFontMetricsF metrics(font);
-        const QString label =
-            metrics.elidedText(scene.busy->toUpper() + QChar(0x2026), Qt::ElideMiddle, hubWidth);
-        QStringList lines;
-        if (scene.progress.total > 1) {
-            lines << QString("%1 / %2").arg(scene.progress.current).arg(scene.progress.total);
+        const QString title = scene.cancelling ? QString(cancellingText) : scene.busy->toUpper();
+        QStringList lines{
+            metrics.elidedText(title + QChar(0x2026), Qt::ElideMiddle, busyTextWidth)};
+        if (const QString line = progressLine(scene.progress); !line.isEmpty()) {
+            lines << line;
         }
-        lines << label;
-        const double height = spinnerSize + stackSpacing + heightOf(lines, font);
-        double top = centre.y() - height / 2;
-        paintSpinner(painter, {centre.x(), top}, scene.spinnerTurn);
-        top += spinnerSize + stackSpacing;
+        const double markHeight = scene.cancelling ? 0 : cancelDisc + stackSpacing;
+        double top = centre.y() - (markHeight + heightOf(lines, font)) / 2;
+        if (!scene.cancelling) {
+            paintCancelMark(painter, {centre.x(), top});
+            top += markHeight;
+        }
         painter.setPen(white(busyTextOpacity));
-        drawLines(painter, lines, font, centre.x(), top, hubWidth);
+        drawLines(painter, lines, font, centre.x(), top, busyTextWidth);
     } else {
         const QFont font = fontOfPixels(painter, nameTextSize, QFont::Medium);
         const QFontMetricsF metrics(font);

@@ -70,7 +70,9 @@ void WheelView::follow() {
         lastHovered_ = wheel_.hovered();
         startHighlight();
     }
-    const bool spinning = wheel_.busy() && !wheel_.failed() && wheel_.shown();
+    // The ring's moving arc turns only until the run tells how far it is.
+    const bool spinning =
+        wheel_.busy() && !wheel_.failed() && wheel_.shown() && wheel_.progress().fraction == 0;
     if (spinning && spinnerAnimation_.state() != QAbstractAnimation::Running) {
         spinnerAnimation_.start();
     } else if (!spinning) {
@@ -101,6 +103,7 @@ WheelScene WheelView::scene() const {
     scene.busy = wheel_.busy();
     scene.failed = wheel_.failed();
     scene.progress = wheel_.progress();
+    scene.cancelling = wheel_.cancelling();
     scene.thumb = wheel_.thumb();
     scene.highlight = highlight_;
     scene.appear = appear_;
@@ -135,6 +138,11 @@ void WheelView::clickAt(QPointF point) {
     const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
                              static_cast<int>(wheel_.actions().size())};
     const double distance = std::hypot(point.x() - canvasCentre, point.y() - canvasCentre);
+    // During a run the hub is its cancel button.
+    if (wheel_.busy() && distance <= WheelLayout::hubRadius) {
+        wheel_.cancel();
+        return;
+    }
     if (distance > layout.outerLimit() || wheel_.failed()) {
         wheel_.close();
     }

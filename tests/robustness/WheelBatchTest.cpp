@@ -12,14 +12,6 @@
 namespace kelvo {
 namespace {
 
-class EngineRunner : public ConversionRunner {
-  public:
-    void run(const std::string& optionId, const std::filesystem::path& file,
-             std::function<void(ConvertResult)> done) override {
-        ConvertEngine::run(optionId, file, std::move(done));
-    }
-};
-
 TEST(WheelBatch, TwoHundredMixedFilesMakeExactlyTheGoodOutputs) {
     test::TempFolder folder;
     const auto batch = test::makeMixedBatch(folder.path(), 150, 50);
@@ -27,7 +19,7 @@ TEST(WheelBatch, TwoHundredMixedFilesMakeExactlyTheGoodOutputs) {
     auto selection = std::make_shared<test::FakeSelection>();
     auto revealer = std::make_unique<test::FakeRevealer>();
     auto* revealed = revealer.get();
-    WheelServices services{selection, std::make_unique<EngineRunner>(), std::move(revealer),
+    WheelServices services{selection, ConversionRunner::engine(), std::move(revealer),
                            std::make_unique<test::FakeClipboard>(),
                            std::make_unique<test::FakeThumbnails>()};
     ConvertWheel wheel(std::move(services));
