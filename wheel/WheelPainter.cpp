@@ -377,12 +377,13 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
         if (const QString line = progressLine(scene.progress); !line.isEmpty()) {
             lines << line;
         }
-        const double markHeight = scene.cancelling ? 0 : cancelDisc + stackSpacing;
+        // The mark's place stays when it goes, so that the text does not jump.
+        const double markHeight = cancelDisc + stackSpacing;
         double top = centre.y() - (markHeight + heightOf(lines, font)) / 2;
         if (!scene.cancelling) {
             paintCancelMark(painter, {centre.x(), top});
-            top += markHeight;
         }
+        top += markHeight;
         painter.setPen(white(busyTextOpacity));
         drawLines(painter, lines, font, centre.x(), top, busyTextWidth);
     } else {

@@ -33,7 +33,8 @@ class Controller : public ::testing::Test {
         thumbnails_ = thumbnails.get();
         wheel_ = std::make_unique<ConvertWheel>(
             WheelServices{std::move(selection), std::move(runner), std::move(revealer),
-                          std::move(clipboard), std::move(thumbnails)});
+                          std::move(clipboard), std::move(thumbnails)},
+            test::roomFor(8));
         wheel_->onSay = [this](const QString& text) { said_.push_back(text); };
         for (const char* name : {"a.png", "b.jpg", "c.png", "d.pdf", "e.zip", "README"}) {
             folder_.write(name, "bytes");

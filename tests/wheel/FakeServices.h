@@ -104,13 +104,16 @@ inline BatchCapacity roomFor(unsigned files) {
 }
 
 /// A wheel whose services are all fakes, with nothing selected; `runner` is pointed at its
-/// runner, which the test drives.
-inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner) {
+/// runner, which the test drives. Up to 8 conversions run at once, whatever the machine.
+inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner,
+                                                    BatchCapacity capacity = roomFor(8)) {
     auto ownedRunner = std::make_unique<FakeRunner>();
     runner = ownedRunner.get();
-    return std::make_unique<ConvertWheel>(WheelServices{
-        std::make_shared<FakeSelection>(), std::move(ownedRunner), std::make_unique<FakeRevealer>(),
-        std::make_unique<FakeClipboard>(), std::make_unique<FakeThumbnails>()});
+    return std::make_unique<ConvertWheel>(
+        WheelServices{std::make_shared<FakeSelection>(), std::move(ownedRunner),
+                      std::make_unique<FakeRevealer>(), std::make_unique<FakeClipboard>(),
+                      std::make_unique<FakeThumbnails>()},
+        capacity);
 }
 
 /// Serves queued calls on the main thread.
