@@ -39,7 +39,9 @@ BatchWeight BatchRun::finished(std::size_t index, ConvertResult result) {
 
 void BatchRun::cancel() {
     cancelled_ = true;
-    for (std::size_t i = 0; i < files_.size(); ++i) {
+    // Last file first: by the time an earlier file sees its cancellation and settles, every
+    // later one is cancelled too, so none of them can take its turn and be named after it.
+    for (std::size_t i = files_.size(); i-- > 0;) {
         if (states_[i] == FileState::waiting) {
             states_[i] = FileState::skipped;
         } else if (controls_[i]) {

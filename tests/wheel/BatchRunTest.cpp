@@ -112,6 +112,16 @@ TEST_F(Batch, ProgressNeverGoesBackAndReachesEveryFile) {
     EXPECT_EQ(said_, std::vector<QString>{"5 files ready"});
 }
 
+TEST_F(Batch, TheFailureShownIsTheFirstInFileOrderNotTheFirstToComeBack) {
+    finish(1, ConvertError("I couldn't open 2.png"));
+    finish(0, ConvertError("I couldn't open 1.png"));
+    for (std::size_t index = 2; index < files_.size(); ++index) {
+        finish(index, ConvertError("I couldn't open a later one"));
+    }
+    EXPECT_EQ(wheel_->failed(), QString("I couldn't open 1.png"));
+    EXPECT_TRUE(said_.empty());
+}
+
 TEST_F(Batch, EscapeCancelsKeepsWhatWasMadeAndSkipsTheRest) {
     finish(0, made(output(0)));
     ASSERT_EQ(runner_->pending.size(), 2u);  // the second and the third
