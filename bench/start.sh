@@ -53,51 +53,9 @@ for name, ours, peer in rows:
     open(table, "a").write(line + "\n")
 PY
 
-for tool in Xvfb openbox trayer xdotool xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "start, tray icon: skipped, $tool is not installed"
-    exit 0
-  fi
-done
-helpers=()
-stop_helpers() {
-  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap stop_helpers EXIT
-# -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
-rm -f "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
-helpers+=("$!")
-for _ in $(seq 300); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-number="$(tr -d '\n' < "$work/display")"
-if [ -z "$number" ]; then
-  echo "start, tray icon: Xvfb did not start"
-  exit 1
-fi
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-helpers+=("$!")
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  --transparent false >/dev/null 2>&1 &
-helpers+=("$!")
-for _ in $(seq 300); do
-  xdotool search --class trayer >/dev/null 2>&1 && break
-  sleep 0.05
-done
-
-# A home already welcomed, so that the first start shows no welcome window.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-mkdir -p "$XDG_CONFIG_HOME/Kelvo"
-printf '[General]\nconvert.welcomed=true\n' > "$XDG_CONFIG_HOME/Kelvo/Kelvo Convert.conf"
-unset QT_QPA_PLATFORM
+source "$bench_dir/desktop.sh"
+start_desktop "$work" "start, tray icon" || exit $(($? == 1 ? 0 : 1))
+desktop_home "$work"
 times=()
 for _ in $(seq "${BENCH_STARTS:-10}"); do
   started=$(date +%s%N)
