@@ -45,6 +45,8 @@ constexpr double labelSpacing = 0.8;
 constexpr double innerStackWidth = 64;
 constexpr double outerStackWidth = 78;
 constexpr int labelLines = 2;
+// Half the height a label's stack can reach: a symbol and two lines.
+constexpr double labelReach = 40;
 
 constexpr double hubWidth = 102;
 constexpr double hubHeight = 108;
@@ -258,13 +260,25 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     painter.setBrush(white(lerp(ring == 0 ? innerFill : outerFill, highlightedFill, lit)));
     painter.drawPath(wedgeArea(layout, ring, index));
 
+    const double width = ring == 0 ? innerStackWidth : outerStackWidth;
+    const double angle =
+        WheelLayout::centreAngle(index, layout.count(ring)) * std::numbers::pi / 180;
+    const QPointF anchor =
+        centre + QPointF(std::cos(angle), std::sin(angle)) * layout.labelRadius(ring);
+    // A repaint of the hub alone (the progress) skips the labels it does not reach: laying
+    // them out is most of a frame's time.
+    const QRectF labelBox(anchor.x() - width / 2, anchor.y() - labelReach, width, 2 * labelReach);
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(labelBox)) {
+        painter.restore();
+        return;
+    }
+
     const double idleOpacity = option.ring == 0 ? innerLabelOpacity : outerLabelOpacity;
     QColor ink = white(idleOpacity);
     ink.setRgbF(static_cast<float>(1 - lit), static_cast<float>(1 - lit),
                 static_cast<float>(1 - lit), static_cast<float>(lerp(idleOpacity, 1, lit)));
     painter.setPen(ink);
 
-    const double width = ring == 0 ? innerStackWidth : outerStackWidth;
     const QFont font = fontOfPixels(painter, ring == 0 ? innerLabelSize : outerLabelSize,
                                     QFont::DemiBold, labelSpacing);
     const QStringList lines =
@@ -272,10 +286,6 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     const QString icon = option.symbol ? materialIconName(*option.symbol) : QString();
     const double iconHeight = icon.isEmpty() ? 0 : symbolSize + stackSpacing;
     const double height = iconHeight + heightOf(lines, font);
-    const double angle =
-        WheelLayout::centreAngle(index, layout.count(ring)) * std::numbers::pi / 180;
-    const QPointF anchor =
-        centre + QPointF(std::cos(angle), std::sin(angle)) * layout.labelRadius(ring);
     double top = anchor.y() - height / 2;
     if (!icon.isEmpty()) {
         drawSymbol(painter, icon, symbolFont(painter, symbolSize), {anchor.x(), top}, symbolSize);

@@ -53,7 +53,7 @@ WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wh
     connect(&spinnerAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) {
                 spinnerTurn_ = value.toDouble();
-                update();
+                update(hubArea());
             });
 
     connect(&wheel_, &ConvertWheel::changed, this, &WheelView::follow);
@@ -78,7 +78,23 @@ void WheelView::follow() {
     } else if (!spinning) {
         spinnerAnimation_.stop();
     }
-    update();
+    // Progress alone redraws the hub only; the window's options and files are drawn as they
+    // were (they change only with the look).
+    const Look look{wheel_.shown(), wheel_.hovered(), wheel_.busy(), wheel_.failed(),
+                    wheel_.cancelling()};
+    if (look == lastLook_ && wheel_.busy()) {
+        update(hubArea());
+    } else {
+        update();
+    }
+    lastLook_ = look;
+}
+
+QRect WheelView::hubArea() {
+    const int reach = static_cast<int>(std::ceil(WheelLayout::hubRadius)) + 1;
+    const QPoint middle =
+        canvasOrigin() + QPoint(static_cast<int>(canvasCentre), static_cast<int>(canvasCentre));
+    return {middle.x() - reach, middle.y() - reach, 2 * reach, 2 * reach};
 }
 
 void WheelView::startHighlight() {

@@ -154,6 +154,24 @@ TEST(WheelPainter, TheRingAroundTheHubShowsTheShareDoneFromTheTopClockwise) {
     }
 }
 
+TEST(WheelPainter, ARepaintOfTheHubAloneDrawsItAsAWholeFrameWould) {
+    WheelScene scene = twoRings();
+    scene.busy = "TIFF";
+    scene.progress = {4, 9, 0.5};
+    const QImage whole = render(scene, "busy-whole-frame");
+    // Another frame's progress underneath, then the hub repainted over it as the view does.
+    QImage part = whole.copy();
+    const QRect hub(240 - 67, 240 - 67, 134, 134);
+    QPainter painter(&part);
+    painter.setClipRect(hub);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(hub, QColor(desktopGrey, desktopGrey, desktopGrey));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    WheelPainter::paint(painter, scene);
+    painter.end();
+    EXPECT_EQ(part, whole);
+}
+
 // Bright pixels of the cancel mark's cross, in the upper half of the hub.
 int crossPixels(const QImage& image) {
     int bright = 0;
