@@ -2,8 +2,7 @@
 # Start-up of the program. The test mode (a run refused at once, a 1x1 PNG to JPG, a half-second
 # WAV to M4A) against `ffmpeg -version`, in one hyperfine run without a shell; goal: the test
 # mode's start within 2 times that of ffmpeg -version. The WAV conversion is also set
-# against ffmpeg converting the same file. Then the tray application, from its
-# start until its icon window is visible in trayer's panel under Xvfb and openbox (reported).
+# against ffmpeg converting the same file. The tray application's start is in wheel.sh.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out="$bench_dir/out"
@@ -52,31 +51,3 @@ for name, ours, peer in rows:
     print(line)
     open(table, "a").write(line + "\n")
 PY
-
-source "$bench_dir/desktop.sh"
-start_desktop "$work" "start, tray icon" || exit $(($? == 1 ? 0 : 1))
-desktop_home "$work"
-times=()
-for _ in $(seq "${BENCH_STARTS:-10}"); do
-  started=$(date +%s%N)
-  "$kelvo" >/dev/null 2>&1 &
-  app=$!
-  shown=""
-  for _ in $(seq 3000); do
-    if xdotool search --onlyvisible --class kelvo-convert >/dev/null 2>&1; then
-      shown=$(date +%s%N)
-      break
-    fi
-  done
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  if [ -z "$shown" ]; then
-    echo "start, tray icon: the icon did not appear"
-    exit 1
-  fi
-  times+=($(((shown - started) / 1000000)))
-done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
-line="start, tray to icon	median $median ms	(${times[*]} ms)"
-echo "$line"
-printf '%s\n' "$line" >> "$out/results.tsv"
