@@ -192,6 +192,9 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     assign(busy_, {});
     assign(failed_, {});
     assign(progress_, {});
+    assign(cancelling_, false);
+    // A run the wheel showed goes on out of sight and reports by itself.
+    shownRun_.reset();
     assign(thumb_, services_.thumbnails->icon(first));
     loadThumbnail(first);
     use("convert.open");

@@ -509,6 +509,17 @@ TEST_F(Controller, EveryAssignmentNotifies) {
     EXPECT_GT(notices, 5);
 }
 
+TEST_F(Controller, OpeningOverARunLeavesItToReportByItself) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    openOn({file("c.png")});
+    EXPECT_FALSE(wheel_->busy());
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
+    EXPECT_TRUE(wheel_->panelVisible()) << "the wheel shows the new files";
+    EXPECT_EQ(wheel_->files(), std::vector{file("c.png")});
+}
+
 TEST_F(Controller, AClickElsewhereClosesTheWheelAndARunGoesOn) {
     openOn({file("a.png")});
     const QPoint outside = wheel_->panel()->geometry().bottomRight() + QPoint(50, 50);
