@@ -1,5 +1,7 @@
 #include "BatchQueue.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 
 #include "WheelServices.h"
@@ -85,6 +87,11 @@ void BatchQueue::start(const std::shared_ptr<BatchRun>& run, std::size_t index,
     // Holding the run weakly: a control outlives its run in the engine's threads.
     std::weak_ptr<BatchRun> weak = run;
     control->onPublishTurn([weak, index] {
+        // The main thread never waits: the earlier files may need it to finish (documents
+        // are printed there), and it would wait for them forever.
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            return;
+        }
         if (const std::shared_ptr<BatchRun> alive = weak.lock()) {
             alive->order().awaitTurn(index);
         }

@@ -76,6 +76,21 @@ TEST(WheelBatch, SameNamedOutputsAreNumberedInFileOrderWhenALaterFileEndsFirst) 
     EXPECT_LT(std::filesystem::file_size(folder / "photo 2.tiff"), 100'000u);
 }
 
+TEST(WheelBatch, DocumentsPrintedOnTheMainThreadAreNamedInFileOrder) {
+    test::TempFolder folder;
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"notes.txt", "notes.md", "notes.html"}) {
+        files.push_back(folder.write(name, std::string("Notes of ") + name + "\n"));
+    }
+    EngineWheel engine;
+    engine.pick(files, "pdf");
+    ASSERT_TRUE(engine.reported());
+    EXPECT_EQ(engine.said, std::vector<QString>{"3 files ready"});
+    ASSERT_EQ(engine.revealer->revealed.size(), 1u);
+    EXPECT_EQ(engine.revealer->revealed[0],
+              (std::vector{folder / "notes.pdf", folder / "notes 2.pdf", folder / "notes 3.pdf"}));
+}
+
 TEST(WheelBatch, ACancelledBatchKeepsWholeOutputsOnlyAndSaysHowMany) {
     test::TempFolder folder;
     writeNoise(folder / "0.png", 1600, 1200);
