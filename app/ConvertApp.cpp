@@ -30,10 +30,13 @@ constexpr const char* loginFailure = "I couldn't change the login setting";
 
 ConvertApp::ConvertApp() : ConvertApp(InputEvents::shared()) {}
 
-ConvertApp::ConvertApp(InputEvents& events)
+ConvertApp::ConvertApp(InputEvents& events) : ConvertApp(events, ConvertWheel::shared()) {}
+
+ConvertApp::ConvertApp(InputEvents& events, ConvertWheel& wheel)
     : fileManagerInFront(&fileManagerIsActive),
       session(SessionType::current()),
       events_(events),
+      wheel_(wheel),
       settings_("Kelvo", "Kelvo Convert"),
       watcher_(events),
       menu_(std::make_unique<QMenu>()) {
@@ -41,7 +44,7 @@ ConvertApp::ConvertApp(InputEvents& events)
 }
 
 ConvertApp::~ConvertApp() {
-    ConvertWheel::shared().onSay = nullptr;
+    wheel_.onSay = nullptr;
     delete welcomeAlert_.data();
     delete setUpNote_.data();
 }
@@ -70,14 +73,19 @@ void ConvertApp::launch() {
         });
     }
 
+    connect(&wheel_, &ConvertWheel::runsChanged, this, &ConvertApp::followRuns);
+
     QPointer<ConvertApp> self(this);
-    ConvertWheel::shared().onSay = [self](const QString& message) {
+    wheel_.onSay = [self](const QString& message) {
         if (self) {
             self->say(message);
         }
     };
-    HotKeys::registerHotKey(HotKeys::ctrlAltC(), convertHotKeyId,
-                            [] { ConvertWheel::shared().summon(false); });
+    HotKeys::registerHotKey(HotKeys::ctrlAltC(), convertHotKeyId, [self] {
+        if (self) {
+            self->wheel_.summon(false);
+        }
+    });
 
     watcher_.onDoubleTap = [this] { doubleTapped(); };
     syncKey();
@@ -97,6 +105,23 @@ void ConvertApp::launch() {
     }
 }
 
+void ConvertApp::followRuns() {
+    if (!trayIcon_) {
+        return;
+    }
+    const RunProgress underway = wheel_.underway();
+    const bool busy = underway.total > 0;
+    trayIcon_->setToolTip(trayToolTip(underway));
+    const int step = busy ? static_cast<int>(underway.fraction * busyBadgeSteps) : -1;
+    // Drawn again only when the badge moves a step, not for every report.
+    if (busy != showsBusy_ || step != badgeStep_) {
+        trayIcon_->setIcon(busy ? busyTrayIcon(QGuiApplication::palette(), underway.fraction)
+                                : trayIcon(QGuiApplication::palette()));
+        showsBusy_ = busy;
+        badgeStep_ = step;
+    }
+}
+
 void ConvertApp::say(const QString& message) {
     toaster_.say(message);
 }
@@ -107,7 +132,7 @@ void ConvertApp::openFiles(const OpenedFiles& opened,
         say(PlatformWords::onlyFilesHere);
         return;
     }
-    ConvertWheel::shared().openFiles(opened.files, source);
+    wheel_.openFiles(opened.files, source);
 }
 
 std::optional<QString> ConvertApp::storedKey() const {
@@ -139,7 +164,7 @@ void ConvertApp::syncKey() {
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
     return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled(),
-                            fileManagerActionsOn(), session.wayland});
+                            fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0});
 }
 
 void ConvertApp::rebuildMenu() {
@@ -193,7 +218,10 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
         case MenuAction::none:
             break;
         case MenuAction::convertNow:
-            ConvertWheel::shared().summon(false);
+            wheel_.summon(false);
+            break;
+        case MenuAction::cancelConversion:
+            wheel_.cancelAll();
             break;
         case MenuAction::allowKeys:
             allowKeys();
@@ -217,8 +245,8 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
 }
 
 void ConvertApp::doubleTapped() {
-    if (ConvertWheel::shared().panelVisible() || fileManagerInFront()) {
-        ConvertWheel::shared().summon(true);
+    if (wheel_.panelVisible() || fileManagerInFront()) {
+        wheel_.summon(true);
         return;
     }
     // The selection of another window cannot be read: say how to convert instead.

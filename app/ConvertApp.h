@@ -18,6 +18,7 @@
 #include "platform/reveal/FileManagerSource.h"
 #include "platform/session/SessionType.h"
 #include "triggers/KeyWatcher.h"
+#include "wheel/ConvertWheel.h"
 
 namespace kelvo {
 
@@ -32,6 +33,8 @@ class ConvertApp : public QObject {
     /// The settings store is the application's own (organization "Kelvo"); system-wide input
     /// comes from `events` (the shared X input watcher unless a test passes its own).
     explicit ConvertApp(InputEvents& events);
+    /// The same around `wheel` instead of the shared one; tests hand in one with fakes.
+    ConvertApp(InputEvents& events, ConvertWheel& wheel);
     ConvertApp();
     ~ConvertApp() override;
 
@@ -64,6 +67,10 @@ class ConvertApp : public QObject {
     Toaster& toaster() { return toaster_; }
     QSettings& settings() { return settings_; }
     LoginItem& loginItem() { return loginItem_; }
+    /// The tray icon, once launched.
+    QSystemTrayIcon* tray() const { return trayIcon_.get(); }
+    /// Whether the tray icon shows conversions running.
+    bool showsBusy() const { return showsBusy_; }
 
     /// The double-tap handler: opens or closes the wheel when it shows or a file manager is
     /// the active window, and does nothing otherwise.
@@ -95,8 +102,11 @@ class ConvertApp : public QObject {
     bool doubleTapGranted() const;
     std::optional<QString> storedKey() const;
     void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
+    /// Shows in the tray whether conversions run, and how far.
+    void followRuns();
 
     InputEvents& events_;
+    ConvertWheel& wheel_;
     QSettings settings_;
     LoginItem loginItem_;
     KeyWatcher watcher_;
@@ -106,6 +116,8 @@ class ConvertApp : public QObject {
     QTimer permissionTimer_;
     QPointer<QMessageBox> welcomeAlert_;
     QPointer<QMessageBox> setUpNote_;
+    bool showsBusy_ = false;
+    int badgeStep_ = -1;  // the busy badge's step drawn last
 };
 
 }  // namespace kelvo

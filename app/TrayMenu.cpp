@@ -8,6 +8,7 @@ namespace kelvo {
 namespace {
 
 constexpr const char* convertNowText = "Convert the selected files now";
+constexpr const char* cancelConversionText = "Cancel conversion";
 constexpr const char* doubleTapKeyText = "Double-tap key";
 constexpr const char* openAtLoginText = "Open at login";
 constexpr const char* addToFileManagersText = "Add to file managers";
@@ -52,6 +53,9 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     entries.push_back({.text = convertNowText,
                        .action = MenuAction::convertNow,
                        .shortcut = PlatformWords::hotKeyLabel});
+    if (state.converting) {
+        entries.push_back({.text = cancelConversionText, .action = MenuAction::cancelConversion});
+    }
     if (key && !state.doubleTapGranted) {
         entries.push_back(separator());
         entries.push_back(

@@ -10,6 +10,7 @@ namespace kelvo {
 enum class MenuAction {
     none,
     convertNow,
+    cancelConversion,
     allowKeys,
     pickKey,
     toggleLogin,
@@ -49,6 +50,8 @@ struct MenuState {
     /// Whether this is a Wayland session, where the keys do not reach this program while a
     /// Wayland window has the focus.
     bool wayland = false;
+    /// Whether files are being converted (the wheel may be closed).
+    bool converting = false;
 };
 
 /// "convert.key" when nothing is stored.

@@ -2,8 +2,7 @@
 # Start-up of the program. The test mode (a run refused at once, a 1x1 PNG to JPG, a half-second
 # WAV to M4A) against `ffmpeg -version`, in one hyperfine run without a shell; goal: the test
 # mode's start within 2 times that of ffmpeg -version. The WAV conversion is also set
-# against ffmpeg converting the same file. Then the tray application, from its
-# start until its icon window is visible in trayer's panel under Xvfb and openbox (reported).
+# against ffmpeg converting the same file. The tray application's start is in wheel.sh.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out="$bench_dir/out"
@@ -52,73 +51,3 @@ for name, ours, peer in rows:
     print(line)
     open(table, "a").write(line + "\n")
 PY
-
-for tool in Xvfb openbox trayer xdotool xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "start, tray icon: skipped, $tool is not installed"
-    exit 0
-  fi
-done
-helpers=()
-stop_helpers() {
-  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap stop_helpers EXIT
-# -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
-rm -f "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
-helpers+=("$!")
-for _ in $(seq 300); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-number="$(tr -d '\n' < "$work/display")"
-if [ -z "$number" ]; then
-  echo "start, tray icon: Xvfb did not start"
-  exit 1
-fi
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-helpers+=("$!")
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  --transparent false >/dev/null 2>&1 &
-helpers+=("$!")
-for _ in $(seq 300); do
-  xdotool search --class trayer >/dev/null 2>&1 && break
-  sleep 0.05
-done
-
-# A home already welcomed, so that the first start shows no welcome window.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-mkdir -p "$XDG_CONFIG_HOME/Kelvo"
-printf '[General]\nconvert.welcomed=true\n' > "$XDG_CONFIG_HOME/Kelvo/Kelvo Convert.conf"
-unset QT_QPA_PLATFORM
-times=()
-for _ in $(seq "${BENCH_STARTS:-10}"); do
-  started=$(date +%s%N)
-  "$kelvo" >/dev/null 2>&1 &
-  app=$!
-  shown=""
-  for _ in $(seq 3000); do
-    if xdotool search --onlyvisible --class kelvo-convert >/dev/null 2>&1; then
-      shown=$(date +%s%N)
-      break
-    fi
-  done
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  if [ -z "$shown" ]; then
-    echo "start, tray icon: the icon did not appear"
-    exit 1
-  fi
-  times+=($(((shown - started) / 1000000)))
-done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
-line="start, tray to icon	median $median ms	(${times[*]} ms)"
-echo "$line"
-printf '%s\n' "$line" >> "$out/results.tsv"

@@ -50,20 +50,6 @@ std::vector<ConvertOption> ofRing(const std::vector<ConvertOption>& options, int
 
 }  // namespace
 
-/// The working values of one pick.
-struct ConvertWheel::Run {
-    int generation = 0;
-    ConvertOption option;
-    std::vector<std::filesystem::path> files;
-    std::optional<FileManagerSource> source;
-    int leftOut = 0;
-    std::size_t next = 0;
-    std::vector<std::filesystem::path> made;
-    std::vector<QString> texts;
-    QString note;
-    std::optional<QString> firstError;
-};
-
 ConvertWheel& ConvertWheel::shared() {
     // Never destroyed: at exit its panel would otherwise be deleted after the application
     // object, which widgets must not outlive.
@@ -71,14 +57,19 @@ ConvertWheel& ConvertWheel::shared() {
     return *wheel;
 }
 
-ConvertWheel::ConvertWheel(WheelServices services)
+ConvertWheel::ConvertWheel(WheelServices services, BatchCapacity capacity)
     : pointer([]() -> std::optional<QPoint> {
           if (!pointerPositionKnown(pointerOverXWindow(), SessionType::current().wayland)) {
               return std::nullopt;
           }
           return QCursor::pos();
       }),
-      services_(std::move(services)) {}
+      services_(std::move(services)),
+      queue_(*services_.runner, capacity) {
+    queue_.connect(
+        later(), [this](const std::shared_ptr<BatchRun>& run) { runMoved(run); },
+        [this](const std::shared_ptr<BatchRun>& run) { finish(run); });
+}
 
 ConvertWheel::~ConvertWheel() {
     removeMonitors();
@@ -201,6 +192,9 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     assign(busy_, {});
     assign(failed_, {});
     assign(progress_, {});
+    assign(cancelling_, false);
+    // A run the wheel showed goes on out of sight and reports by itself.
+    shownRun_.reset();
     assign(thumb_, services_.thumbnails->icon(first));
     loadThumbnail(first);
     use("convert.open");
@@ -232,16 +226,15 @@ QPoint ConvertWheel::wheelPoint() {
 
 void ConvertWheel::closeOnOutsidePress(QPoint globalPosition) {
     // The X input watcher sees presses on the wheel too; those are the view's to handle.
-    if (busy_ || (panel_ && panel_->receivesPressAt(globalPosition))) {
+    if (panel_ && panel_->receivesPressAt(globalPosition)) {
         return;
     }
+    // Also during a run: it goes on out of the way, and the tray shows it.
     close();
 }
 
 void ConvertWheel::userLeft() {
-    if (!busy_) {
-        close();
-    }
+    close();
 }
 
 void ConvertWheel::removeMonitors() {
@@ -261,6 +254,9 @@ void ConvertWheel::close() {
     assign(failed_, {});
     assign(hovered_, {});
     assign(progress_, {});
+    assign(cancelling_, false);
+    // A run the wheel showed goes on and reports by itself when it ends.
+    shownRun_.reset();
 }
 
 void ConvertWheel::loadThumbnail(const std::filesystem::path& file) {
@@ -284,67 +280,100 @@ void ConvertWheel::pick(const ConvertOption& option) {
     }
     assign(busy_, QString::fromStdString(option.label));
     assign(failed_, {});
-    auto run = std::make_shared<Run>();
-    run->generation = ++runGeneration_;
-    run->option = option;
-    run->files = files_;
-    run->source = source_;
-    run->leftOut = leftOut_;
-    runNext(run);
+    assign(cancelling_, false);
+    auto run = std::make_shared<BatchRun>(option, files_, source_, leftOut_);
+    shownRun_ = run;
+    assign(progress_, run->progress());
+    queue_.add(run);
+    emit runsChanged();
 }
 
-void ConvertWheel::runNext(std::shared_ptr<Run> run) {
-    if (run->next == run->files.size()) {
-        finish(*run);
+void ConvertWheel::cancel() {
+    if (!shownRun_ || cancelling_) {
         return;
     }
-    const std::filesystem::path file = run->files[run->next];
-    if (busy_ && run->generation == runGeneration_ && run->files.size() > 1) {
-        assign(progress_,
-               RunProgress{static_cast<int>(run->next) + 1, static_cast<int>(run->files.size())});
-    }
-    services_.runner->run(run->option.id, file, [this, run, later = later()](ConvertResult result) {
-        later([this, run, result = std::move(result)] {
-            if (const auto* error = std::get_if<ConvertError>(&result)) {
-                if (!run->firstError) {
-                    run->firstError = QString::fromStdString(error->message());
-                }
-            } else if (const auto* made =
-                           std::get_if<MadeFiles>(&std::get<ConvertOutcome>(result))) {
-                run->made.insert(run->made.end(), made->files.begin(), made->files.end());
-            } else {
-                const auto& copied = std::get<CopiedText>(std::get<ConvertOutcome>(result));
-                run->texts.push_back(QString::fromStdString(copied.text));
-                run->note = QString::fromStdString(copied.note);
-            }
-            ++run->next;
-            runNext(run);
-        });
-    });
+    assign(cancelling_, true);
+    const std::shared_ptr<BatchRun> run = shownRun_;
+    queue_.cancel(run);
 }
 
-void ConvertWheel::finish(const Run& run) {
-    // A run whose wheel was closed, or that a later run replaced, reports nothing; what it
-    // wrote stays.
-    if (!busy_ || run.generation != runGeneration_) {
+void ConvertWheel::cancelAll() {
+    if (shownRun_) {
+        assign(cancelling_, true);
+    }
+    const std::deque<std::shared_ptr<BatchRun>> runs = queue_.runs();
+    for (const std::shared_ptr<BatchRun>& run : runs) {
+        queue_.cancel(run);
+    }
+}
+
+RunProgress ConvertWheel::underway() const {
+    RunProgress all;
+    double finishedShare = 0;
+    for (const std::shared_ptr<BatchRun>& run : queue_.runs()) {
+        const RunProgress each = run->progress();
+        all.done += each.done;
+        all.total += each.total;
+        finishedShare += each.fraction * each.total;
+    }
+    all.fraction = all.total > 0 ? finishedShare / all.total : 0;
+    return all;
+}
+
+void ConvertWheel::runMoved(const std::shared_ptr<BatchRun>& run) {
+    if (run == shownRun_) {
+        assign(progress_, run->progress());
+    }
+    emit runsChanged();
+}
+
+void ConvertWheel::finish(const std::shared_ptr<BatchRun>& run) {
+    const bool onTheWheel = run == shownRun_;
+    const BatchRun::Summary summary = run->summary();
+    if (onTheWheel) {
+        shownRun_.reset();
+        assign(busy_, {});
+        assign(progress_, {});
+        assign(cancelling_, false);
+    }
+    emit runsChanged();
+    const bool nothing = summary.made.empty() && summary.texts.empty();
+    if (nothing && !summary.cancelled && onTheWheel) {
+        // The wheel stays open and shows why in its hub.
+        assign(failed_, summary.firstError.value_or(didNotWork));
         return;
     }
-    assign(busy_, {});
-    assign(progress_, {});
-    if (run.made.empty() && run.texts.empty()) {
-        assign(failed_, run.firstError.value_or(didNotWork));
+    if (!nothing) {
+        use("convert.run");
+    }
+    if (onTheWheel) {
+        close();
+    }
+    report(*run, summary);
+}
+
+void ConvertWheel::report(const BatchRun& run, const BatchRun::Summary& summary) {
+    if (summary.cancelled) {
+        if (!summary.made.empty()) {
+            services_.revealer->reveal(summary.made, run.source());
+        }
+        say(cancelledMessage(summary.made, summary.failures));
         return;
     }
-    use("convert.run");
-    close();
-    if (!run.texts.empty()) {
-        QStringList texts(run.texts.begin(), run.texts.end());
+    if (summary.made.empty() && summary.texts.empty()) {
+        // No hub shows this run any more: the reason comes as a toast.
+        say(summary.firstError.value_or(didNotWork));
+        return;
+    }
+    if (!summary.texts.empty()) {
+        QStringList texts(summary.texts.begin(), summary.texts.end());
         services_.clipboard->put(texts.join(textSeparator));
-        say(withLeftOut(run.note, run.leftOut));
+        say(withLeftOut(summary.note, run.leftOut()));
         return;
     }
-    services_.revealer->reveal(run.made, run.source);
-    say(withLeftOut(resultMessage(run.made, static_cast<int>(run.files.size())), run.leftOut));
+    services_.revealer->reveal(summary.made, run.source());
+    say(withLeftOut(resultMessage(summary.made, static_cast<int>(run.files().size())),
+                    run.leftOut()));
 }
 
 }  // namespace kelvo

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchQueue.h"
 #include "RunProgress.h"
 #include "WheelServices.h"
 #include "engine/ConvertEngine.h"
@@ -28,8 +29,9 @@ class ConvertWheel : public QObject {
   public:
     static ConvertWheel& shared();
 
-    /// A controller with its own collaborators; tests hand in fakes.
-    explicit ConvertWheel(WheelServices services);
+    /// A controller with its own collaborators, sharing out `capacity`; tests hand in fakes.
+    explicit ConvertWheel(WheelServices services,
+                          BatchCapacity capacity = BatchCapacity::ofThisProcess());
     ~ConvertWheel() override;
 
     /// Reads the file-manager selection and opens the wheel around the pointer. A quiet summon
@@ -57,10 +59,14 @@ class ConvertWheel : public QObject {
     /// wheel already showing closes first.
     void openFiles(const std::vector<std::filesystem::path>& paths,
                    std::optional<FileManagerSource> source = std::nullopt);
-    /// Hides the wheel at once; a run in progress goes on but reports nothing.
+    /// Hides the wheel at once; a run in progress goes on and reports when it ends.
     void close();
-    /// Runs one choice over every file, one after another.
+    /// Runs one choice over every file, several at a time, all seen in file order.
     void pick(const ConvertOption& option);
+    /// Cancels the run the wheel shows: its running files stop, the others are skipped.
+    void cancel();
+    /// Cancels every run underway, shown or not.
+    void cancelAll();
 
     const std::vector<std::filesystem::path>& files() const { return files_; }
     /// The file manager that held the files on the wheel, where known.
@@ -73,8 +79,12 @@ class ConvertWheel : public QObject {
     const std::optional<QString>& failed() const { return failed_; }
     const QImage& thumb() const { return thumb_; }
     bool shown() const { return shown_; }
-    /// Where a run over several files has come; total is 0 outside a run.
+    /// Where the run the wheel shows has come; total is 0 outside a run.
     const RunProgress& progress() const { return progress_; }
+    /// True once the run the wheel shows was cancelled, until it has stopped.
+    bool cancelling() const { return cancelling_; }
+    /// All runs underway together, also those whose wheel was closed; total 0 when none.
+    RunProgress underway() const;
 
     /// The inner ring (formats) and the outer ring (actions), in option order.
     std::vector<ConvertOption> formats() const;
@@ -93,17 +103,19 @@ class ConvertWheel : public QObject {
   signals:
     /// Any observable property was assigned.
     void changed();
+    /// A run started, moved on or ended (see underway).
+    void runsChanged();
 
   private:
-    struct Run;
-
     void say(const QString& text) const;
     void use(const QString& event) const;
     void show(QPoint at);
     void removeMonitors();
     void loadThumbnail(const std::filesystem::path& file);
-    void runNext(std::shared_ptr<Run> run);
-    void finish(const Run& run);
+    void runMoved(const std::shared_ptr<BatchRun>& run);
+    void finish(const std::shared_ptr<BatchRun>& run);
+    /// Says what a run that the wheel no longer shows, or that was cancelled, came to.
+    void report(const BatchRun& run, const BatchRun::Summary& summary);
     void closeOnOutsidePress(QPoint globalPosition);
     /// Where the wheel opens now: on the pointer, or centred on the screen where it was last
     /// known.
@@ -130,11 +142,13 @@ class ConvertWheel : public QObject {
     QImage thumb_;
     bool shown_ = false;
     RunProgress progress_;
+    bool cancelling_ = false;
     std::optional<QPoint> lastPointer_;  // the last position `pointer` knew
     std::unique_ptr<WheelPanel> panel_;
     std::vector<QMetaObject::Connection> monitors_;
-    int runGeneration_ = 0;
-    bool reading_ = false;  // a selection read is in flight
+    BatchQueue queue_;
+    std::shared_ptr<BatchRun> shownRun_;  // the run the hub shows, while it is underway
+    bool reading_ = false;                // a selection read is in flight
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -15,6 +15,19 @@ QString resultMessage(const std::vector<std::filesystem::path>& made, int inputC
     return QString::number(madeCount) + " files ready, " + QString::number(failedCount) + " failed";
 }
 
+QString cancelledMessage(const std::vector<std::filesystem::path>& made, int failures) {
+    QString message = "Cancelled";
+    if (made.size() == 1) {
+        message += ": " + QString::fromStdString(made.front().filename().string()) + " is ready";
+    } else if (made.size() > 1) {
+        message += ": " + QString::number(made.size()) + " files ready";
+    }
+    if (failures > 0) {
+        message += (made.empty() ? ": " : ", ") + QString::number(failures) + " failed";
+    }
+    return message;
+}
+
 QString withLeftOut(const QString& message, int leftOut) {
     if (leftOut < 1) {
         return message;

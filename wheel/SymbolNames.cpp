@@ -14,6 +14,7 @@ QString materialIconName(std::string_view symbol) {
         {"text.viewfinder", "document_scanner"},
         {"qrcode.viewfinder", "qr_code_scanner"},
         {"exclamationmark.triangle.fill", "warning"},
+        {"xmark", "close"},
     };
     const auto icon = icons.find(symbol);
     return icon == icons.end() ? QString() : icon->second;

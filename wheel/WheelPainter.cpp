@@ -45,6 +45,8 @@ constexpr double labelSpacing = 0.8;
 constexpr double innerStackWidth = 64;
 constexpr double outerStackWidth = 78;
 constexpr int labelLines = 2;
+// Half the height a label's stack can reach: a symbol and two lines.
+constexpr double labelReach = 40;
 
 constexpr double hubWidth = 102;
 constexpr double hubHeight = 108;
@@ -61,8 +63,17 @@ constexpr double thumbRadius = 5;
 constexpr double thumbShadowOpacity = 0.5;
 constexpr double thumbShadowBlur = 4;
 constexpr double thumbShadowDrop = 2;
-constexpr double spinnerSize = 18;
-constexpr int spinnerSpokes = 8;
+// The progress ring lies just inside the hub's edge; the text inside it keeps clear of it.
+constexpr double ringInset = 5;
+constexpr double ringWidth = 3;
+constexpr double ringTrackOpacity = 0.16;
+constexpr double ringOpacity = 0.92;
+constexpr int waitingArcDegrees = 70;
+constexpr double busyTextWidth = 96;
+constexpr double cancelDisc = 24;
+constexpr double cancelSize = 16;
+constexpr double cancelDiscOpacity = 0.14;
+constexpr const char* cancellingText = "CANCELLING";
 
 constexpr double appearFrom = 0.86;
 // The appear spring overshoots its rest by about 2%, so the wheel grows a little beyond its
@@ -249,13 +260,25 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     painter.setBrush(white(lerp(ring == 0 ? innerFill : outerFill, highlightedFill, lit)));
     painter.drawPath(wedgeArea(layout, ring, index));
 
+    const double width = ring == 0 ? innerStackWidth : outerStackWidth;
+    const double angle =
+        WheelLayout::centreAngle(index, layout.count(ring)) * std::numbers::pi / 180;
+    const QPointF anchor =
+        centre + QPointF(std::cos(angle), std::sin(angle)) * layout.labelRadius(ring);
+    // A repaint of the hub alone (the progress) skips the labels it does not reach: laying
+    // them out is most of a frame's time.
+    const QRectF labelBox(anchor.x() - width / 2, anchor.y() - labelReach, width, 2 * labelReach);
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(labelBox)) {
+        painter.restore();
+        return;
+    }
+
     const double idleOpacity = option.ring == 0 ? innerLabelOpacity : outerLabelOpacity;
     QColor ink = white(idleOpacity);
     ink.setRgbF(static_cast<float>(1 - lit), static_cast<float>(1 - lit),
                 static_cast<float>(1 - lit), static_cast<float>(lerp(idleOpacity, 1, lit)));
     painter.setPen(ink);
 
-    const double width = ring == 0 ? innerStackWidth : outerStackWidth;
     const QFont font = fontOfPixels(painter, ring == 0 ? innerLabelSize : outerLabelSize,
                                     QFont::DemiBold, labelSpacing);
     const QStringList lines =
@@ -263,10 +286,6 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     const QString icon = option.symbol ? materialIconName(*option.symbol) : QString();
     const double iconHeight = icon.isEmpty() ? 0 : symbolSize + stackSpacing;
     const double height = iconHeight + heightOf(lines, font);
-    const double angle =
-        WheelLayout::centreAngle(index, layout.count(ring)) * std::numbers::pi / 180;
-    const QPointF anchor =
-        centre + QPointF(std::cos(angle), std::sin(angle)) * layout.labelRadius(ring);
     double top = anchor.y() - height / 2;
     if (!icon.isEmpty()) {
         drawSymbol(painter, icon, symbolFont(painter, symbolSize), {anchor.x(), top}, symbolSize);
@@ -276,18 +295,48 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     painter.restore();
 }
 
-void paintSpinner(QPainter& painter, QPointF middleTop, double turn) {
-    const QPointF middle = middleTop + QPointF(0, spinnerSize / 2);
+/// The ring around the hub's edge: the share done from the top, clockwise; a short arc going
+/// round while the run has told nothing yet.
+void paintProgressRing(QPainter& painter, const RunProgress& progress, double turn) {
+    const double radius = WheelLayout::hubRadius - ringInset;
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     painter.save();
-    painter.translate(middle);
-    painter.rotate(360.0 * std::floor(turn * spinnerSpokes) / spinnerSpokes);
-    for (int spoke = 0; spoke < spinnerSpokes; ++spoke) {
-        painter.setPen(
-            QPen(white(1.0 - 0.8 * spoke / spinnerSpokes), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(0, -spinnerSize / 2 + 1), QPointF(0, -spinnerSize / 4));
-        painter.rotate(-360.0 / spinnerSpokes);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(white(ringTrackOpacity), ringWidth));
+    painter.drawEllipse(box);
+    painter.setPen(QPen(white(ringOpacity), ringWidth, Qt::SolidLine, Qt::RoundCap));
+    constexpr int top = 90 * 16;  // Qt's arcs: sixteenths of a degree, counter-clockwise
+    if (progress.fraction > 0) {
+        painter.drawArc(box, top, -static_cast<int>(std::lround(progress.fraction * 360 * 16)));
+    } else {
+        painter.drawArc(box, top - static_cast<int>(std::lround(turn * 360 * 16)),
+                        -waitingArcDegrees * 16);
     }
     painter.restore();
+}
+
+/// The cancel mark: a cross in a faint disc.
+void paintCancelMark(QPainter& painter, QPointF middleTop) {
+    const QPointF middle = middleTop + QPointF(0, cancelDisc / 2);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(cancelDiscOpacity));
+    painter.drawEllipse(middle, cancelDisc / 2, cancelDisc / 2);
+    painter.setPen(white(busyTextOpacity));
+    drawSymbol(painter, materialIconName("xmark"), symbolFont(painter, cancelSize),
+               {middle.x(), middle.y() - cancelSize / 2}, cancelSize);
+    painter.restore();
+}
+
+/// The line under the label: "n / total" for several files, the percentage for one.
+QString progressLine(const RunProgress& progress) {
+    if (progress.total > 1) {
+        return QString("%1 / %2").arg(progress.done).arg(progress.total);
+    }
+    if (progress.fraction > 0) {
+        return QString("%1%").arg(static_cast<int>(std::floor(progress.fraction * 100)));
+    }
+    return {};
 }
 
 void paintThumb(QPainter& painter, const QImage& thumb, QPointF middleTop) {
@@ -329,21 +378,24 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
         painter.setPen(Qt::white);
         drawLines(painter, lines, font, centre.x(), top, hubWidth);
     } else if (scene.busy) {
+        paintProgressRing(painter, scene.progress, scene.spinnerTurn);
         const QFont font = fontOfPixels(painter, busyTextSize, QFont::DemiBold, busySpacing);
         const QFontMetricsF metrics(font);
-        const QString label =
-            metrics.elidedText(scene.busy->toUpper() + QChar(0x2026), Qt::ElideMiddle, hubWidth);
-        QStringList lines;
-        if (scene.progress.total > 1) {
-            lines << QString("%1 / %2").arg(scene.progress.current).arg(scene.progress.total);
+        const QString title = scene.cancelling ? QString(cancellingText) : scene.busy->toUpper();
+        QStringList lines{
+            metrics.elidedText(title + QChar(0x2026), Qt::ElideMiddle, busyTextWidth)};
+        if (const QString line = progressLine(scene.progress); !line.isEmpty()) {
+            lines << line;
         }
-        lines << label;
-        const double height = spinnerSize + stackSpacing + heightOf(lines, font);
-        double top = centre.y() - height / 2;
-        paintSpinner(painter, {centre.x(), top}, scene.spinnerTurn);
-        top += spinnerSize + stackSpacing;
+        // The mark's place stays when it goes, so that the text does not jump.
+        const double markHeight = cancelDisc + stackSpacing;
+        double top = centre.y() - (markHeight + heightOf(lines, font)) / 2;
+        if (!scene.cancelling) {
+            paintCancelMark(painter, {centre.x(), top});
+        }
+        top += markHeight;
         painter.setPen(white(busyTextOpacity));
-        drawLines(painter, lines, font, centre.x(), top, hubWidth);
+        drawLines(painter, lines, font, centre.x(), top, busyTextWidth);
     } else {
         const QFont font = fontOfPixels(painter, nameTextSize, QFont::Medium);
         const QFontMetricsF metrics(font);

@@ -122,7 +122,12 @@ void WheelPanel::changeEvent(QEvent* event) {
 
 void WheelPanel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        wheel_.close();
+        // During a run Escape cancels it; the wheel closes once it has stopped.
+        if (wheel_.busy()) {
+            wheel_.cancel();
+        } else {
+            wheel_.close();
+        }
         event->accept();
         return;
     }

@@ -25,6 +25,8 @@ struct WheelScene {
     std::optional<QString> busy;
     std::optional<QString> failed;
     RunProgress progress;
+    /// The run shown was cancelled and is stopping.
+    bool cancelling = false;
     QImage thumb;
     /// How far each option's highlight has come, 0 to 1, by id; missing counts as 0.
     std::map<std::string, double> highlight;
@@ -32,7 +34,7 @@ struct WheelScene {
     double appear = 1;
     /// How dark the backdrop is drawn for the desktop behind it.
     WheelBackdrop backdrop;
-    /// The activity indicator's turn, 0 to 1.
+    /// The turn of the ring's moving arc while a run has told no progress yet, 0 to 1.
     double spinnerTurn = 0;
 
     /// The hub's line under the picture: the first file's name for one file, the count for

@@ -53,7 +53,7 @@ WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wh
     connect(&spinnerAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) {
                 spinnerTurn_ = value.toDouble();
-                update();
+                update(hubArea());
             });
 
     connect(&wheel_, &ConvertWheel::changed, this, &WheelView::follow);
@@ -70,13 +70,31 @@ void WheelView::follow() {
         lastHovered_ = wheel_.hovered();
         startHighlight();
     }
-    const bool spinning = wheel_.busy() && !wheel_.failed() && wheel_.shown();
+    // The ring's moving arc turns only until the run tells how far it is.
+    const bool spinning =
+        wheel_.busy() && !wheel_.failed() && wheel_.shown() && wheel_.progress().fraction == 0;
     if (spinning && spinnerAnimation_.state() != QAbstractAnimation::Running) {
         spinnerAnimation_.start();
     } else if (!spinning) {
         spinnerAnimation_.stop();
     }
-    update();
+    // Progress alone redraws the hub only; the window's options and files are drawn as they
+    // were (they change only with the look).
+    const Look look{wheel_.shown(), wheel_.hovered(), wheel_.busy(), wheel_.failed(),
+                    wheel_.cancelling()};
+    if (look == lastLook_ && wheel_.busy()) {
+        update(hubArea());
+    } else {
+        update();
+    }
+    lastLook_ = look;
+}
+
+QRect WheelView::hubArea() {
+    const int reach = static_cast<int>(std::ceil(WheelLayout::hubRadius)) + 1;
+    const QPoint middle =
+        canvasOrigin() + QPoint(static_cast<int>(canvasCentre), static_cast<int>(canvasCentre));
+    return {middle.x() - reach, middle.y() - reach, 2 * reach, 2 * reach};
 }
 
 void WheelView::startHighlight() {
@@ -101,6 +119,7 @@ WheelScene WheelView::scene() const {
     scene.busy = wheel_.busy();
     scene.failed = wheel_.failed();
     scene.progress = wheel_.progress();
+    scene.cancelling = wheel_.cancelling();
     scene.thumb = wheel_.thumb();
     scene.highlight = highlight_;
     scene.appear = appear_;
@@ -135,6 +154,11 @@ void WheelView::clickAt(QPointF point) {
     const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
                              static_cast<int>(wheel_.actions().size())};
     const double distance = std::hypot(point.x() - canvasCentre, point.y() - canvasCentre);
+    // During a run the hub is its cancel button.
+    if (wheel_.busy() && distance <= WheelLayout::hubRadius) {
+        wheel_.cancel();
+        return;
+    }
     if (distance > layout.outerLimit() || wheel_.failed()) {
         wheel_.close();
     }

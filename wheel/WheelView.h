@@ -51,12 +51,25 @@ class WheelView : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
+    /// What the frame shows apart from the run's progress.
+    struct Look {
+        bool shown = false;
+        std::optional<std::string> hovered;
+        std::optional<QString> busy;
+        std::optional<QString> failed;
+        bool cancelling = false;
+        bool operator==(const Look&) const = default;
+    };
+    /// The hub's square in this widget, where the progress is drawn.
+    static QRect hubArea();
+
     void follow();
     void startHighlight();
 
     ConvertWheel& wheel_;
     bool wasShown_ = false;
     std::optional<std::string> lastHovered_;
+    Look lastLook_;
     std::map<std::string, double> highlight_;
     std::map<std::string, double> highlightFrom_;
     double appear_ = 1;

@@ -16,14 +16,6 @@ namespace {
 
 using namespace kelvo;
 
-class EngineRunner : public ConversionRunner {
-  public:
-    void run(const std::string& optionId, const std::filesystem::path& file,
-             std::function<void(ConvertResult)> done) override {
-        ConvertEngine::run(optionId, file, std::move(done));
-    }
-};
-
 class NoSelection : public SelectionReader {
   public:
     SelectionResult read() override { return std::vector<std::filesystem::path>{}; }
@@ -65,7 +57,7 @@ int main(int argc, char** argv) {
 
     auto revealer = std::make_unique<CountingRevealer>();
     auto* counting = revealer.get();
-    WheelServices services{std::make_shared<NoSelection>(), std::make_unique<EngineRunner>(),
+    WheelServices services{std::make_shared<NoSelection>(), ConversionRunner::engine(),
                            std::move(revealer), std::make_unique<NoClipboard>(),
                            std::make_unique<NoThumbnails>()};
     ConvertWheel wheel(std::move(services));

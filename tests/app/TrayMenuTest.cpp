@@ -128,5 +128,15 @@ TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
     }
 }
 
+TEST(TrayMenu, WhileFilesConvertCancelFollowsConvertNow) {
+    MenuState state{.storedKey = std::nullopt, .doubleTapGranted = true};
+    EXPECT_FALSE(linesOf(trayMenuEntries(state)).contains("Cancel conversion"));
+    state.converting = true;
+    const QStringList lines = linesOf(trayMenuEntries(state));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[2], "Cancel conversion");
+    EXPECT_EQ(trayMenuEntries(state)[2].action, MenuAction::cancelConversion);
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -33,7 +33,8 @@ class Controller : public ::testing::Test {
         thumbnails_ = thumbnails.get();
         wheel_ = std::make_unique<ConvertWheel>(
             WheelServices{std::move(selection), std::move(runner), std::move(revealer),
-                          std::move(clipboard), std::move(thumbnails)});
+                          std::move(clipboard), std::move(thumbnails)},
+            test::roomFor(8));
         wheel_->onSay = [this](const QString& text) { said_.push_back(text); };
         for (const char* name : {"a.png", "b.jpg", "c.png", "d.pdf", "e.zip", "README"}) {
             folder_.write(name, "bytes");
@@ -369,18 +370,23 @@ TEST_F(Controller, HandedOverFilesAreNeverQuiet) {
     EXPECT_FALSE(wheel_->panelVisible());
 }
 
-TEST_F(Controller, RunsFilesOneAfterAnotherAndCountsFailures) {
+TEST_F(Controller, RunsFilesTogetherAndReportsInFileOrder) {
     openOn({file("a.png"), file("c.png"), file("d.pdf")});  // the pdf is dropped
     openOn({file("a.png"), file("c.png"), file("b.jpg")});
     wheel_->pick(option("tiff"));
-    EXPECT_EQ(runner_->pending.size(), 1u);
-    EXPECT_EQ(wheel_->progress(), (RunProgress{1, 3}));
-    finish(made({file("a.tiff")}));
-    EXPECT_EQ(runner_->pending.size(), 1u);
-    EXPECT_EQ(wheel_->progress(), (RunProgress{2, 3}));
-    finish(failure("I couldn't open c.png"));
-    finish(made({file("b.tiff")}));
     EXPECT_EQ(runner_->started, (std::vector{file("a.png"), file("c.png"), file("b.jpg")}));
+    EXPECT_EQ(wheel_->progress().done, 0);
+    EXPECT_EQ(wheel_->progress().total, 3);
+    // The last file ends first, the second fails, the first ends last.
+    runner_->finish(file("b.jpg"), made({file("b.tiff")}));
+    test::settle();
+    EXPECT_EQ(wheel_->progress().done, 1);
+    runner_->finish(file("c.png"), failure("I couldn't open c.png"));
+    test::settle();
+    EXPECT_EQ(wheel_->progress().done, 2);
+    EXPECT_TRUE(said_.empty());
+    runner_->finish(file("a.png"), made({file("a.tiff")}));
+    test::settle();
     EXPECT_EQ(said_, std::vector<QString>{"2 files ready, 1 failed"});
     EXPECT_EQ(revealer_->revealed.back(), (std::vector{file("a.tiff"), file("b.tiff")}));
     EXPECT_EQ(wheel_->progress(), RunProgress{});
@@ -425,31 +431,44 @@ TEST_F(Controller, RecognisedTextsGoToTheClipboardJoinedByBlankLines) {
     EXPECT_FALSE(wheel_->panelVisible());
 }
 
-TEST_F(Controller, CloseDuringARunDropsItsResults) {
+TEST_F(Controller, ARunWhoseWheelClosedStillReports) {
     openOn({file("a.png")});
     wheel_->pick(option("jpg"));
     wheel_->close();
-    finish(made({file("a.jpg")}));
-    EXPECT_TRUE(revealer_->revealed.empty());
-    EXPECT_TRUE(clipboard_->texts.empty());
-    EXPECT_TRUE(said_.empty());
     EXPECT_FALSE(wheel_->busy());
+    EXPECT_EQ(wheel_->underway().total, 1);
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
+    EXPECT_EQ(revealer_->revealed,
+              (std::vector<std::vector<std::filesystem::path>>{{file("a.jpg")}}));
+    EXPECT_EQ(wheel_->underway().total, 0);
     EXPECT_FALSE(wheel_->failed());
 }
 
-TEST_F(Controller, AnEarlierRunDoesNotReportForALaterOne) {
+TEST_F(Controller, ARunWhoseWheelClosedSaysWhyWhenNothingWasMade) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    wheel_->close();
+    finish(failure("I couldn't open a.png"));
+    EXPECT_EQ(said_, std::vector<QString>{"I couldn't open a.png"});
+    EXPECT_FALSE(wheel_->failed());
+}
+
+TEST_F(Controller, EachRunReportsForItselfAndALaterWheelStaysOpen) {
     openOn({file("a.png")});
     wheel_->pick(option("jpg"));
     wheel_->close();
     openOn({file("c.png")});
     wheel_->pick(option("tiff"));
     finish(made({file("a.jpg")}));
-    EXPECT_TRUE(said_.empty());
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
     EXPECT_EQ(wheel_->busy(), QString("TIFF"));
+    EXPECT_TRUE(wheel_->panelVisible());
     finish(made({file("c.tiff")}));
-    EXPECT_EQ(said_, std::vector<QString>{"c.tiff is ready"});
+    EXPECT_EQ(said_, (std::vector<QString>{"a.jpg is ready", "c.tiff is ready"}));
     EXPECT_EQ(revealer_->revealed,
-              (std::vector<std::vector<std::filesystem::path>>{{file("c.tiff")}}));
+              (std::vector<std::vector<std::filesystem::path>>{{file("a.jpg")}, {file("c.tiff")}}));
+    EXPECT_FALSE(wheel_->panelVisible());
 }
 
 TEST_F(Controller, OpenClearsTheHubAndShowsTheIconUntilTheThumbnailArrives) {
@@ -490,7 +509,18 @@ TEST_F(Controller, EveryAssignmentNotifies) {
     EXPECT_GT(notices, 5);
 }
 
-TEST_F(Controller, AClickElsewhereClosesUnlessARunIsInProgress) {
+TEST_F(Controller, OpeningOverARunLeavesItToReportByItself) {
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
+    openOn({file("c.png")});
+    EXPECT_FALSE(wheel_->busy());
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
+    EXPECT_TRUE(wheel_->panelVisible()) << "the wheel shows the new files";
+    EXPECT_EQ(wheel_->files(), std::vector{file("c.png")});
+}
+
+TEST_F(Controller, AClickElsewhereClosesTheWheelAndARunGoesOn) {
     openOn({file("a.png")});
     const QPoint outside = wheel_->panel()->geometry().bottomRight() + QPoint(50, 50);
     const QPoint onPanel = wheel_->panel()->geometry().center();
@@ -501,9 +531,15 @@ TEST_F(Controller, AClickElsewhereClosesUnlessARunIsInProgress) {
     wheel_->pick(option("jpg"));
     emit InputEvents::shared().buttonPressed(outside);
     test::settle();
-    EXPECT_TRUE(wheel_->panelVisible());
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_EQ(wheel_->underway().total, 1);
+    finish(made({file("a.jpg")}));
+    EXPECT_EQ(said_, std::vector<QString>{"a.jpg is ready"});
 
+    openOn({file("a.png")});
+    wheel_->pick(option("jpg"));
     finish(failure("broken"));
+    ASSERT_TRUE(wheel_->failed());
     emit InputEvents::shared().buttonPressed(outside);
     test::settle();
     EXPECT_FALSE(wheel_->panelVisible());
@@ -533,8 +569,8 @@ TEST_F(Controller, OpeningTwiceListensForOutsideClicksOnce) {
     });
     emit InputEvents::shared().buttonPressed(QPoint(-1000, -1000));
     test::settle();
-    // One close assigns shown once, and then the four hub fields.
-    EXPECT_EQ(closes, 5);
+    // One close assigns shown once, and then the five hub fields.
+    EXPECT_EQ(closes, 6);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -26,27 +27,43 @@ class FakeSelection : public SelectionReader {
     }
 };
 
-/// Keeps every conversion pending until the test finishes it, in order.
+/// Keeps every conversion pending until the test finishes it, oldest first or by file.
 class FakeRunner : public ConversionRunner {
   public:
     struct Call {
         std::string optionId;
         std::filesystem::path file;
         std::function<void(ConvertResult)> done;
+        std::shared_ptr<RunControl> control;
     };
     std::deque<Call> pending;
     std::vector<std::filesystem::path> started;
 
     void run(const std::string& optionId, const std::filesystem::path& file,
-             std::function<void(ConvertResult)> done) override {
+             std::function<void(ConvertResult)> done,
+             std::shared_ptr<RunControl> control) override {
         started.push_back(file);
-        pending.push_back({optionId, file, std::move(done)});
+        pending.push_back({optionId, file, std::move(done), std::move(control)});
     }
     /// Finishes the oldest pending conversion with `result`.
     void finish(ConvertResult result) {
         Call call = std::move(pending.front());
         pending.pop_front();
         call.done(std::move(result));
+    }
+    /// Finishes the pending conversion of `file` with `result`.
+    void finish(const std::filesystem::path& file, ConvertResult result) {
+        const auto call = std::find_if(pending.begin(), pending.end(),
+                                       [&](const Call& each) { return each.file == file; });
+        Call taken = std::move(*call);
+        pending.erase(call);
+        taken.done(std::move(result));
+    }
+    /// The control of the pending conversion of `file`.
+    RunControl& controlOf(const std::filesystem::path& file) {
+        return *std::find_if(pending.begin(), pending.end(), [&](const Call& each) {
+                    return each.file == file;
+                })->control;
     }
 };
 
@@ -81,14 +98,22 @@ class FakeThumbnails : public ThumbnailSource {
     }
 };
 
+/// Room for `files` conversions at once, with memory to spare.
+inline BatchCapacity roomFor(unsigned files) {
+    return {files, 1ull << 40};
+}
+
 /// A wheel whose services are all fakes, with nothing selected; `runner` is pointed at its
-/// runner, which the test drives.
-inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner) {
+/// runner, which the test drives. Up to 8 conversions run at once, whatever the machine.
+inline std::unique_ptr<ConvertWheel> wheelWithFakes(FakeRunner*& runner,
+                                                    BatchCapacity capacity = roomFor(8)) {
     auto ownedRunner = std::make_unique<FakeRunner>();
     runner = ownedRunner.get();
-    return std::make_unique<ConvertWheel>(WheelServices{
-        std::make_shared<FakeSelection>(), std::move(ownedRunner), std::make_unique<FakeRevealer>(),
-        std::make_unique<FakeClipboard>(), std::make_unique<FakeThumbnails>()});
+    return std::make_unique<ConvertWheel>(
+        WheelServices{std::make_shared<FakeSelection>(), std::move(ownedRunner),
+                      std::make_unique<FakeRevealer>(), std::make_unique<FakeClipboard>(),
+                      std::make_unique<FakeThumbnails>()},
+        capacity);
 }
 
 /// Serves queued calls on the main thread.

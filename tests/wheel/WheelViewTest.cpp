@@ -10,6 +10,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
 #include "wheel/ConvertWheel.h"
+#include "wheel/WheelLayout.h"
 #include "wheel/WheelPainter.h"
 #include "wheel/WheelView.h"
 
@@ -131,6 +132,68 @@ TEST(WheelPainter, BusyDimsTheWedgesAndShowsNoHighlight) {
     EXPECT_NEAR(brightness(image, at(innerProbe, -90)), dimmed, 4);
 }
 
+TEST(WheelPainter, TheRingAroundTheHubShowsTheShareDoneFromTheTopClockwise) {
+    const double ring = WheelLayout::hubRadius - 5;
+    const struct {
+        const char* name;
+        RunProgress progress;
+        double doneAngle;    // a canvas angle the ring has reached
+        double notYetAngle;  // one it has not
+    } cases[] = {
+        {"busy-one-file", {0, 1, 0.42}, -45, 120},
+        {"busy-batch", {3, 12, 0.3}, -30, 60},
+        {"busy-batch-nearly-done", {11, 12, 0.95}, 200, 260},
+    };
+    for (const auto& c : cases) {
+        WheelScene scene = twoRings();
+        scene.busy = "PNG";
+        scene.progress = c.progress;
+        const QImage image = render(scene, c.name);
+        EXPECT_GT(brightness(image, at(ring, c.doneAngle)), 200) << c.name;
+        EXPECT_LT(brightness(image, at(ring, c.notYetAngle)), 120) << c.name;
+    }
+}
+
+TEST(WheelPainter, ARepaintOfTheHubAloneDrawsItAsAWholeFrameWould) {
+    WheelScene scene = twoRings();
+    scene.busy = "TIFF";
+    scene.progress = {4, 9, 0.5};
+    const QImage whole = render(scene, "busy-whole-frame");
+    // Another frame's progress underneath, then the hub repainted over it as the view does.
+    QImage part = whole.copy();
+    const QRect hub(240 - 67, 240 - 67, 134, 134);
+    QPainter painter(&part);
+    painter.setClipRect(hub);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(hub, QColor(desktopGrey, desktopGrey, desktopGrey));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    WheelPainter::paint(painter, scene);
+    painter.end();
+    EXPECT_EQ(part, whole);
+}
+
+// Bright pixels of the cancel mark's cross, in the upper half of the hub.
+int crossPixels(const QImage& image) {
+    int bright = 0;
+    for (int y = 200; y < 240; ++y) {
+        for (int x = 225; x < 255; ++x) {
+            bright += brightness(image, QPoint(x, y)) > 170;
+        }
+    }
+    return bright;
+}
+
+TEST(WheelPainter, ARunShowsTheCancelMarkUntilItIsCancelled) {
+    WheelScene scene = twoRings();
+    scene.busy = "MP4";
+    scene.progress = {0, 1, 0.6};
+    const int running = crossPixels(render(scene, "busy-cancel-mark"));
+    scene.cancelling = true;
+    const int cancelling = crossPixels(render(scene, "busy-cancelling"));
+    EXPECT_GT(running, 15);
+    EXPECT_LT(cancelling, running / 3);
+}
+
 TEST(WheelPainter, FailureShowsTheWarningInOrange) {
     WheelScene scene = twoRings();
     scene.failed = "I couldn't open holiday.png because it is damaged beyond repair";
@@ -243,6 +306,16 @@ TEST_F(ViewClicks, TheHubAndTheChannelDoNothingWhileIdle) {
     view_->clickAt(point(143.5, 10));
     EXPECT_TRUE(wheel_->panelVisible());
     EXPECT_FALSE(wheel_->busy());
+}
+
+TEST_F(ViewClicks, DuringARunTheHubCancelsAndTheChannelDoesNothing) {
+    open("a.png");
+    wheel_->pick(wheel_->formats().front());
+    view_->clickAt(point(143.5, 10));
+    EXPECT_FALSE(runner_->pending.front().control->cancelled());
+    view_->clickAt(point(20, 200));
+    EXPECT_TRUE(runner_->pending.front().control->cancelled());
+    EXPECT_TRUE(wheel_->cancelling());
 }
 
 TEST_F(ViewClicks, AfterAFailureAnyClickOnTheWheelCloses) {

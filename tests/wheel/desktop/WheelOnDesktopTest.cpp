@@ -171,7 +171,9 @@ TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     wheel_->close();
 }
 
-TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
+TEST_F(DesktopPanel, AClickOnAnotherWindowHidesTheWheelAndTheRunStillReports) {
+    std::vector<QString> said;
+    wheel_->onSay = [&](const QString& text) { said.push_back(text); };
     KeyRecorder other;
     other.setWindowTitle("other");
     other.setGeometry(20, 20, 200, 150);
@@ -182,39 +184,26 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowClosesUnlessARunIsInProgress) {
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     clickAt(onOther);
-    ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }, 6));
-    serveEvents(200);
-    EXPECT_TRUE(wheel_->panelVisible());
-    runner_->finish(ConvertError("broken"));
-    ASSERT_TRUE(waitUntil([&] { return wheel_->failed().has_value(); }, 5));
-
-    wheel_->close();
-    openAt(QPoint(640, 400));
-    clickAt(onOther);
-    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
+    ASSERT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6))
+        << "the running wheel stayed in the way";
+    EXPECT_EQ(wheel_->underway().total, 1) << "the run goes on";
+    runner_->finish(ConvertOutcome{MadeFiles{{folder_ / "photo.jpg"}}});
+    EXPECT_TRUE(waitUntil([&] { return !said.empty(); }, 5));
+    EXPECT_EQ(said, std::vector<QString>{"photo.jpg is ready"});
 }
 
-TEST_F(DesktopPanel, APressReportedByTheInputWatcherClosesUnlessARunIsInProgress) {
+TEST_F(DesktopPanel, APressReportedByTheInputWatcherHidesTheWheelAndEscapeCancelsARun) {
     ASSERT_TRUE(InputEvents::shared().granted()) << "Xvfb offers XInput 2, so the watcher listens";
-    int presses = 0;
-    const QObject counting;  // ends the connection with the test
-    QObject::connect(&InputEvents::shared(), &InputEvents::buttonPressed, &counting,
-                     [&](QPoint) { ++presses; });
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(waitUntil([&] { return wheel_->cancelling(); }, 6))
+        << "Escape during a run cancels it";
+    EXPECT_TRUE(runner_->pending.front().control->cancelled());
     clickAt(QPoint(1270, 790));  // the bare desktop
-    // The wheel has seen the press once the watcher reported it.
-    ASSERT_TRUE(waitUntil([&] { return presses > 0; }, 5));
-    // openbox takes the focus from every window on a press on the desktop; Qt reports that a
-    // moment later. The running wheel must outlast it.
-    ASSERT_TRUE(waitUntil([&] { return !wheel_->panel()->isActiveWindow(); }, 5));
-    serveEvents(100);
-    EXPECT_TRUE(wheel_->panelVisible());
-    ASSERT_TRUE(wheel_->busy().has_value()) << "the press closed the running wheel";
-    runner_->finish(ConvertError("broken"));
-    ASSERT_TRUE(waitUntil([&] { return wheel_->failed().has_value(); }, 5));
-    clickAt(QPoint(1270, 790));
     EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
+    runner_->finish(ConvertError::cancellation());
+    EXPECT_TRUE(waitUntil([&] { return wheel_->underway().total == 0; }, 5));
 }
 
 TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
