@@ -87,8 +87,7 @@ void BatchQueue::start(const std::shared_ptr<BatchRun>& run, std::size_t index,
     // Holding the run weakly: a control outlives its run in the engine's threads.
     std::weak_ptr<BatchRun> weak = run;
     control->onPublishTurn([weak, index] {
-        // The main thread never waits: the earlier files may need it to finish (documents
-        // are printed there), and it would wait for them forever.
+        // The main thread never waits: it only draws and decides, and must stay free to.
         if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
             return;
         }

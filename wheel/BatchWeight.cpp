@@ -74,9 +74,8 @@ BatchWeight weightOf(const std::filesystem::path& file, unsigned cores) {
         case FileKind::pdf:
             return {std::min(pdfThreads, most), pdfMemory};
         case FileKind::document:
-            // Documents are laid out and printed on the main thread, one at a time whatever
-            // runs beside them: taking every core, they run alone, in file order.
-            return {most, documentMemory};
+            // Text layout and printing use one thread.
+            return {1, documentMemory};
         case FileKind::audio:
         case FileKind::unknown:
             break;

@@ -244,8 +244,8 @@ TEST(BatchWeight, LargePhotosAndVideosWeighMore) {
     EXPECT_GT(large.memory, small.memory);
     EXPECT_GT(video.threads, small.threads);
     EXPECT_LE(weightOf(folder / "clip.mp4", 2).threads, 2u);
-    // Documents are printed on the main thread: they run alone.
-    EXPECT_EQ(weightOf(folder / "notes.md", 8).threads, 8u);
+    // Text layout and printing take one thread: documents run side by side.
+    EXPECT_EQ(weightOf(folder / "notes.md", 8).threads, 1u);
 }
 
 }  // namespace
