@@ -1,11 +1,9 @@
 #include "WordBinaryReader.h"
 
-#include <gsf/gsf-doc-meta-data.h>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
-#include <gsf/gsf-meta-names.h>
 #include <gsf/gsf-msole-utils.h>
 
 #include <QColor>
@@ -29,6 +27,7 @@
 #include "RichLimits.h"
 #include "RunLook.h"
 #include "StyledTextBuilder.h"
+#include "SummaryTitle.h"
 #include "WordBytes.h"
 #include "WordFormatting.h"
 #include "WordLists.h"
@@ -67,28 +66,6 @@ constexpr double defaultColumn = 451;
 constexpr std::size_t oddHeaderStory = 7;
 constexpr std::size_t oddFooterStory = 9;
 
-using MetaData = Owned<GsfDocMetaData, g_object_unref>;
-
-/// The title in the document's summary information, empty when it states none.
-QString titleOf(GsfInfile* file) {
-    const Input summary(gsf_infile_child_by_name(file, "\x05SummaryInformation"));
-    if (!summary ||
-        gsf_input_size(summary.get()) > static_cast<gsf_off_t>(RichLimits::maxPartBytes)) {
-        return {};
-    }
-    const MetaData meta(gsf_doc_meta_data_new());
-    const Error failed(gsf_doc_meta_data_read_from_msole(meta.get(), summary.get()));
-    if (failed) {
-        return {};
-    }
-    GsfDocProp* title = gsf_doc_meta_data_lookup(meta.get(), GSF_META_NAME_TITLE);
-    const GValue* value = title ? gsf_doc_prop_get_val(title) : nullptr;
-    if (!value || !G_VALUE_HOLDS_STRING(value) || !g_value_get_string(value)) {
-        return {};
-    }
-    return QString::fromUtf8(g_value_get_string(value)).simplified();
-}
-
 /// The whole of stream `name` in `file`, or nullopt when there is none.
 std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
     const Input stream(gsf_infile_child_by_name(file, name));
@@ -105,6 +82,17 @@ std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
         throw ConvertError(word::damaged);
     }
     return bytes;
+}
+
+/// The title in the document's summary information, empty when it states none; a summary
+/// too large to read has none, and the document still converts.
+QString titleOf(GsfInfile* file) {
+    try {
+        const std::optional<std::string> summary = streamOf(file, "\x05SummaryInformation");
+        return summary ? SummaryTitle::of(*summary) : QString();
+    } catch (const ConvertError&) {
+        return {};
+    }
 }
 
 /// One character of the text with where it lies in the WordDocument stream and in the
