@@ -23,3 +23,12 @@ print(line)
 open(table, "a").write(line + "\n")
 PY
 }
+
+# make_clip FILE: a 30-second 1080p clip with sound, made once; a moving test picture with a
+# little grain, so that the encoders have real work to do.
+make_clip() {
+  [ -f "$1" ] && return
+  ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=30" \
+    -f lavfi -i "sine=frequency=330:duration=30" -vf "noise=alls=6:allf=t" \
+    -c:v libx264 -preset fast -crf 20 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 "$1"
+}

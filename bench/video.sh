@@ -13,12 +13,7 @@ kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
 work="$out/video"
 mkdir -p "$work"
 clip="$work/clip.mov"
-if [ ! -f "$clip" ]; then
-  # A moving test picture with a little grain, so that the encoders have real work to do.
-  ffmpeg -nostdin -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=30" \
-    -f lavfi -i "sine=frequency=330:duration=30" -vf "noise=alls=6:allf=t" \
-    -c:v libx264 -preset fast -crf 20 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 "$clip"
-fi
+make_clip "$clip"
 src="file:$clip"
 sample='select=not(mod(n\,3)),setpts=N/10/TB,scale=480:270:flags=bicubic'
 quiet="-nostdin -hide_banner -loglevel error -y"

@@ -40,8 +40,9 @@ std::vector<ConvertOption> options(const std::filesystem::path& file);
 void run(std::string optionId, std::filesystem::path file, std::function<void(ConvertResult)> done,
          std::shared_ptr<RunControl> control = nullptr);
 
-/// The same conversion on the calling thread, for callers that are already in the background.
-/// Document conversions still hop to the main thread and wait for it there.
+/// The same conversion on the calling thread (any thread, a pool's or the main one), with
+/// `control` (else the thread's current one) as the thread's current control meanwhile. A
+/// success reports the progress 1.
 ConvertResult runHere(const std::string& optionId, const std::filesystem::path& file,
                       RunControl* control = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../core/TextCase.h"
 #include "../video/DiskRoom.h"
 #include "../video/MediaFormats.h"
@@ -49,10 +50,13 @@ ConvertOutcome ConvertEngine::audio(const std::string& optionId,
     }
     PendingOutput output(file, optionId);
     try {
-        exportMovie(*sound, target->second.plan, output.temporaryPath(), file, {});
+        exportMovie(
+            *sound, target->second.plan, output.temporaryPath(), file,
+            [&control = RunControl::current()](double fraction) { control.report(fraction); });
     } catch (const ConvertError& failure) {
-        // A full disk keeps its own sentence; every other failure is the sound file's.
-        if (failure == noRoomFor(file)) {
+        // A full disk and a cancel keep their own sentence; every other failure is the sound
+        // file's.
+        if (failure == noRoomFor(file) || failure.isCancellation()) {
             throw;
         }
         throw unconvertible;

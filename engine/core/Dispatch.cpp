@@ -1,4 +1,4 @@
-// run: classify the file and hand it to the converter of its kind, on the right thread.
+// run: classify the file and hand it to the converter of its kind, on the calling thread.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,27 +14,22 @@
 #include "../image/ImageConverter.h"
 #include "../pdf/PdfConverter.h"
 #include "../video/VideoConverter.h"
-#include "MainThread.h"
 
 namespace kelvo {
 
 namespace {
 
-enum class Thread { background, main };
-
 struct Converter {
     FileKind kind;
     ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
-    Thread thread;
 };
 
-// Document conversions use Qt's text and print machinery, which lives on the main thread.
+// Every converter runs on the thread that calls it; documents too, since Qt's text layout,
+// QTextDocument and QPdfWriter work off the GUI thread (they paint onto QImage, never QPixmap).
 const Converter converters[] = {
-    {FileKind::image, ConvertEngine::image, Thread::background},
-    {FileKind::pdf, ConvertEngine::pdf, Thread::background},
-    {FileKind::document, ConvertEngine::document, Thread::main},
-    {FileKind::video, ConvertEngine::video, Thread::background},
-    {FileKind::audio, ConvertEngine::audio, Thread::background},
+    {FileKind::image, ConvertEngine::image},       {FileKind::pdf, ConvertEngine::pdf},
+    {FileKind::document, ConvertEngine::document}, {FileKind::video, ConvertEngine::video},
+    {FileKind::audio, ConvertEngine::audio},
 };
 
 std::string displayName(const std::filesystem::path& file) {
@@ -64,23 +59,14 @@ void checkReadable(const std::filesystem::path& file, FileKind kind) {
     }
 }
 
-ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file,
-                        RunControl& control) {
+ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
     const FileKind kind = fileKindOf(file);
     for (const Converter& converter : converters) {
         if (converter.kind != kind) {
             continue;
         }
         checkReadable(file, kind);
-        if (converter.thread == Thread::background) {
-            return converter.convert(optionId, file);
-        }
-        std::optional<ConvertOutcome> outcome;
-        onMainThread([&] {
-            const RunControl::Scope scope(control);
-            outcome = converter.convert(optionId, file);
-        });
-        return std::move(*outcome);
+        return converter.convert(optionId, file);
     }
     throw ConvertError("I can't convert this kind of file yet");
 }
@@ -96,7 +82,9 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::fil
     const RunControl::Scope scope(followed);
     try {
         followed.throwIfCancelled();
-        return dispatch(optionId, file, followed);
+        ConvertOutcome outcome = dispatch(optionId, file);
+        followed.report(1);
+        return outcome;
     } catch (const ConvertError& failure) {
         return failure.namedFor(name);
     } catch (const std::system_error& failure) {

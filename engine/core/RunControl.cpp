@@ -1,6 +1,9 @@
 #include "RunControl.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <thread>
 
 #include "ConvertError.h"
 
@@ -19,6 +22,22 @@ void RunControl::onProgress(ProgressListener listener) {
 
 void RunControl::onPublishTurn(PublishTurn wait) {
     publishTurn_ = std::move(wait);
+}
+
+unsigned usableCores() {
+    // The cores this process may run on (taskset, a container's CPU set), not all the
+    // machine has: libraries that start a thread a core would crowd the allowed ones.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned RunControl::threadsAllowed() const {
+    const unsigned budget = threadBudget_;
+    return budget != 0 ? budget : usableCores();
 }
 
 void RunControl::throwIfCancelled() const {

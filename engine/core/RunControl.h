@@ -9,12 +9,24 @@
 
 namespace kelvo {
 
+/// The cores this process may run on, at least 1.
+unsigned usableCores();
+
+/// The part of a conversion's progress that one of its steps covers.
+struct ProgressSpan {
+    double from = 0;
+    double to = 1;
+    /// The fraction of the whole when `share` (0..1) of this step is done.
+    double at(double share) const { return from + (to - from) * share; }
+};
+
 class RunControl {
   public:
     using ProgressListener = std::function<void(double fraction)>;
     using PublishTurn = std::function<void()>;
 
-    /// Told every rise of the fraction done, on whichever thread reported it. Set before run.
+    /// Told every rise of the fraction done, on whichever thread reported it, one call at a
+    /// time (the listener must not report itself). Set before run.
     void onProgress(ProgressListener listener);
     /// Called by each output just before it takes its final name, so that a batch can hold
     /// later files back until earlier ones are named. Set before run.
@@ -22,6 +34,8 @@ class RunControl {
     /// At most this many threads for the libraries that thread internally; 0 for all cores.
     void setThreadBudget(unsigned threads) { threadBudget_ = threads; }
     unsigned threadBudget() const { return threadBudget_; }
+    /// The budget, or without one the cores this process may run on: at least 1.
+    unsigned threadsAllowed() const;
 
     /// Asks the conversion to stop at its next frame, page or chunk. Any thread.
     void cancel() { cancelled_ = true; }

@@ -2,6 +2,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../richtext/ResourceLimitedDocument.h"
 #include "DocumentMessages.h"
 #include "DocumentReaders.h"
@@ -23,6 +24,8 @@ const Target targets[] = {
     {"html", Writer::rich},     {"pdf", Writer::pdf},
 };
 
+constexpr double readShare = 0.5;
+
 const Target* targetOf(const std::string& optionId) {
     for (const Target& target : targets) {
         if (optionId == target.id) {
@@ -36,10 +39,14 @@ const Target* targetOf(const std::string& optionId) {
 
 ConvertOutcome ConvertEngine::document(const std::string& optionId,
                                        const std::filesystem::path& file) {
+    RunControl& control = RunControl::current();
     ResourceLimitedDocument text;
     text.allowFilesIn(std::filesystem::absolute(file).parent_path());
     readStyledText(file, text);
     text.removeMissingPictures();
+    // Coarse progress: reading is about half of the work, writing the rest.
+    control.throwIfCancelled();
+    control.report(readShare);
     if (text.isEmpty()) {
         throw ConvertError(DocumentMessages::empty);
     }

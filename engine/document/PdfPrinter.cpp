@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
 #include "LongLines.h"
@@ -101,7 +102,9 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette;
     const int pages = text.pageCount();
+    const RunControl& control = RunControl::current();
     for (int index = 0; index < pages; ++index) {
+        control.throwIfCancelled();  // a long print stops at its next page
         if (index > 0 && !writer.newPage()) {
             throw ConvertError(DocumentMessages::noPdf);
         }

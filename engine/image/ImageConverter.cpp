@@ -6,6 +6,7 @@
 #include "../ConvertEngine.h"
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../core/TextCase.h"
 #include "../recognition/Recognition.h"
 #include "../recognition/RecognitionImage.h"
@@ -13,6 +14,7 @@
 #include "ImagePdf.h"
 #include "ImageSource.h"
 #include "ImageWriter.h"
+#include "LosslessCopies.h"
 #include "Redraw.h"
 #include "VipsThreads.h"
 
@@ -46,10 +48,19 @@ Formats formatsOf(const std::filesystem::path& file) {
     return formats;
 }
 
+// Coarse progress of one image: opened, encoding, then 1 when the run ends.
+constexpr double openedShare = 0.1;
+constexpr double encodingShare = 0.3;
+// Recognition reports its own progress, from the opened image to nearly done.
+constexpr ProgressSpan recognitionSpan{openedShare, 0.95};
+
 // Writes `image` as a new output of `source` and publishes it.
 MadeFiles writeOutput(const vips::VImage& image, const std::filesystem::path& source,
                       const std::string& extension, std::string_view suffix, double quality,
                       ConvertEngine::KeptMetadata metadata = ConvertEngine::KeptMetadata::none) {
+    RunControl& control = RunControl::current();
+    control.throwIfCancelled();
+    control.report(encodingShare);
     PendingOutput output(source, extension, suffix);
     const std::string shownName = ConvertEngine::target(source, extension, suffix).filename();
     ConvertEngine::write(image, output.temporaryPath(), *ConvertEngine::utType(extension), quality,
@@ -57,10 +68,28 @@ MadeFiles writeOutput(const vips::VImage& image, const std::filesystem::path& so
     return MadeFiles{{output.publish()}};
 }
 
+// The same-format copy made losslessly when the source allows it (see losslessCopy).
+std::optional<MadeFiles> writeLosslessCopy(const ImageSource& source, const Formats& formats,
+                                           std::string_view suffix, bool quarterTurn) {
+    const bool sameContainer = (source.format == SourceFormat::jpeg && formats.same == "jpg") ||
+                               (source.format == SourceFormat::png && formats.same == "png");
+    if (!sameContainer) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = losslessCopy(source, quarterTurn);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    RunControl::current().throwIfCancelled();
+    PendingOutput output(source.file, formats.same, suffix);
+    output.write(*bytes);
+    return MadeFiles{{output.publish()}};
+}
+
 ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    std::string text = ConvertEngine::recognizeText(image);
+    std::string text = ConvertEngine::recognizeText(image, recognitionSpan);
     if (text.empty()) {
         throw ConvertError("I found no text in this image");
     }
@@ -104,12 +133,18 @@ ConvertOutcome halfSize(const ImageSource& source, const Formats& formats) {
 }
 
 ConvertOutcome rotated(const ImageSource& source, const Formats& formats) {
+    if (auto made = writeLosslessCopy(source, formats, rotatedCopy.suffix, true)) {
+        return *made;
+    }
     const vips::VImage image =
         ConvertEngine::redraw(ConvertEngine::upright(source), formats.same == "jpg", true);
     return writeOutput(image, source.file, formats.same, rotatedCopy.suffix, rotatedCopy.quality);
 }
 
 ConvertOutcome stripped(const ImageSource& source, const Formats& formats) {
+    if (auto made = writeLosslessCopy(source, formats, cleanCopy.suffix, false)) {
+        return *made;
+    }
     vips::VImage image = ConvertEngine::upright(source);
     if (formats.same == "jpg") {
         image = ConvertEngine::redraw(image, true, false);
@@ -152,6 +187,7 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
                                     const std::filesystem::path& file) {
     const VipsThreadShare threads;
     const ImageSource source = openImageSource(file);
+    RunControl::current().report(openedShare);
     const Action* action = std::find_if(std::begin(actions), std::end(actions),
                                         [&](const Action& a) { return a.id == optionId; });
     if (action == std::end(actions) && !utType(optionId)) {
@@ -160,7 +196,10 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
     try {
         return action != std::end(actions) ? action->perform(source, formatsOf(file))
                                            : converted(source, optionId);
-    } catch (const ConvertError&) {
+    } catch (const ConvertError& failure) {
+        if (failure.isCancellation()) {
+            throw;
+        }
         // Pixels decode lazily, so a damaged source shows up only while writing or reading
         // text; tell the user about the source rather than the output.
         if (!decodesCompletely(source)) {

@@ -2,32 +2,23 @@
 
 #include <cstdint>
 
+#include "JpegMarkers.h"
+
 namespace kelvo {
 
-namespace {
-
-constexpr std::uint8_t markerStart = 0xFF;
-constexpr std::uint8_t startOfScan = 0xDA;
-constexpr std::uint8_t endOfImage = 0xD9;
-
-std::uint8_t at(std::string_view bytes, std::size_t index) {
-    return static_cast<std::uint8_t>(bytes[index]);
-}
-
-// Markers that stand alone, without a length: the restart markers and TEM.
-bool standsAlone(std::uint8_t marker) {
-    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
-}
-
-}  // namespace
+using jpeg::byteAt;
+using jpeg::endOfImage;
+using jpeg::markerStart;
+using jpeg::standsAlone;
+using jpeg::startOfScan;
 
 bool jpegLooksComplete(std::string_view bytes) {
     std::size_t position = 2;  // after the start-of-image marker
     while (position + 1 < bytes.size()) {
-        if (at(bytes, position) != markerStart) {
+        if (byteAt(bytes, position) != markerStart) {
             return true;  // not a structure we follow
         }
-        const std::uint8_t marker = at(bytes, position + 1);
+        const std::uint8_t marker = byteAt(bytes, position + 1);
         if (marker == markerStart) {
             ++position;  // fill byte
             continue;
@@ -43,7 +34,7 @@ bool jpegLooksComplete(std::string_view bytes) {
             return false;
         }
         const std::size_t length =
-            (std::size_t{at(bytes, position + 2)} << 8) | at(bytes, position + 3);
+            (std::size_t{byteAt(bytes, position + 2)} << 8) | byteAt(bytes, position + 3);
         position += 2 + length;
         if (marker != startOfScan) {
             continue;
@@ -51,8 +42,8 @@ bool jpegLooksComplete(std::string_view bytes) {
         // Entropy-coded data runs to the next marker that is neither a stuffed zero nor a
         // restart marker.
         while (position + 1 < bytes.size() &&
-               !(at(bytes, position) == markerStart && at(bytes, position + 1) != 0x00 &&
-                 !standsAlone(at(bytes, position + 1)))) {
+               !(byteAt(bytes, position) == markerStart && byteAt(bytes, position + 1) != 0x00 &&
+                 !standsAlone(byteAt(bytes, position + 1)))) {
             ++position;
         }
     }

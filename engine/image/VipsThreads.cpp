@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
+#include <set>
 
+#include "../core/RunControl.h"
 #include "VipsStartup.h"
 
 namespace kelvo {
@@ -13,28 +14,37 @@ namespace kelvo {
 namespace {
 
 std::mutex sharing;
-int running = 0;
+std::multiset<unsigned> budgets;  // one for each conversion holding a share; 0 for none
 
 void shareOut() {
-    vips_concurrency_set(vipsThreadsEach(std::thread::hardware_concurrency(), running));
+    unsigned smallest = 0;
+    for (unsigned budget : budgets) {
+        if (budget != 0) {
+            smallest = budget;  // the set is ordered: the first nonzero one is the smallest
+            break;
+        }
+    }
+    vips_concurrency_set(
+        vipsThreadsEach(usableCores(), static_cast<int>(budgets.size()), smallest));
 }
 
 }  // namespace
 
-int vipsThreadsEach(unsigned cores, int running) {
-    return std::max(1, static_cast<int>(cores) / std::max(running, 1));
+int vipsThreadsEach(unsigned cores, int running, unsigned smallestBudget) {
+    const int share = std::max(1, static_cast<int>(cores) / std::max(running, 1));
+    return smallestBudget == 0 ? share : std::min(share, static_cast<int>(smallestBudget));
 }
 
-VipsThreadShare::VipsThreadShare() {
+VipsThreadShare::VipsThreadShare() : budget_(RunControl::current().threadBudget()) {
     ConvertEngine::startVips();
     const std::scoped_lock lock(sharing);
-    ++running;
+    budgets.insert(budget_);
     shareOut();
 }
 
 VipsThreadShare::~VipsThreadShare() {
     const std::scoped_lock lock(sharing);
-    --running;
+    budgets.erase(budgets.find(budget_));
     shareOut();
 }
 

@@ -4,6 +4,7 @@
 #include "../core/FileKind.h"
 #include "../core/OutputPlace.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../image/ImageWriter.h"
 #include "PageFileNames.h"
 #include "PageImage.h"
@@ -52,8 +53,11 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
                          "");
     const int digitWidth = pageDigitWidth(pages.count());
     size_t written = 0;
+    RunControl& control = RunControl::current();
     // One page at a time: each bitmap is gone before the next page is drawn.
     for (size_t position = 0; position < pages.count(); ++position) {
+        // A cancelled run keeps none of its pages: the hidden folder goes with them.
+        control.throwIfCancelled();
         const size_t pageNumber = position + 1;  // a skipped page keeps its number
         std::optional<vips::VImage> image;
         if (const PdfPage page = pages.page(position)) {
@@ -74,6 +78,7 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
         }
         ++written;
         image.reset();  // before the next page is drawn
+        control.report(double(position + 1) / double(pages.count()));
     }
     if (written == 0) {
         throw ConvertError(pdfCouldNotDrawAnyPage);

@@ -5,6 +5,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../document/DocumentWriters.h"
 #include "PageStyledText.h"
 #include "PdfMessages.h"
@@ -16,7 +17,10 @@ ConvertOutcome pdfToRichText(const std::string& optionId, const std::filesystem:
     QTextDocument styled;
     QTextCursor cursor(&styled);
     size_t length = 0;
+    RunControl& control = RunControl::current();
     for (size_t position = 0; position < pages.count(); ++position) {
+        control.throwIfCancelled();
+        control.report(double(position + 1) / double(pages.count()));
         const PdfPage page = pages.page(position);
         const int inserted = page ? insertStyledText(*page, cursor) : -1;
         if (inserted < 0) {

@@ -4,6 +4,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../recognition/Recognition.h"
 #include "PageImage.h"
 #include "ParallelPages.h"
@@ -20,6 +21,10 @@ constexpr std::string_view recognisedPageSeparator = "\n\n";
 constexpr unsigned textLayerWorkers = 8;
 // Threads recognising text: each holds one page image and a recogniser of its own.
 constexpr unsigned recognitionWorkers = 4;
+// The share of the progress the text layer takes: cheap beside recognition, which follows
+// only when the layer is empty.
+constexpr ProgressSpan textLayerSpan{0, 0.1};
+constexpr ProgressSpan recognitionSpan{0.1, 1};
 
 bool isBlank(gunichar character) {
     return g_unichar_isspace(character) || character == 0x200B || character == 0xFEFF;
@@ -43,11 +48,13 @@ std::string trimmed(std::string_view text) {
 }
 
 std::string textLayerOf(const std::filesystem::path& file, const PageList& pages) {
-    const auto texts =
-        onEveryPage<std::string>(file, pages, textLayerWorkers, [](PopplerPage& page) {
+    const auto texts = onEveryPage<std::string>(
+        file, pages, textLayerWorkers,
+        [](PopplerPage& page) {
             const GText text(poppler_page_get_text(&page));
             return text ? std::optional<std::string>(text.get()) : std::nullopt;
-        });
+        },
+        textLayerSpan);
     std::string layer;
     for (size_t position = 0; position < texts.size(); ++position) {
         if (position > 0) {
@@ -67,8 +74,9 @@ struct Recognised {
 // Pages are drawn and read a few at a time, so a long scan never holds more than a few page
 // images.
 std::string recognisedTextOf(const std::filesystem::path& file, const PageList& pages) {
-    const auto pageResults =
-        onEveryPage<Recognised>(file, pages, recognitionWorkers, [](PopplerPage& page) {
+    const auto pageResults = onEveryPage<Recognised>(
+        file, pages, recognitionWorkers,
+        [](PopplerPage& page) {
             const std::optional<vips::VImage> image =
                 ConvertEngine::pageImage(page, pageImageScale);
             if (!image) {
@@ -77,9 +85,13 @@ std::string recognisedTextOf(const std::filesystem::path& file, const PageList& 
             try {
                 return std::optional<Recognised>({ConvertEngine::recognizeText(*image), {}});
             } catch (const ConvertError& failure) {
+                if (failure.isCancellation()) {
+                    throw;
+                }
                 return std::optional<Recognised>({{}, failure});
             }
-        });
+        },
+        recognitionSpan);
     std::string joined;
     bool anyPageRead = false;
     std::optional<ConvertError> firstFailure;

@@ -4,6 +4,7 @@
 #include <ZXing/ReadBarcode.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <exception>
@@ -30,6 +31,24 @@ vips::VImage prepared(const vips::VImage& image) {
         vips_error_clear();
         throw ConvertError("I couldn't read this image");
     }
+}
+
+// What the recogniser's monitor tells: whether to stop, and how far it has come.
+struct Following {
+    RunControl& control;
+    std::optional<ProgressSpan> span;
+};
+
+bool cancelRequested(void* following, int /*words*/) {
+    return static_cast<const Following*>(following)->control.cancelled();
+}
+
+bool progressMade(tesseract::ETEXT_DESC* monitor, int, int, int, int) {
+    const auto* following = static_cast<const Following*>(monitor->cancel_this);
+    if (following->span) {
+        following->control.report(following->span->at(monitor->progress / 100.0));
+    }
+    return true;
 }
 
 // A text line as Tesseract gives it, without the line break and blanks that end it.
@@ -63,7 +82,8 @@ std::vector<std::string> payloadsIn(const vips::VImage& grey) {
 
 }  // namespace
 
-std::string ConvertEngine::recognizeText(const vips::VImage& image) {
+std::string ConvertEngine::recognizeText(const vips::VImage& image,
+                                         std::optional<ProgressSpan> span) {
     const vips::VImage pixels = prepared(image);
     if (pixels.width() < minTextSide || pixels.height() < minTextSide) {
         return {};
@@ -81,7 +101,17 @@ std::string ConvertEngine::recognizeText(const vips::VImage& image) {
     api.SetPageSegMode(tesseract::PSM_AUTO);
     api.SetImage(static_cast<const unsigned char*>(pixels.data()), pixels.width(), pixels.height(),
                  pixels.bands(), pixels.width() * pixels.bands());
-    if (api.Recognize(nullptr) != 0) {
+    RunControl& control = RunControl::current();
+    control.throwIfCancelled();
+    Following following{control, span};
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = cancelRequested;
+    monitor.cancel_this = &following;
+    monitor.progress_callback2 = progressMade;
+    const int status = api.Recognize(&monitor);
+    // A cancelled recognition ends early, with or without an error of its own.
+    control.throwIfCancelled();
+    if (status != 0) {
         throw ConvertError("I couldn't recognise the text in this image");
     }
     std::string text;

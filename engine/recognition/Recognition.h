@@ -2,14 +2,20 @@
 
 #include <vips/vips8>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "../core/RunControl.h"
 
 namespace kelvo::ConvertEngine {
 
 /// The text lines found in an upright image, joined by one line feed; empty when none.
+/// Stops between words once the current run is cancelled (ConvertError::cancellation());
+/// with a `span`, moves the run's progress through it as the words are read.
 /// Throws ConvertError.
-std::string recognizeText(const vips::VImage& image);
+std::string recognizeText(const vips::VImage& image,
+                          std::optional<ProgressSpan> span = std::nullopt);
 
 /// The text payloads of the barcodes found in an image, in the detector's order.
 /// Throws ConvertError.

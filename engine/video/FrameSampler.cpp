@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "MovieInput.h"
 
 namespace kelvo {
@@ -183,7 +184,10 @@ int FrameSampler::sample(std::optional<int> count, int limit,
 
     av::PacketHandle packet = av::newPacket();
     int64_t packetsRead = 0;
+    const RunControl& control = RunControl::current();
     while (taken < wanted && av_read_frame(&movie_, packet.get()) >= 0) {
+        // A cancelled run stops at its next packet; frames between samples are many.
+        control.throwIfCancelled();
         if (packet->stream_index == streamIndex_) {
             ++packetsRead;
             // A picture that no other depends on is not even decoded unless it is sampled.

@@ -6,6 +6,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "DiskRoom.h"
 #include "FrameSampler.h"
 #include "GifWriter.h"
@@ -44,6 +45,7 @@ std::filesystem::path GifMaker::make(AVFormatContext& movie, const std::filesyst
     const int expected = count.value_or(maximumFrames);
     int written = 0;
     const int taken = sampler.sample(count, maximumFrames, [&](UprightPicture picture) {
+        RunControl::current().throwIfCancelled();
         if (!writer) {
             writer.emplace(
                 output.temporaryPath(),

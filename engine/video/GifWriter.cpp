@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 
 namespace kelvo {
 
@@ -27,9 +28,9 @@ constexpr int quantizerSpeed = 8;
 constexpr int quantizerQuality = 84;
 constexpr float ditherLevel = 1.0f;
 
-// Frames whose palettes may be in the works at once: enough to keep the cores busy.
+// Frames whose palettes may be in the works at once: enough to keep the run's cores busy.
 size_t frameWindow() {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    return std::clamp<size_t>(RunControl::current().threadsAllowed(), 1, 16);
 }
 
 GifWriter::IndexedFrame indexed(const UprightPicture& picture) {

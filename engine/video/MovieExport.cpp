@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "AudioRecoder.h"
 #include "MovieInput.h"
 #include "StreamCopy.h"
@@ -133,7 +134,10 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     }
 
     std::vector<int64_t> packetsWritten(output->nb_streams);
+    const RunControl& control = RunControl::current();
+    // Each written packet is a point to stop at too: an encoder's flush at the end is long.
     const PacketWriter write = [&](AVPacket& packet) {
+        control.throwIfCancelled();
         ++packetsWritten[static_cast<size_t>(packet.stream_index)];
         check(av_interleaved_write_frame(output.get(), &packet));
     };
@@ -141,6 +145,8 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     std::vector<int64_t> packetsRead(movie.nb_streams);
     double reported = 0;
     while (true) {
+        // A cancelled export stops at its next packet; the caller's pending output goes.
+        control.throwIfCancelled();
         const int status = av_read_frame(&movie, packet.get());
         if (status == AVERROR_EOF) {
             break;

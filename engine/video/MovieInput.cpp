@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "DiskRoom.h"
 #include "MediaFormats.h"
 
@@ -48,7 +49,8 @@ CodecHandle openDecoder(const AVStream& stream) {
         return {};
     }
     decoder->pkt_timebase = stream.time_base;
-    decoder->thread_count = 0;  // as many as the machine has
+    // As many as the run may use (FFmpeg's 0 would take every core).
+    decoder->thread_count = static_cast<int>(RunControl::current().threadsAllowed());
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
         return {};
     }

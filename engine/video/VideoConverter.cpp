@@ -5,6 +5,7 @@
 
 #include "../core/ConvertError.h"
 #include "../core/PendingOutput.h"
+#include "../core/RunControl.h"
 #include "../core/TextCase.h"
 #include "GifMaker.h"
 #include "MediaFormats.h"
@@ -47,7 +48,8 @@ const VideoTarget* targetFor(const std::string& optionId) {
 
 ConvertOutcome ConvertEngine::video(const std::string& optionId,
                                     const std::filesystem::path& file) {
-    return video(optionId, file, {});
+    return video(optionId, file,
+                 [&control = RunControl::current()](double fraction) { control.report(fraction); });
 }
 
 ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::filesystem::path& file,

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include "../core/ConvertError.h"
+#include "../core/RunControl.h"
 #include "MovieInput.h"
 
 namespace kelvo {
@@ -57,7 +58,8 @@ VideoRecoder::VideoRecoder(const AVStream& input, AVFormatContext& output, Setti
     encoder_->color_primaries = decoder_->color_primaries;
     encoder_->color_trc = decoder_->color_trc;
     encoder_->colorspace = decoder_->colorspace;
-    encoder_->thread_count = 0;
+    // x264's "threads": the run's budget, every core without one.
+    encoder_->thread_count = static_cast<int>(RunControl::current().threadsAllowed());
     if (output.oformat->flags & AVFMT_GLOBALHEADER) {
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "engine/ConvertEngine.h"
-#include "engine/core/MainThread.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,28 +73,6 @@ TEST(Run, NeverRunsOnTheCallersThread) {
     ConvertEngine::run("png", folder / "a.zip",
                        [&](ConvertResult) { ran.set_value(std::this_thread::get_id()); });
     EXPECT_NE(ran.get_future().get(), caller);
-}
-
-TEST(MainThread, BackgroundWorkRunsOnTheMainThreadAndCarriesFailures) {
-    QThread* mainThread = QCoreApplication::instance()->thread();
-    std::atomic<bool> onMain = false;
-    std::atomic<bool> failed = false;
-    std::atomic<bool> done = false;
-    std::thread worker([&] {
-        onMainThread([&] { onMain = QThread::currentThread() == mainThread; });
-        try {
-            onMainThread([] { throw ConvertError("nope"); });
-        } catch (const ConvertError& error) {
-            failed = error.message() == "nope";
-        }
-        done = true;
-    });
-    while (!done) {
-        QCoreApplication::processEvents();
-    }
-    worker.join();
-    EXPECT_TRUE(onMain);
-    EXPECT_TRUE(failed);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/RunControl.h"
 #include "engine/image/VipsThreads.h"
 
 namespace kelvo {
@@ -25,9 +26,29 @@ TEST(VipsThreads, ConversionsShareTheCores) {
     }
 }
 
+TEST(VipsThreads, NoPipelineGoesPastTheSmallestBudget) {
+    EXPECT_EQ(vipsThreadsEach(16, 1, 4), 4);
+    EXPECT_EQ(vipsThreadsEach(16, 2, 4), 4);
+    EXPECT_EQ(vipsThreadsEach(16, 8, 4), 2);  // the equal share is smaller still
+    EXPECT_EQ(vipsThreadsEach(2, 1, 8), 2);   // a budget beyond the cores adds none
+    EXPECT_EQ(vipsThreadsEach(16, 1, 0), 16);
+}
+
+TEST(VipsThreads, ARunsBudgetHoldsThePipelinesStartedMeanwhile) {
+    const unsigned cores = usableCores();
+    RunControl budgeted;
+    budgeted.setThreadBudget(1);
+    {
+        const RunControl::Scope scope(budgeted);
+        const VipsThreadShare share;
+        EXPECT_EQ(vips_concurrency_get(), 1);
+    }
+    EXPECT_EQ(vips_concurrency_get(), vipsThreadsEach(cores, 0));
+}
+
 // What libvips gives a new pipeline follows the conversions that hold a share.
 TEST(VipsThreads, LibvipsStartsPipelinesWithTheShare) {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     std::vector<std::unique_ptr<VipsThreadShare>> shares;
     for (int running = 1; running <= 4; ++running) {
         shares.push_back(std::make_unique<VipsThreadShare>());
