@@ -56,7 +56,7 @@ Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool s
             return {"jpegsave", ontoWhite(image), options->set("Q", saverQuality(quality))};
         case ImageType::heic:
             return {"heifsave", image,
-                    options->set("Q", saverQuality(quality))
+                    options->set("Q", heicSaverQuality(quality))
                         ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)
                         // 4:2:0, the Main profile that every HEIC decoder reads
                         ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)};
