@@ -46,10 +46,30 @@ struct Saver {
     vips::VOption* options;
 };
 
-Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool strip) {
+// Whether the pixels come from a camera's kind of file (JPEG, HEIC): grain and gradients rather
+// than flat colours and sharp edges.
+bool photographic(const vips::VImage& image) {
+    if (image.get_typeof("vips-loader") == 0) {
+        return false;
+    }
+    const std::string_view loader = image.get_string("vips-loader");
+    return loader.starts_with("jpegload") || loader.starts_with("heifload");
+}
+
+// Photos pack best after libpng's "up" filter, which takes them to the size ImageMagick's
+// adaptive filtering reaches, a third smaller than unfiltered; zlib's level 2 then costs half
+// the time of its default 6 for a file within 1 % of it. Drawn pictures (screenshots, pages,
+// few colours) pack best unfiltered, at the default level.
+constexpr int photoPngCompression = 2;
+
+Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool strip, bool photo) {
     vips::VOption* options = vips::VImage::option()->set("strip", strip);
     switch (type) {
         case ImageType::png:
+            if (photo) {
+                options->set("filter", VIPS_FOREIGN_PNG_FILTER_UP)
+                    ->set("compression", photoPngCompression);
+            }
             return {"pngsave", image, options};
         case ImageType::jpeg:
             // JPEG has no alpha: transparent parts go onto white rather than black.
@@ -72,8 +92,8 @@ Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool s
 }
 
 void save(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
-          double quality, bool strip) {
-    const Saver saver = saverFor(image, type, quality, strip);
+          double quality, bool strip, bool photo) {
+    const Saver saver = saverFor(image, type, quality, strip, photo);
     vips::VImage::call(saver.operation.c_str(),
                        saver.options->set("in", saver.image)->set("filename", file.c_str()));
 }
@@ -96,7 +116,7 @@ void saveTiffWithPhotoMetadata(const vips::VImage& image, const std::filesystem:
     vips::VImage pixelsOnly = image.copy();
     vips_image_remove(pixelsOnly.get_image(), VIPS_META_EXIF_NAME);
     vips_image_remove(pixelsOnly.get_image(), VIPS_META_IPTC_NAME);
-    save(pixelsOnly, file, ImageType::tiff, quality, false);
+    save(pixelsOnly, file, ImageType::tiff, quality, false, false);
     addToTiff(file, {blobOf(image, VIPS_META_EXIF_NAME), blobOf(image, VIPS_META_IPTC_NAME),
                      image.width(), image.height()});
 }
@@ -166,19 +186,20 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
     startVips();
     checkFits(image, type);
     try {
+        const bool fromCamera = photographic(image);
         const vips::VImage pixels = srgb8(image);
         if (metadata == KeptMetadata::photo) {
             const vips::VImage photo = withPhotoMetadataOnly(pixels);
             if (type == ImageType::tiff) {
                 saveTiffWithPhotoMetadata(photo, file, quality);
             } else {
-                save(photo, file, type, quality, false);
+                save(photo, file, type, quality, false, fromCamera);
             }
             if (type == ImageType::png && !dropRepeatedExif(file)) {
                 throw ConvertError("I couldn't write " + shownName);
             }
         } else {
-            save(pixels, file, type, quality, true);
+            save(pixels, file, type, quality, true, fromCamera);
         }
         if (!fileReadsBack(file, type, pixels)) {
             throw ConvertError("I couldn't write " + shownName);
@@ -195,7 +216,7 @@ std::string ConvertEngine::encode(const vips::VImage& image, ImageType type, dou
     checkFits(image, type);
     try {
         const vips::VImage pixels = srgb8(image);
-        const Saver saver = saverFor(pixels, type, quality, true);
+        const Saver saver = saverFor(pixels, type, quality, true, photographic(image));
         VipsBlob* made = nullptr;
         vips::VImage::call((saver.operation + "_buffer").c_str(),
                            saver.options->set("in", saver.image)->set("buffer", &made));
