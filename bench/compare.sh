@@ -32,3 +32,17 @@ make_clip() {
     -f lavfi -i "sine=frequency=330:duration=30" -vf "noise=alls=6:allf=t" \
     -c:v libx264 -preset fast -crf 20 -pix_fmt yuv420p -c:a aac -b:a 192k -ac 2 "$1"
 }
+
+# make_photo FILE WIDTH HEIGHT QUALITY: a photo of that size made from a real one, with grain
+# so that it compresses like one; made once.
+make_photo() {
+  [ -f "$1" ] && return
+  local folder scale
+  folder="$(dirname "$1")"
+  scale="$(python3 -c "import sys; print(max(int(sys.argv[1]) / 1800, int(sys.argv[2]) / 1200) + 0.0001)" "$2" "$3")"
+  vips resize "$bench_dir/../tests/data/images/exif-orientation_Landscape_1.jpg" "$folder/scaled.v" "$scale"
+  vips gaussnoise "$folder/noise.v" "$2" "$3" --sigma 6
+  vips add "$folder/scaled.v" "$folder/noise.v" "$folder/grainy.v"
+  vips extract_area "$folder/grainy.v" "$1[Q=$4]" 0 0 "$2" "$3"
+  rm -f "$folder/scaled.v" "$folder/noise.v" "$folder/grainy.v"
+}

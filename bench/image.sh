@@ -8,20 +8,12 @@ set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
 kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
-data="$bench_dir/../tests/data"
 magick=/usr/bin/convert  # ImageMagick itself, not a wrapper earlier on PATH
 work="$out/image"
 mkdir -p "$work"
 
 photo="$work/photo.jpg"
-if [ ! -f "$photo" ]; then
-  # 6000 x 4000 from a real photo, with grain so that it compresses like one.
-  vips resize "$data/images/exif-orientation_Landscape_1.jpg" "$work/scaled.v" 3.3334
-  vips gaussnoise "$work/noise.v" 6000 4000 --sigma 6
-  vips add "$work/scaled.v" "$work/noise.v" "$work/grainy.v"
-  vips extract_area "$work/grainy.v" "$photo[Q=90]" 0 0 6000 4000
-  rm -f "$work"/*.v
-fi
+make_photo "$photo" 6000 4000 90
 
 page="$work/page.png"
 if [ ! -f "$page" ]; then

@@ -11,22 +11,17 @@ bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
 kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
 engine_bench="${ENGINE_BENCH:-$bench_dir/../build/bench/engine/engine_run_bench}"
-data="$bench_dir/../tests/data"
 work="$out/lossless"
 mkdir -p "$work"
 
 photo="$work/photo.jpg"
 if [ ! -f "$photo" ]; then
   # A 12-megapixel photo, 4032 x 3024 (whole 16-pixel blocks, as phone cameras make them),
-  # with grain so that it compresses like one, and a phone's metadata.
-  vips resize "$data/images/exif-orientation_Landscape_1.jpg" "$work/scaled.v" 2.24
-  vips gaussnoise "$work/noise.v" 4032 3024 --sigma 6
-  vips add "$work/scaled.v" "$work/noise.v" "$work/grainy.v"
-  vips extract_area "$work/grainy.v" "$photo[Q=92]" 0 0 4032 3024
+  # with a phone's metadata.
+  make_photo "$photo" 4032 3024 92
   exiftool -q -overwrite_original -Make=Phone -Model=Camera -GPSLatitude=48.85 \
     -GPSLatitudeRef=N -GPSLongitude=2.35 -GPSLongitudeRef=E -XMP-dc:Title=Holiday \
     -Comment=note "$photo"
-  rm -f "$work"/*.v
 fi
 
 clean="find '$work' -maxdepth 1 -type f ! -name photo.jpg -delete"

@@ -29,7 +29,8 @@ class RunControl {
     /// time (the listener must not report itself). Set before run.
     void onProgress(ProgressListener listener);
     /// Called by each output just before it takes its final name, so that a batch can hold
-    /// later files back until earlier ones are named. Set before run.
+    /// later files back until earlier ones are named; the wait must end when the run is
+    /// cancelled too (the output then gives its name up). Set before run.
     void onPublishTurn(PublishTurn wait);
     /// At most this many threads for the libraries that thread internally; 0 for all cores.
     void setThreadBudget(unsigned threads) { threadBudget_ = threads; }

@@ -61,6 +61,30 @@ std::size_t endOfEntropyData(std::string_view bytes, std::size_t position) {
 
 }  // namespace
 
+bool jpegIsProgressive(std::string_view bytes) {
+    std::size_t position = 2;
+    while (position + 3 < bytes.size() && byteAt(bytes, position) == markerStart) {
+        const std::uint8_t marker = byteAt(bytes, position + 1);
+        if (marker == markerStart) {
+            ++position;  // fill byte
+            continue;
+        }
+        if (marker == startOfScan || marker == endOfImage) {
+            return false;
+        }
+        // Start-of-frame markers are C0 to CF but for the tables C4, C8 and CC; the
+        // progressive ones are C2, C6, CA and CE.
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            return (marker & 0x03) == 0x02;
+        }
+        position +=
+            2 + ((std::size_t{byteAt(bytes, position + 2)} << 8) | byteAt(bytes, position + 3));
+    }
+    return false;
+}
+
 std::optional<std::string> jpegWithoutMetadata(std::string_view bytes) {
     if (bytes.size() < 4 || byteAt(bytes, 0) != markerStart || byteAt(bytes, 1) != startOfImage) {
         return std::nullopt;

@@ -13,4 +13,8 @@ namespace kelvo {
 /// image goes too. None when the segments cannot be followed to the end of the image.
 std::optional<std::string> jpegWithoutMetadata(std::string_view bytes);
 
+/// Whether the frame of the JPEG `bytes` is coded progressively (its scans refine the whole
+/// picture in turn); false when no frame header is found before the first scan.
+bool jpegIsProgressive(std::string_view bytes);
+
 }  // namespace kelvo

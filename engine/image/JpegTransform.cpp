@@ -5,6 +5,7 @@
 #include <array>
 
 #include "../core/FreeWith.h"
+#include "JpegSegments.h"
 
 namespace kelvo {
 
@@ -84,9 +85,11 @@ std::optional<std::string> turnedJpeg(std::string_view bytes, PictureTurn turn) 
     unsigned long size = 0;
     // Perfect or nothing: trimming would cut the partial blocks' pixels off the picture.
     // No segment is copied: the turned copy carries no metadata (the encoder writes the
-    // JFIF or Adobe segment its colours need).
-    if (!transform(bytes, matrixOf(turn).operation, TJXOPT_PERFECT | TJXOPT_COPYNONE, out, size) ||
-        !out) {
+    // JFIF or Adobe segment its colours need). A progressive source stays progressive,
+    // which keeps it as small as it was.
+    const int options =
+        TJXOPT_PERFECT | TJXOPT_COPYNONE | (jpegIsProgressive(bytes) ? TJXOPT_PROGRESSIVE : 0);
+    if (!transform(bytes, matrixOf(turn).operation, options, out, size) || !out) {
         return std::nullopt;
     }
     return std::string(reinterpret_cast<const char*>(out.get()), size);

@@ -43,7 +43,8 @@ void writePageFile(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 // Publishes the pages written so far before a failure is passed on, so that none of them is
-// lost; a folder without pages is not worth keeping.
+// lost; a folder without pages is not worth keeping, nor one of a cancelled run (publish
+// refuses it).
 void keepWrittenPages(PendingOutput& folder, size_t written) {
     if (written == 0) {
         return;

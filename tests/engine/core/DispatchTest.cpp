@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QCoreApplication>
-#include <QThread>
-#include <atomic>
 #include <future>
 #include <thread>
 

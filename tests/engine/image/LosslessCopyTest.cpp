@@ -207,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"RotateOfOrientation8", 8, "rotate", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Progressive scans stay progressive, so the copy stays as small as the source.
+TEST(LosslessTurn, ProgressiveJpegStaysProgressive) {
+    TempFolder folder;
+    const auto source = folder / "photo.jpg";
+    storedPixels(test::dataFile("images/exif-orientation_Landscape_1.jpg"))
+        .jpegsave(source.c_str(), vips::VImage::option()->set("interlace", true)->set("Q", 85));
+    ASSERT_TRUE(jpegIsProgressive(bytesOf(source)));
+    const auto made = test::madeFile(ConvertEngine::runHere("rotate", source));
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(jpegIsProgressive(bytesOf(made)));
+    EXPECT_LT(std::filesystem::file_size(made), std::filesystem::file_size(source) * 21 / 20);
+    EXPECT_FALSE(jpegIsProgressive(bytesOf(test::dataFile("images/pillow_exif_gps.jpg"))));
+    if (!std::filesystem::exists(jpegtran)) {
+        GTEST_SKIP() << "needs jpegtran (libjpeg-turbo-progs)";
+    }
+    expectSamePixels(storedPixels(undone(made, {"-rotate", "270"})), storedPixels(source));
+}
+
 // A partial edge block would have to be cut off; the copy is encoded again at its full size.
 TEST(LosslessTurn, PartialBlocksAreEncodedAgainNotTrimmed) {
     TempFolder folder;
