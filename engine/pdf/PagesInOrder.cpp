@@ -79,21 +79,6 @@ class OrderedPages {
         control.throwIfCancelled();
     }
 
-    // Does the first page on the calling thread, before any worker starts: Poppler sets up
-    // shared colour profiles on the first page it draws, unguarded, so threads drawing their
-    // first pages at once would race to set them up.
-    void doFirstHere() {
-        {
-            const std::lock_guard lock(mutex_);
-            if (turns_.empty()) {
-                return;
-            }
-            turns_[0].state = PageTurn::State::working;
-            nextStart_ = 1;
-        }
-        run(0, [&] { return pages_.page(0); });
-    }
-
     // No page is started after this.
     void stop() {
         {
@@ -162,8 +147,6 @@ void inPageOrder(const std::filesystem::path& file, const PageList& pages, unsig
             ? unsigned(std::min<size_t>({maxWorkers, control.threadsAllowed(), pages.count()}))
             : 0;
     OrderedPages run(pages, work, std::max<size_t>(1, workers * pagesAheadPerWorker));
-    control.throwIfCancelled();
-    run.doFirstHere();
     std::vector<std::jthread> threads;
     const StopOnExit stopFirst{run};
     if (workers > 1) {

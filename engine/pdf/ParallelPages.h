@@ -34,18 +34,8 @@ std::vector<std::optional<Result>> onEveryPage(
     };
     const unsigned workers =
         unsigned(std::min<size_t>({maxWorkers, control.threadsAllowed(), count}));
-    // Poppler sets up shared colour profiles on the first page it reads, unguarded: that page
-    // is done here before any thread starts, so that none race to set them up.
-    if (workers > 1 && count > 0) {
-        control.throwIfCancelled();
-        if (const PdfPage page = pages.page(0)) {
-            results[0] = work(*page);
-        }
-        done[0] = 1;
-        pageDone();
-    }
     if (workers > 1) {
-        std::atomic<size_t> next{1};
+        std::atomic<size_t> next{0};
         const auto readPages = [&] {
             const RunControl::Scope scope(control);
             try {
