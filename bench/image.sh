@@ -33,8 +33,8 @@ fi
 clean="find '$work' -maxdepth 1 -type f ! -name photo.jpg ! -name page.png -delete"
 
 declare -A peer_target=(
-  [png]="peer.png"
-  [heic]="peer.heic[Q=92,subsample-mode=on]"
+  [png]="peer.png[filter=up,compression=2]"
+  [heic]="peer.heic[Q=75,subsample-mode=on]"
   [tiff]="peer.tif[compression=lzw]"
 )
 for target in png heic tiff; do

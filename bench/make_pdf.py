@@ -3,6 +3,7 @@
 
   make_pdf.py text PAGES OUT          Letter pages of Helvetica text, 48 lines a page
   make_pdf.py scan OUT RAW W H...     one page per raw 8-bit grey picture of W x H pixels
+  make_pdf.py photo OUT JPG W H...    one page per RGB JPEG of W x H pixels, as it is
 """
 import sys
 import zlib
@@ -50,21 +51,25 @@ def text_pdf(pages):
     return pdf(objects)
 
 
-def scan_pdf(pictures):
+def picture_pdf(pictures, image_dictionary, packed):
     objects = [b"<< /Type /Catalog /Pages 2 0 R >>", None]
     kids = []
     for raw, width, height in pictures:
         data = open(raw, "rb").read()
+        image = b"/Type /XObject /Subtype /Image /Width %d /Height %d %s" % (width, height, image_dictionary)
         kids.append(len(objects) + 1)
         objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
                        b"/Resources << /XObject << /S %d 0 R >> >> /Contents %d 0 R >>"
                        % (len(objects) + 3, len(objects) + 2))
         objects.append(stream(b"", b"q 612 0 0 792 0 0 cm /S Do Q"))
-        objects.append(stream(b"/Type /XObject /Subtype /Image /Width %d /Height %d "
-                              b"/ColorSpace /DeviceGray /BitsPerComponent 8" % (width, height), data))
+        objects.append(packed(image, data))
     objects[1] = b"<< /Type /Pages /Kids [%s] /Count %d >>" % (
         b" ".join(b"%d 0 R" % k for k in kids), len(kids))
     return pdf(objects)
+
+
+def jpeg_stream(dictionary, data):
+    return b"<< %s /Filter /DCTDecode /Length %d >>\nstream\n" % (dictionary, len(data)) + data + b"\nendstream"
 
 
 if __name__ == "__main__":
@@ -73,4 +78,8 @@ if __name__ == "__main__":
     else:
         args = sys.argv[3:]
         pictures = [(args[i], int(args[i + 1]), int(args[i + 2])) for i in range(0, len(args), 3)]
-        open(sys.argv[2], "wb").write(scan_pdf(pictures))
+        if sys.argv[1] == "scan":
+            made = picture_pdf(pictures, b"/ColorSpace /DeviceGray /BitsPerComponent 8", stream)
+        else:
+            made = picture_pdf(pictures, b"/ColorSpace /DeviceRGB /BitsPerComponent 8", jpeg_stream)
+        open(sys.argv[2], "wb").write(made)

@@ -38,36 +38,67 @@ vips::VImage withPhotoMetadataOnly(const vips::VImage& image) {
     return out;
 }
 
-void save(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
-          double quality, bool strip) {
-    const char* path = file.c_str();
-    auto options = [&] { return vips::VImage::option()->set("strip", strip); };
+// The libvips saver of `type` (its file form; the memory form adds "_buffer") with the options
+// it is called with and the image it takes.
+struct Saver {
+    std::string operation;
+    vips::VImage image;
+    vips::VOption* options;
+};
+
+// Whether the pixels come from a camera's kind of file (JPEG, HEIC): grain and gradients rather
+// than flat colours and sharp edges.
+bool photographic(const vips::VImage& image) {
+    if (image.get_typeof("vips-loader") == 0) {
+        return false;
+    }
+    const std::string_view loader = image.get_string("vips-loader");
+    return loader.starts_with("jpegload") || loader.starts_with("heifload");
+}
+
+// Photos pack best after libpng's "up" filter, which takes them to the size ImageMagick's
+// adaptive filtering reaches, a third smaller than unfiltered; zlib's level 2 then costs half
+// the time of its default 6 for a file within 1 % of it. Drawn pictures (screenshots, pages,
+// few colours) pack best unfiltered, at the default level.
+constexpr int photoPngCompression = 2;
+
+Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool strip, bool photo) {
+    vips::VOption* options = vips::VImage::option()->set("strip", strip);
     switch (type) {
         case ImageType::png:
-            image.pngsave(path, options());
-            return;
+            if (photo) {
+                options->set("filter", VIPS_FOREIGN_PNG_FILTER_UP)
+                    ->set("compression", photoPngCompression);
+            }
+            return {"pngsave", image, options};
         case ImageType::jpeg:
             // JPEG has no alpha: transparent parts go onto white rather than black.
-            ontoWhite(image).jpegsave(path, options()->set("Q", saverQuality(quality)));
-            return;
+            return {"jpegsave", ontoWhite(image), options->set("Q", saverQuality(quality))};
         case ImageType::heic:
-            image.heifsave(path, options()
-                                     ->set("Q", saverQuality(quality))
-                                     ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)
-                                     // 4:2:0, the Main profile that every HEIC decoder reads
-                                     ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON));
-            return;
+            return {"heifsave", image,
+                    options->set("Q", heicSaverQuality(quality))
+                        ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)
+                        // 4:2:0, the Main profile that every HEIC decoder reads
+                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)};
         case ImageType::tiff:
-            image.tiffsave(path, options()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW));
-            return;
+            return {"tiffsave", image,
+                    options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)};
         case ImageType::gif:
-            image.gifsave(path, options());
-            return;
+            return {"gifsave", image, options};
         case ImageType::bmp:
-            image.magicksave(path, options()->set("format", "bmp"));
-            return;
+            return {"magicksave", image, options->set("format", "bmp")};
     }
+    throw ConvertError("I can't write this kind of image");
 }
+
+void save(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
+          double quality, bool strip, bool photo) {
+    const Saver saver = saverFor(image, type, quality, strip, photo);
+    vips::VImage::call(saver.operation.c_str(),
+                       saver.options->set("in", saver.image)->set("filename", file.c_str()));
+}
+
+using Blob = Owned<VipsArea, vips_area_unref>;
 
 std::string_view blobOf(const vips::VImage& image, const char* field) {
     if (image.get_typeof(field) == 0) {
@@ -85,7 +116,7 @@ void saveTiffWithPhotoMetadata(const vips::VImage& image, const std::filesystem:
     vips::VImage pixelsOnly = image.copy();
     vips_image_remove(pixelsOnly.get_image(), VIPS_META_EXIF_NAME);
     vips_image_remove(pixelsOnly.get_image(), VIPS_META_IPTC_NAME);
-    save(pixelsOnly, file, ImageType::tiff, quality, false);
+    save(pixelsOnly, file, ImageType::tiff, quality, false, false);
     addToTiff(file, {blobOf(image, VIPS_META_EXIF_NAME), blobOf(image, VIPS_META_IPTC_NAME),
                      image.width(), image.height()});
 }
@@ -107,22 +138,39 @@ void checkFits(const vips::VImage& image, ImageType type) {
     }
 }
 
-// Reads the written file's header back, as a viewer would: a file that no reader opens, or
-// opens at another size, was not made.
-bool readsBack(const std::filesystem::path& file, ImageType type, const vips::VImage& image) {
-    const auto strict = [] { return vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR); };
+// Reads the written image's header back, as a viewer would: an image that no reader opens, or
+// opens at another size, was not made. `load` opens it with the options given.
+template <typename Load>
+bool readsBack(const Load& load, const vips::VImage& image) {
     try {
-        // BMP is read by ImageMagick, which takes no source and picks its coder by prefix.
         const vips::VImage written =
-            type == ImageType::bmp
-                ? vips::VImage::magickload(("BMP:" + file.string()).c_str(), strict())
-                : vips::VImage::new_from_source(vips::VSource::new_from_file(file.c_str()), "",
-                                                strict());
+            load(vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
         return written.width() == image.width() && written.height() == image.height();
     } catch (const vips::VError&) {
         vips_error_clear();
         return false;
     }
+}
+
+bool fileReadsBack(const std::filesystem::path& file, ImageType type, const vips::VImage& image) {
+    return readsBack(
+        [&](vips::VOption* strict) {
+            // BMP is read by ImageMagick, which takes no source and picks its coder by prefix.
+            return type == ImageType::bmp
+                       ? vips::VImage::magickload(("BMP:" + file.string()).c_str(), strict)
+                       : vips::VImage::new_from_source(vips::VSource::new_from_file(file.c_str()),
+                                                       "", strict);
+        },
+        image);
+}
+
+bool bytesReadBack(const std::string& bytes, const vips::VImage& image) {
+    return readsBack(
+        [&](vips::VOption* strict) {
+            return vips::VImage::new_from_source(
+                vips::VSource::new_from_memory(bytes.data(), bytes.size()), "", strict);
+        },
+        image);
 }
 
 }  // namespace
@@ -138,23 +186,49 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
     startVips();
     checkFits(image, type);
     try {
+        const bool fromCamera = photographic(image);
         const vips::VImage pixels = srgb8(image);
         if (metadata == KeptMetadata::photo) {
             const vips::VImage photo = withPhotoMetadataOnly(pixels);
             if (type == ImageType::tiff) {
                 saveTiffWithPhotoMetadata(photo, file, quality);
             } else {
-                save(photo, file, type, quality, false);
+                save(photo, file, type, quality, false, fromCamera);
             }
             if (type == ImageType::png && !dropRepeatedExif(file)) {
                 throw ConvertError("I couldn't write " + shownName);
             }
         } else {
-            save(pixels, file, type, quality, true);
+            save(pixels, file, type, quality, true, fromCamera);
         }
-        if (!readsBack(file, type, pixels)) {
+        if (!fileReadsBack(file, type, pixels)) {
             throw ConvertError("I couldn't write " + shownName);
         }
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError("I couldn't write " + shownName);
+    }
+}
+
+std::string ConvertEngine::encode(const vips::VImage& image, ImageType type, double quality,
+                                  const std::string& shownName) {
+    startVips();
+    checkFits(image, type);
+    try {
+        const vips::VImage pixels = srgb8(image);
+        const Saver saver = saverFor(pixels, type, quality, true, photographic(image));
+        VipsBlob* made = nullptr;
+        vips::VImage::call((saver.operation + "_buffer").c_str(),
+                           saver.options->set("in", saver.image)->set("buffer", &made));
+        const Blob blob(made != nullptr ? &made->area : nullptr);
+        if (!blob) {
+            throw ConvertError("I couldn't write " + shownName);
+        }
+        std::string bytes(static_cast<const char*>(blob->data), blob->length);
+        if (!bytesReadBack(bytes, pixels)) {
+            throw ConvertError("I couldn't write " + shownName);
+        }
+        return bytes;
     } catch (const vips::VError&) {
         vips_error_clear();
         throw ConvertError("I couldn't write " + shownName);

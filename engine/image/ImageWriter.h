@@ -25,4 +25,9 @@ void write(const vips::VImage& image, const std::filesystem::path& file, ImageTy
 void write(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
            double quality, KeptMetadata metadata, const std::string& shownName);
 
+/// The bytes of `image` encoded as `type`, without metadata, checked to read back as the
+/// image, for a caller that writes them itself; failures name `shownName`. Throws ConvertError.
+std::string encode(const vips::VImage& image, ImageType type, double quality,
+                   const std::string& shownName);
+
 }  // namespace kelvo::ConvertEngine

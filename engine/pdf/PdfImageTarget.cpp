@@ -1,6 +1,9 @@
 // Page images: one image beside a one-page PDF, a new folder of numbered images otherwise.
 
+#include <fcntl.h>
+
 #include "../core/ConvertError.h"
+#include "../core/FileDescriptor.h"
 #include "../core/FileKind.h"
 #include "../core/OutputPlace.h"
 #include "../core/PendingOutput.h"
@@ -8,6 +11,7 @@
 #include "../image/ImageWriter.h"
 #include "PageFileNames.h"
 #include "PageImage.h"
+#include "PagesInOrder.h"
 #include "PdfMessages.h"
 #include "PdfTargets.h"
 
@@ -26,6 +30,16 @@ ConvertOutcome onePageImage(ImageType type, const std::string& optionId,
     PendingOutput output(file, optionId);
     ConvertEngine::write(*image, output.temporaryPath(), type, pageImageQuality);
     return MadeFiles{{output.publish()}};
+}
+
+// A page image whole or not at all.
+void writePageFile(const std::filesystem::path& file, std::string_view bytes) {
+    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (!out || writeAndClose(std::move(out), bytes, Sync::none) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        throw ConvertError("I couldn't write " + file.filename().string());
+    }
 }
 
 // Publishes the pages written so far before a failure is passed on, so that none of them is
@@ -53,33 +67,41 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
     PendingOutput folder(PendingOutput::Shape::folder, outputFolderFor(file), pageFolderName(base),
                          "");
     const int digitWidth = pageDigitWidth(pages.count());
-    size_t written = 0;
-    RunControl& control = RunControl::current();
-    // One page at a time: each bitmap is gone before the next page is drawn.
-    for (size_t position = 0; position < pages.count(); ++position) {
-        // A cancelled run keeps none of its pages: the hidden folder goes with them.
-        control.throwIfCancelled();
+    const auto pageFile = [&](size_t position) {
         const size_t pageNumber = position + 1;  // a skipped page keeps its number
-        std::optional<vips::VImage> image;
-        if (const PdfPage page = pages.page(position)) {
-            image = ConvertEngine::pageImage(*page, pageImageScale);
-        }
+        return folder.temporaryPath() / pageFileName(base, pageNumber, digitWidth, optionId);
+    };
+    // Pages are drawn and encoded on several threads and written here in page order, so that
+    // the pages written before a failure (a full disk) are the first ones.
+    const PageWork drawPage = [&](PopplerPage& page,
+                                  size_t position) -> std::optional<std::string> {
+        const std::optional<vips::VImage> image = ConvertEngine::pageImage(page, pageImageScale);
         if (!image) {
-            continue;
+            return std::nullopt;
         }
-        const std::filesystem::path pageFile =
-            folder.temporaryPath() / pageFileName(base, pageNumber, digitWidth, optionId);
-        try {
-            ConvertEngine::write(*image, pageFile, type, pageImageQuality);
-        } catch (...) {
-            std::error_code ignored;
-            std::filesystem::remove(pageFile, ignored);  // never keep a half-written page
-            keepWrittenPages(folder, written);
-            throw;
+        return ConvertEngine::encode(*image, type, pageImageQuality,
+                                     pageFile(position).filename().string());
+    };
+    RunControl& control = RunControl::current();
+    size_t written = 0;
+    const PageDone writePage = [&](size_t position, std::optional<std::string> bytes) {
+        if (bytes) {
+            writePageFile(pageFile(position), *bytes);
+            ++written;
         }
-        ++written;
-        image.reset();  // before the next page is drawn
         control.report(double(position + 1) / double(pages.count()));
+    };
+    try {
+        inPageOrder(file, pages, control.threadsAllowed(), drawPage, writePage);
+    } catch (const ConvertError& failure) {
+        // A cancelled run keeps none of its pages: the hidden folder goes with them.
+        if (!failure.isCancellation()) {
+            keepWrittenPages(folder, written);
+        }
+        throw;
+    } catch (...) {
+        keepWrittenPages(folder, written);
+        throw;
     }
     if (written == 0) {
         throw ConvertError(pdfCouldNotDrawAnyPage);

@@ -1,11 +1,46 @@
 #include "PdfOpening.h"
 
+#include <mutex>
+#include <string_view>
+
 #include "../core/ConvertError.h"
 #include "PdfMessages.h"
 
 namespace kelvo {
 
+namespace {
+
+using GBytesHandle = Owned<GBytes, g_bytes_unref>;
+
+// A document of one empty page.
+constexpr std::string_view emptyPagePdf =
+    "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n"
+    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n3 0 obj\n"
+    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1 1] >>\nendobj\nxref\n0 4\n"
+    "0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
+    "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n182\n%%EOF\n";
+
+// Poppler sets up colour profiles that every page shares the first time it reads a page, with
+// no lock: two threads reading their first pages at once may free them twice. One empty page
+// is read once, on whichever thread opens a document first, before any other can.
+void readFirstPageOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const GBytesHandle bytes(g_bytes_new_static(emptyPagePdf.data(), emptyPagePdf.size()));
+        const PdfDocument document(poppler_document_new_from_bytes(bytes.get(), nullptr, nullptr));
+        if (!document) {
+            return;
+        }
+        if (const PdfPage page(poppler_document_get_page(document.get(), 0)); page) {
+            const GText text(poppler_page_get_text(page.get()));
+        }
+    });
+}
+
+}  // namespace
+
 PdfDocument openPdf(const std::filesystem::path& file) {
+    readFirstPageOnce();
     const auto couldNotOpen = [&] {
         return ConvertError(std::string(pdfCouldNotOpen) + file.filename().string());
     };

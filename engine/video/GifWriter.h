@@ -46,6 +46,7 @@ class GifWriter {
         std::vector<uint8_t> indices;
         std::array<uint8_t, 256 * 3> palette{};
         int colours = 0;
+        int unchangedIndex = -1;  // the transparent entry, if any pixel is left as it shows
     };
 
   private:
@@ -57,6 +58,7 @@ class GifWriter {
     Owned<st_gif, closeGif> gif_;
     std::deque<std::future<IndexedFrame>> waiting_;
     size_t window_;
+    std::vector<uint8_t> lastWritten_;  // each pixel's RGBA in the frame that last wrote it
     bool ok_ = true;
 };
 

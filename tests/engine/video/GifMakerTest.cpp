@@ -128,6 +128,39 @@ TEST(GifFrames, FrameIIsTheMovieAtITenthsOfASecond) {
     }
 }
 
+// The mean difference of two RGB frames of the same size, 0 to 255.
+double meanDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        sum += std::abs(int(a[i]) - int(b[i]));
+    }
+    return sum / double(std::max<size_t>(a.size(), 1));
+}
+
+// A moving scene over grain: frames that leave still pixels as they show must still show,
+// each, the movie at its own time, with nothing left behind from earlier frames.
+TEST(GifFrames, ShowTheMovieAtTheirTimesWhereverItMoves) {
+    KELVO_SKIP_WITHOUT_FFMPEG();
+    TempFolder folder;
+    test::makeClipFrom(folder / "scene.mp4",
+                       "testsrc2=size=160x90:rate=30:duration=2,noise=alls=5:allf=t");
+    const auto made = filesOf(runAndWait("gif", folder / "scene.mp4"));
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(test::readGifFacts(made[0]).frames, 20);
+    for (int i = 0; i < 20; ++i) {
+        const auto shown = test::rgbFrame(made[0], i);
+        const auto atItsTime = test::rgbFrame(folder / "scene.mp4", 3 * i);
+        ASSERT_EQ(shown.size(), size_t(160 * 90 * 3)) << "frame " << i;
+        ASSERT_EQ(atItsTime.size(), shown.size()) << "frame " << i;
+        const double difference = meanDifference(shown, atItsTime);
+        EXPECT_LT(difference, 6) << "frame " << i;
+        // A fifth of a second away, the scene has moved: further from what the frame shows.
+        const int other = i < 10 ? 3 * i + 6 : 3 * i - 6;
+        EXPECT_GT(meanDifference(shown, test::rgbFrame(folder / "scene.mp4", other)), difference)
+            << "frame " << i;
+    }
+}
+
 TEST(GifFrames, ExistingGifIsNumberedNotReplaced) {
     KELVO_SKIP_WITHOUT_FFMPEG();
     TempFolder folder;
