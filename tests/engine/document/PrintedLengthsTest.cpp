@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <map>
 #include <string>
@@ -94,8 +95,8 @@ QTextBlockFormat indented(double pixels) {
     return format;
 }
 
-// The lengths Qt's layout scales itself print at their size too, and indents print at theirs
-// inside tables and frames.
+// The lengths Qt's layout scales itself print at their size too (tab stops, line heights,
+// list levels, frame margins), and indents print at theirs inside tables and frames.
 TEST_F(PrintedLengths, KeepTheirSizeInTablesFramesTabsAndLineHeights) {
     QTextDocument text;
     QTextCursor cursor(&text);
@@ -124,6 +125,10 @@ TEST_F(PrintedLengths, KeepTheirSizeInTablesFramesTabsAndLineHeights) {
     cell.insertBlock(indented(pixelsPerInch));
     cell.insertText(QStringLiteral("Celled"));
     cursor.movePosition(QTextCursor::End);
+    QTextListFormat list;
+    list.setIndent(1);
+    cursor.insertList(list);
+    cursor.insertText(QStringLiteral("Listed"));
     QTextFrameFormat inset;
     inset.setLeftMargin(pixelsPerInch / 2);
     cursor.insertFrame(inset);
@@ -141,6 +146,8 @@ TEST_F(PrintedLengths, KeepTheirSizeInTablesFramesTabsAndLineHeights) {
                 tolerance);
     EXPECT_NEAR(boxOf(places, "Cell").left(), left, tolerance);
     EXPECT_NEAR(boxOf(places, "Celled").left() - left, inch, tolerance);
+    EXPECT_NEAR(boxOf(places, "Listed").left() - left, text.indentWidth() / pixelsPerInch * inch,
+                tolerance);
     EXPECT_NEAR(boxOf(places, "Framed").left() - left, inch / 2, tolerance);
     EXPECT_NEAR(boxOf(places, "Inner").left() - left, 1.5 * inch, tolerance);
 }
