@@ -15,6 +15,7 @@
 #include "../core/ConvertError.h"
 #include "../core/RunControl.h"
 #include "../richtext/PageFrame.h"
+#include "BlockIndents.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
 #include "KeptHeadings.h"
@@ -198,6 +199,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
 
     // Lay out at the writer's resolution, in a column exactly as wide as the space between
     // the margins; the text breaks anywhere when a word is wider than the column.
+    BlockIndents::scaleTo(text, writer);
     text.documentLayout()->setPaintDevice(&writer);
     text.setDocumentMargin(0);
     QTextOption option = text.defaultTextOption();

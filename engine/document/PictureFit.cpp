@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "../richtext/QtLengths.h"
+
 namespace kelvo::PictureFit {
 
 namespace {
 
-// Qt sizes pictures in CSS pixels, 96 to the inch, against 72 points.
-constexpr qreal pixelsPerPoint = 96.0 / 72.0;
-constexpr qreal cssPixelsPerInch = 96;
+using QtLengths::pixelsPerInch;
+using QtLengths::pixelsPerPoint;
 // A picture shares its line with the text's descent and its paragraph's spacing, which must
 // fit on the page too: this much of the column's height is left to them, in points.
 constexpr qreal lineRoom = 72;
@@ -93,7 +94,7 @@ void fitTo(QTextDocument& text, const QSizeF& column) {
     for (auto it = largest.cbegin(); it != largest.cend(); ++it) {
         const QImage image = imageOf(text, it.key());
         const QSize needed =
-            (it.value() * (printResolution / cssPixelsPerInch)).toSize().expandedTo({1, 1});
+            (it.value() * (printResolution / pixelsPerInch)).toSize().expandedTo({1, 1});
         if (image.width() > needed.width() && image.height() > needed.height()) {
             text.addResource(QTextDocument::ImageResource, QUrl(it.key()),
                              image.scaled(needed, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 
 #include "../richtext/PageFrame.h"
+#include "BlockIndents.h"
 #include "Ligatures.h"
 
 namespace kelvo {
@@ -36,8 +37,7 @@ RunningText::RunningText(const QString& html, const QTextDocument& body, QPaintD
     text_->documentLayout()->setPaintDevice(&device);
     text_->setDocumentMargin(0);
     text_->setTextWidth(width);
-    text_->setHtml(html_);
-    Ligatures::leaveOut(*text_);
+    setHtml(html_);
 }
 
 RunningText::~RunningText() = default;
@@ -71,8 +71,13 @@ void RunningText::fill(int page, int pages) {
     QString html = html_;
     html.replace(QChar(PageFrame::pageNumberField), QString::number(page));
     html.replace(QChar(PageFrame::pageCountField), QString::number(pages));
+    setHtml(html);
+}
+
+void RunningText::setHtml(const QString& html) {
     text_->setHtml(html);
     Ligatures::leaveOut(*text_);
+    BlockIndents::scaleTo(*text_, *text_->documentLayout()->paintDevice());
 }
 
 }  // namespace kelvo

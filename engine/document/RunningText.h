@@ -35,6 +35,7 @@ class RunningText {
 
   private:
     void fill(int page, int pages);
+    void setHtml(const QString& html);
 
     QString html_;
     bool hasFields_ = false;

@@ -9,6 +9,7 @@
 
 #include "../core/ConvertError.h"
 #include "../document/PageSetup.h"
+#include "../richtext/QtLengths.h"
 #include "../richtext/ResourceLimitedDocument.h"
 #include "../richtext/RichLimits.h"
 #include "MarkdownStyle.h"
@@ -21,8 +22,7 @@ namespace {
 
 const std::string tooManyParagraphs = "This document has more paragraphs than I can lay out";
 
-// Lengths of block and picture formats are CSS pixels, 96 to the inch.
-constexpr double pixelsPerPoint = 96.0 / 72.0;
+using QtLengths::pixelsPerPoint;
 
 // What the enclosing blocks of one run ask for.
 struct RunStyle {

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <vector>
 
+#include "QtLengths.h"
+
 namespace kelvo::CssLengths {
 
 namespace {
 
-constexpr double pointsPerPixel = 0.75;  // 96 CSS pixels to the inch, 72 points
+constexpr double pointsPerPixel = 1 / QtLengths::pixelsPerPoint;
 // Headings nested in headings double at each level; past this they are no larger.
 constexpr double maxHeadingPoints = 1000;
 // Nothing on a page is sensibly larger; a hostile 1e300px stays a finite number.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "../image/ImageLimits.h"
+#include "QtLengths.h"
 
 namespace kelvo {
 
@@ -19,7 +20,7 @@ namespace {
 constexpr double keptPixelsPerInch = 300;
 constexpr double pointsPerInch = 72;
 // A picture that states no size is shown at 96 pixels an inch, as browsers and Qt do.
-constexpr double pointsPerPixel = 72.0 / 96.0;
+constexpr double pointsPerPixel = 1 / QtLengths::pixelsPerPoint;
 constexpr int placeholderPixelsPerInch = 96;
 constexpr int largestPlaceholderSide = 4000;
 
@@ -41,8 +42,8 @@ std::optional<QTextImageFormat> DocumentPictures::formatFor(const QString& name,
     }
     QTextImageFormat format;
     format.setName(name);
-    format.setWidth(points.width() * layoutUnitsPerPoint);
-    format.setHeight(points.height() * layoutUnitsPerPoint);
+    format.setWidth(points.width() * QtLengths::pixelsPerPoint);
+    format.setHeight(points.height() * QtLengths::pixelsPerPoint);
     return format;
 }
 

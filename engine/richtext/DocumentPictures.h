@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "LayoutUnits.h"
-
 namespace kelvo {
 
 class DocumentPictures {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OfficeUnits.h"
+#include "QtLengths.h"
 #include "RunLook.h"
 
 namespace kelvo {
@@ -10,10 +11,11 @@ namespace kelvo {
 namespace {
 
 using OfficeUnits::maxTwips;
-using OfficeUnits::twipsPerPoint;
+using QtLengths::pixelsOfTwips;
 // "auto" line spacing counts 240ths of a single line.
 constexpr double singleLine = 240;
 
+// A length attribute in twips, in pixels.
 std::optional<double> twipsAttribute(const SafeXmlReader& reader, QStringView name,
                                      int lowest = -maxTwips) {
     bool ok = false;
@@ -21,7 +23,7 @@ std::optional<double> twipsAttribute(const SafeXmlReader& reader, QStringView na
     if (!ok) {
         return std::nullopt;
     }
-    return std::clamp(twips, lowest, maxTwips) / twipsPerPoint;
+    return pixelsOfTwips(std::clamp(twips, lowest, maxTwips));
 }
 
 void readSpacing(const SafeXmlReader& reader, DocxParagraphLook& look) {
@@ -38,10 +40,10 @@ void readSpacing(const SafeXmlReader& reader, DocxParagraphLook& look) {
     }
     const QString rule = reader.attribute(u"w:lineRule");
     if (rule == u"exact") {
-        look.lineHeight = std::min(line, maxTwips) / twipsPerPoint;
+        look.lineHeight = pixelsOfTwips(std::min(line, maxTwips));
         look.lineHeightType = QTextBlockFormat::FixedHeight;
     } else if (rule == u"atLeast") {
-        look.lineHeight = std::min(line, maxTwips) / twipsPerPoint;
+        look.lineHeight = pixelsOfTwips(std::min(line, maxTwips));
         look.lineHeightType = QTextBlockFormat::MinimumHeight;
     } else {
         look.lineHeight = std::clamp(line / singleLine * 100, 10.0, 1000.0);

@@ -14,13 +14,13 @@
 namespace kelvo {
 
 struct DocxParagraphLook {
-    // Lengths in points.
+    // Lengths in pixels.
     std::optional<double> spaceBefore;
     std::optional<double> spaceAfter;
     std::optional<double> leftIndent;
     std::optional<double> rightIndent;
     std::optional<double> firstLineIndent;  ///< negative for a hanging indent
-    /// Line spacing: a percentage for "auto", points for "exact" and "atLeast".
+    /// Line spacing: a percentage for "auto", pixels for "exact" and "atLeast".
     std::optional<double> lineHeight;
     std::optional<QTextBlockFormat::LineHeightTypes> lineHeightType;
     std::optional<Qt::Alignment> alignment;

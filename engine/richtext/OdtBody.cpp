@@ -7,6 +7,7 @@
 #include "../core/ConvertError.h"
 #include "OdtLength.h"
 #include "PageFrame.h"
+#include "QtLengths.h"
 #include "RichLimits.h"
 
 namespace kelvo {
@@ -58,10 +59,10 @@ QTextTableCellFormat cellFormat(const OdtCellLook& look) {
     if (look.background && look.background->isValid()) {
         format.setBackground(*look.background);
     }
-    const double padding = look.padding.value_or(defaultCellPadding) * layoutUnitsPerPoint;
+    const double padding = look.padding.value_or(defaultCellPadding) * QtLengths::pixelsPerPoint;
     format.setPadding(padding);
     const auto side = [&](double width, auto setWidth, auto setStyle, auto setBrush) {
-        (format.*setWidth)(width * layoutUnitsPerPoint);
+        (format.*setWidth)(width * QtLengths::pixelsPerPoint);
         (format.*setStyle)(width > 0 ? QTextFrameFormat::BorderStyle_Solid
                                      : QTextFrameFormat::BorderStyle_None);
         (format.*setBrush)(QBrush(Qt::black));
@@ -238,7 +239,7 @@ void OdtBody::startRow() {
     QTextTableFormat format;
     format.setBorder(0);
     format.setCellSpacing(0);
-    format.setCellPadding(defaultCellPadding * layoutUnitsPerPoint);
+    format.setCellPadding(defaultCellPadding * QtLengths::pixelsPerPoint);
     format.setBorderCollapse(true);
     format.setAlignment(Qt::AlignLeft);
     // Columns keep their shares of the table's width, the table its width in the column.
@@ -382,8 +383,8 @@ bool OdtBody::showPicture(const QString& name, const QByteArray& bytes, const Fr
         if (column > 0 && size.width() > column) {
             size = QSizeF(column, size.height() * column / size.width());
         }
-        format.setWidth(size.width() * layoutUnitsPerPoint);
-        format.setHeight(size.height() * layoutUnitsPerPoint);
+        format.setWidth(size.width() * QtLengths::pixelsPerPoint);
+        format.setHeight(size.height() * QtLengths::pixelsPerPoint);
     }
     if (!links_.empty() && !links_.back().second.isEmpty()) {
         format.setAnchor(true);

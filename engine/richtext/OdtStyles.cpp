@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "LayoutUnits.h"
 #include "OdtLength.h"
+#include "QtLengths.h"
 #include "SafeXmlReader.h"
 #include "StyleChain.h"
 
@@ -182,25 +182,26 @@ void OdtParagraphLook::applyTo(QTextBlockFormat& format) const {
         format.setAlignment(*alignment);
     }
     if (top) {
-        format.setTopMargin(std::max(0.0, *top) * layoutUnitsPerPoint);
+        format.setTopMargin(std::max(0.0, *top) * QtLengths::pixelsPerPoint);
     }
     if (bottom) {
-        format.setBottomMargin(std::max(0.0, *bottom) * layoutUnitsPerPoint);
+        format.setBottomMargin(std::max(0.0, *bottom) * QtLengths::pixelsPerPoint);
     }
     if (left) {
-        format.setLeftMargin(*left * layoutUnitsPerPoint);
+        format.setLeftMargin(*left * QtLengths::pixelsPerPoint);
     }
     if (right) {
-        format.setRightMargin(*right * layoutUnitsPerPoint);
+        format.setRightMargin(*right * QtLengths::pixelsPerPoint);
     }
     if (firstLine) {
-        format.setTextIndent(*firstLine * layoutUnitsPerPoint);
+        format.setTextIndent(*firstLine * QtLengths::pixelsPerPoint);
     }
     if (lineHeight) {
         const auto [type, value] = *lineHeight;
-        format.setLineHeight(
-            type == QTextBlockFormat::ProportionalHeight ? value : value * layoutUnitsPerPoint,
-            type);
+        format.setLineHeight(type == QTextBlockFormat::ProportionalHeight
+                                 ? value
+                                 : value * QtLengths::pixelsPerPoint,
+                             type);
     }
     QTextFormat::PageBreakFlags breaks;
     if (breakBefore.value_or(false)) {
@@ -218,7 +219,7 @@ void OdtParagraphLook::applyTo(QTextBlockFormat& format) const {
     if (tabs) {
         QList<QTextOption::Tab> positions = *tabs;
         for (QTextOption::Tab& tab : positions) {
-            tab.position *= layoutUnitsPerPoint;
+            tab.position *= QtLengths::pixelsPerPoint;
         }
         format.setTabPositions(positions);
     }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "../document/PageSetup.h"
+#include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "Pictures.h"
 #include "QtLengths.h"
@@ -75,8 +76,10 @@ QString listMarkerOf(const QTextBlock& block) {
     return list->itemText(block) + u' ';
 }
 
-int twipsOf(double points) {
-    return std::clamp(qRound(points * 20), -31680, 31680);
+// A length of styled text, in pixels, in twips within what Word allows.
+int twipsOf(double pixels) {
+    return std::clamp(qRound(QtLengths::twipsOfPixels(pixels)), -OfficeUnits::maxTwips,
+                      OfficeUnits::maxTwips);
 }
 
 RichPicture pictureOf(const QTextDocument& text, const QTextImageFormat& format) {
@@ -132,9 +135,8 @@ RichParagraph ModelBuilder::paragraphOf(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     paragraph.headingLevel = format.headingLevel();
     paragraph.alignment = format.alignment() & Qt::AlignHorizontal_Mask;
-    // Block margins count as points, the unit every reader gives them in.
-    paragraph.spaceBeforeTwips = std::clamp(twipsOf(format.topMargin()), 0, 31680);
-    paragraph.spaceAfterTwips = std::clamp(twipsOf(format.bottomMargin()), 0, 31680);
+    paragraph.spaceBeforeTwips = std::max(twipsOf(format.topMargin()), 0);
+    paragraph.spaceAfterTwips = std::max(twipsOf(format.bottomMargin()), 0);
     paragraph.leftIndentTwips = std::max(twipsOf(format.leftMargin()), 0);
     paragraph.rightIndentTwips = std::max(twipsOf(format.rightMargin()), 0);
     paragraph.firstLineIndentTwips = twipsOf(format.textIndent());
@@ -144,7 +146,7 @@ RichParagraph ModelBuilder::paragraphOf(const QTextBlock& block) {
         paragraph.lineHeight = std::clamp(qRound(format.lineHeight()), 10, 1000);
     } else if (paragraph.lineHeightType == QTextBlockFormat::FixedHeight ||
                paragraph.lineHeightType == QTextBlockFormat::MinimumHeight) {
-        paragraph.lineHeight = std::clamp(twipsOf(format.lineHeight()), 1, 31680);
+        paragraph.lineHeight = std::max(twipsOf(format.lineHeight()), 1);
     } else {
         paragraph.lineHeightType = QTextBlockFormat::SingleHeight;
     }

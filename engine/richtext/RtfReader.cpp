@@ -152,10 +152,12 @@ struct WordValue {
     /// A toggle such as \b is on without a number and off with 0.
     bool on() const { return !given || value != 0; }
     int number() const { return static_cast<int>(value); }
-    /// The number read as twips, in points, within what Word allows.
-    double pointsFromTwips() const { return std::clamp(value, 0L, maxTwips) / 20.0; }
+    /// The number read as twips, in pixels, within what Word allows.
+    double pixelsFromTwips() const {
+        return QtLengths::pixelsOfTwips(std::clamp(value, 0L, maxTwips));
+    }
     /// The same where a negative number counts (indents).
-    double signedPointsFromTwips() const { return std::clamp(value, -maxTwips, maxTwips) / 20.0; }
+    double signedPixelsFromTwips() const { return QtLengths::pixelsOfTwips(twips()); }
     int twips() const { return static_cast<int>(std::clamp(value, -maxTwips, maxTwips)); }
 
     static constexpr long maxTwips = 31680;  // 22 inches, Word's largest page
@@ -367,9 +369,11 @@ QTextBlockFormat Parser::paragraphFormat(bool breakable) {
         format.setLineHeight(paragraph.lineSpacing * 100.0 / 240.0,
                              QTextBlockFormat::ProportionalHeight);
     } else if (paragraph.lineSpacing > 0) {
-        format.setLineHeight(paragraph.lineSpacing / 20.0, QTextBlockFormat::MinimumHeight);
+        format.setLineHeight(QtLengths::pixelsOfTwips(paragraph.lineSpacing),
+                             QTextBlockFormat::MinimumHeight);
     } else if (paragraph.lineSpacing < 0) {
-        format.setLineHeight(-paragraph.lineSpacing / 20.0, QTextBlockFormat::FixedHeight);
+        format.setLineHeight(QtLengths::pixelsOfTwips(-paragraph.lineSpacing),
+                             QTextBlockFormat::FixedHeight);
     }
     // RTF's left and right are the page's, in right-to-left paragraphs too.
     if (paragraph.alignmentGiven && format.layoutDirection() == Qt::RightToLeft &&
@@ -1113,7 +1117,7 @@ const Parser::WordTable& Parser::paragraphWords() {
         QList<QTextOption::Tab> tabs = format.tabPositions();
         if (tabs.size() < 64) {
             const QChar delimiter = p.tabType_ == QTextOption::DelimiterTab ? QChar(u'.') : QChar();
-            tabs.append(QTextOption::Tab(v.pointsFromTwips(), p.tabType_, delimiter));
+            tabs.append(QTextOption::Tab(v.pixelsFromTwips(), p.tabType_, delimiter));
             format.setTabPositions(tabs);
         }
         p.tabType_ = QTextOption::LeftTab;
@@ -1130,22 +1134,22 @@ const Parser::WordTable& Parser::paragraphWords() {
         {"qr", [](Parser& p, WordValue) { align(p, Qt::AlignRight); }},
         {"qj", [](Parser& p, WordValue) { align(p, Qt::AlignJustify); }},
         {"sb", [](Parser& p,
-                  WordValue v) { p.state().paragraph.format.setTopMargin(v.pointsFromTwips()); }},
+                  WordValue v) { p.state().paragraph.format.setTopMargin(v.pixelsFromTwips()); }},
         {"sa",
          [](Parser& p, WordValue v) {
-             p.state().paragraph.format.setBottomMargin(v.pointsFromTwips());
+             p.state().paragraph.format.setBottomMargin(v.pixelsFromTwips());
          }},
         {"li",
          [](Parser& p, WordValue v) {
-             p.state().paragraph.format.setLeftMargin(v.signedPointsFromTwips());
+             p.state().paragraph.format.setLeftMargin(v.signedPixelsFromTwips());
          }},
         {"ri",
          [](Parser& p, WordValue v) {
-             p.state().paragraph.format.setRightMargin(v.signedPointsFromTwips());
+             p.state().paragraph.format.setRightMargin(v.signedPixelsFromTwips());
          }},
         {"fi",
          [](Parser& p, WordValue v) {
-             p.state().paragraph.format.setTextIndent(v.signedPointsFromTwips());
+             p.state().paragraph.format.setTextIndent(v.signedPixelsFromTwips());
          }},
         {"sl", [](Parser& p, WordValue v) { p.state().paragraph.lineSpacing = v.twips(); }},
         {"slmult", [](Parser& p, WordValue v) { p.state().paragraph.lineMultiple = v.on(); }},

@@ -208,7 +208,7 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(std::clamp(first.gapTwips, 0, 1440) / 20.0 * QtLengths::pixelsPerPoint);
+    format.setCellPadding(QtLengths::pixelsOfTwips(std::clamp(first.gapTwips, 0, 1440)));
     format.setAlignment(first.alignment);
     return format;
 }

@@ -22,8 +22,8 @@
 #include "CodePages.h"
 #include "DocumentPictures.h"
 #include "FieldInstructions.h"
-#include "LayoutUnits.h"
 #include "PageFrame.h"
+#include "QtLengths.h"
 #include "RichLimits.h"
 #include "RunLook.h"
 #include "StyledTextBuilder.h"
@@ -257,21 +257,20 @@ void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* ru
         if (paragraph->alignment) {
             block.setAlignment(*paragraph->alignment);
         }
-        const auto twips = [](int value) { return value / 20.0 * layoutUnitsPerPoint; };
         if (paragraph->left) {
-            block.setLeftMargin(twips(*paragraph->left));
+            block.setLeftMargin(QtLengths::pixelsOfTwips(*paragraph->left));
         }
         if (paragraph->right) {
-            block.setRightMargin(twips(*paragraph->right));
+            block.setRightMargin(QtLengths::pixelsOfTwips(*paragraph->right));
         }
         if (paragraph->firstLine) {
-            block.setTextIndent(twips(*paragraph->firstLine));
+            block.setTextIndent(QtLengths::pixelsOfTwips(*paragraph->firstLine));
         }
         if (paragraph->before) {
-            block.setTopMargin(twips(*paragraph->before));
+            block.setTopMargin(QtLengths::pixelsOfTwips(*paragraph->before));
         }
         if (paragraph->after) {
-            block.setBottomMargin(twips(*paragraph->after));
+            block.setBottomMargin(QtLengths::pixelsOfTwips(*paragraph->after));
         }
         if (const auto spacing = paragraph->lineSpacing) {
             // A multiple in 240ths of a line; else at least (positive) or exactly (negative)
@@ -280,7 +279,7 @@ void TextWriter::startParagraph(const ParagraphRun* paragraph, const CharRun* ru
                 block.setLineHeight(std::min(spacing->value, 2400) * 100.0 / 240,
                                     QTextBlockFormat::ProportionalHeight);
             } else if (!spacing->multiple && spacing->value != 0) {
-                block.setLineHeight(twips(std::abs(spacing->value)),
+                block.setLineHeight(QtLengths::pixelsOfTwips(std::abs(spacing->value)),
                                     spacing->value > 0 ? QTextBlockFormat::MinimumHeight
                                                        : QTextBlockFormat::FixedHeight);
             }
@@ -387,7 +386,7 @@ void TextWriter::placeInTable(const ParagraphRun* paragraph, char16_t code) {
         format.setBorder(0);
         format.setCellSpacing(0);
         format.setBorderCollapse(true);
-        format.setCellPadding(cellPadding * layoutUnitsPerPoint);
+        format.setCellPadding(cellPadding * QtLengths::pixelsPerPoint);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         const int columns = edges_.empty() ? 1 : static_cast<int>(edges_.size()) - 1;
         table_ = out_.insertTable(1, columns, format);
@@ -421,7 +420,7 @@ void TextWriter::endTable() {
         for (int c = 0; c < table.columns(); ++c) {
             QTextTableCell cell = table.cellAt(r, c);
             QTextTableCellFormat format = cell.format().toTableCellFormat();
-            format.setBorder(cellBorder * layoutUnitsPerPoint);
+            format.setBorder(cellBorder * QtLengths::pixelsPerPoint);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(QBrush(Qt::black));
             cell.setFormat(format);

@@ -155,6 +155,14 @@ std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) 
     return words;
 }
 
+std::map<std::string, QRectF> wordPlaces(const std::filesystem::path& pdf, int page) {
+    std::map<std::string, QRectF> places;
+    for (const PlacedWord& word : placedWords(pdf, page)) {
+        places.try_emplace(word.text, word.box);
+    }
+    return places;
+}
+
 std::vector<QRectF> wordBoxes(const std::filesystem::path& pdf, int page) {
     std::vector<QRectF> boxes;
     for (const PlacedWord& word : placedWords(pdf, page)) {

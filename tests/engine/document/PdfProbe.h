@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ struct PlacedWord {
     QRectF box;
 };
 std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page);
+
+/// The box of each word of one page, the first one where a word shows more than once.
+std::map<std::string, QRectF> wordPlaces(const std::filesystem::path& pdf, int page);
 
 /// One page rendered in grey levels at `dpi` pixels per inch (36 unless told).
 QImage pageImage(const std::filesystem::path& pdf, int page, int dpi = 36);

@@ -11,6 +11,7 @@
 
 #include "RichTextQueries.h"
 #include "engine/richtext/PageFrame.h"
+#include "engine/richtext/QtLengths.h"
 #include "tests/support/TestData.h"
 
 namespace kelvo::test {
@@ -85,11 +86,11 @@ TEST(DocxReader, LibreOfficePageHeaderFooterAndTitle) {
 TEST(DocxReader, LibreOfficeParagraphLayoutAndBreaks) {
     const auto text = readMade("lo_report.docx");
     const QTextBlockFormat indented = blockOf(*text, "An indented, justified").blockFormat();
-    EXPECT_NEAR(indented.leftMargin(), 72, 0.5);
-    EXPECT_NEAR(indented.rightMargin(), 36, 0.5);
-    EXPECT_NEAR(indented.textIndent(), 36, 0.5);
-    EXPECT_NEAR(indented.topMargin(), 18, 0.5);
-    EXPECT_NEAR(indented.bottomMargin(), 9, 0.5);
+    EXPECT_NEAR(indented.leftMargin(), 72 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.rightMargin(), 36 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.textIndent(), 36 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.topMargin(), 18 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.bottomMargin(), 9 * QtLengths::pixelsPerPoint, 0.5);
     EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
     EXPECT_EQ(indented.lineHeightType(), QTextBlockFormat::ProportionalHeight);
     EXPECT_NEAR(indented.lineHeight(), 150, 1);

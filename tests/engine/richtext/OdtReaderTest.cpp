@@ -13,8 +13,8 @@
 #include "PictureFixtures.h"
 #include "RichTextQueries.h"
 #include "engine/core/ConvertError.h"
-#include "engine/richtext/LayoutUnits.h"
 #include "engine/richtext/PageFrame.h"
+#include "engine/richtext/QtLengths.h"
 #include "engine/richtext/RichFormats.h"
 #include "engine/richtext/ZipArchive.h"
 #include "tests/support/TempFolder.h"
@@ -100,13 +100,13 @@ TEST(OdtReader, ParagraphsKeepAlignmentSpacingIndentsAndPageBreaks) {
     const auto text = readRich(structure);
     const QTextBlockFormat centred = blockWith(*text, "Centred opening").blockFormat();
     EXPECT_EQ(centred.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_NEAR(centred.topMargin(), 12 * layoutUnitsPerPoint, 0.5);
-    EXPECT_NEAR(centred.bottomMargin(), 6 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(centred.topMargin(), 12 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(centred.bottomMargin(), 6 * QtLengths::pixelsPerPoint, 0.5);
     const QTextBlockFormat indented = blockWith(*text, "Indented justified").blockFormat();
     EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
-    EXPECT_NEAR(indented.leftMargin(), 72 * layoutUnitsPerPoint, 0.5);
-    EXPECT_NEAR(indented.rightMargin(), 36 * layoutUnitsPerPoint, 0.5);
-    EXPECT_NEAR(indented.textIndent(), -18 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(indented.leftMargin(), 72 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.rightMargin(), 36 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.textIndent(), -18 * QtLengths::pixelsPerPoint, 0.5);
     EXPECT_EQ(indented.lineHeightType(), QTextBlockFormat::ProportionalHeight);
     EXPECT_NEAR(indented.lineHeight(), 150, 0.1);
     for (const char* page : {"Second page starts", "Third page starts"}) {
@@ -145,8 +145,8 @@ TEST(OdtReader, PictureIsShownAtItsFrameSize) {
     const QTextImageFormat picture = pictureIn(found.block());
     ASSERT_TRUE(picture.isValid());
     EXPECT_TRUE(found.block().text().endsWith("after it.")) << found.block().text().toStdString();
-    EXPECT_NEAR(picture.width(), 144 * layoutUnitsPerPoint, 0.5);  // 2 by 1 inches
-    EXPECT_NEAR(picture.height(), 72 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(picture.width(), 144 * QtLengths::pixelsPerPoint, 0.5);  // 2 by 1 inches
+    EXPECT_NEAR(picture.height(), 72 * QtLengths::pixelsPerPoint, 0.5);
     const QImage image =
         text->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
     ASSERT_FALSE(image.isNull());
@@ -236,10 +236,10 @@ TEST(OdtReader, BreaksAfterTabStopsAndFixedLineHeights) {
     const QTextBlockFormat end = blockWith(*text, "Last on its page").blockFormat();
     EXPECT_TRUE(end.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
     EXPECT_EQ(end.lineHeightType(), QTextBlockFormat::FixedHeight);
-    EXPECT_NEAR(end.lineHeight(), 18 * layoutUnitsPerPoint, 0.1);
+    EXPECT_NEAR(end.lineHeight(), 18 * QtLengths::pixelsPerPoint, 0.1);
     const QList<QTextOption::Tab> tabs = end.tabPositions();
     ASSERT_EQ(tabs.size(), 2);
-    EXPECT_NEAR(tabs[0].position, 144 * layoutUnitsPerPoint, 0.1);
+    EXPECT_NEAR(tabs[0].position, 144 * QtLengths::pixelsPerPoint, 0.1);
     EXPECT_EQ(tabs[0].type, QTextOption::RightTab);
     EXPECT_EQ(tabs[1].type, QTextOption::LeftTab);
     EXPECT_EQ(blockWith(*text, "Inherits").blockFormat().tabPositions().size(), 2);
@@ -261,8 +261,8 @@ TEST(OdtReader, VectorPictureIsAGreyBoxOfItsSize) {
                                                                           12)}})));
     const QTextImageFormat box = pictureIn(blockWith(*text, "Chart"));
     ASSERT_TRUE(box.isValid());
-    EXPECT_NEAR(box.width(), 144 * layoutUnitsPerPoint, 0.5);
-    EXPECT_NEAR(box.height(), 72 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(box.width(), 144 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(box.height(), 72 * QtLengths::pixelsPerPoint, 0.5);
     const QImage image =
         text->resource(QTextDocument::ImageResource, QUrl(box.name())).value<QImage>();
     ASSERT_FALSE(image.isNull());

@@ -63,8 +63,8 @@ std::unique_ptr<QTextDocument> documentWith(const AttributeCase& c) {
     cursor.insertText(QStringLiteral(" after"), QTextCharFormat());
     QTextBlockFormat heading;
     heading.setHeadingLevel(2);
-    heading.setTopMargin(9);
-    heading.setBottomMargin(4.5);
+    heading.setTopMargin(12);
+    heading.setBottomMargin(6);
     cursor.insertBlock(heading);
     cursor.insertText(QStringLiteral("Second paragraph"), QTextCharFormat());
     return text;
@@ -102,8 +102,8 @@ void expectSameRun(const QTextDocument& read, const AttributeCase& c) {
     EXPECT_FALSE(before.fontItalic() || before.fontUnderline() || before.isAnchor());
     EXPECT_EQ(headingLevelOf(read, QStringLiteral("Second paragraph")), 2);
     const QTextBlockFormat second = read.findBlockByNumber(1).blockFormat();
-    EXPECT_DOUBLE_EQ(second.topMargin(), 9);
-    EXPECT_DOUBLE_EQ(second.bottomMargin(), 4.5);
+    EXPECT_DOUBLE_EQ(second.topMargin(), 12);
+    EXPECT_DOUBLE_EQ(second.bottomMargin(), 6);
 }
 
 class RichRoundTrip : public testing::TestWithParam<AttributeCase> {};

@@ -12,6 +12,7 @@
 #include "RichTextQueries.h"
 #include "engine/core/ConvertError.h"
 #include "engine/richtext/PageFrame.h"
+#include "engine/richtext/QtLengths.h"
 #include "engine/richtext/RtfReader.h"
 #include "tests/support/TestData.h"
 
@@ -110,11 +111,11 @@ TEST_F(LibreOfficeRtf, PageSizeMarginsHeaderAndFooterGoIntoThePageFrame) {
 
 TEST_F(LibreOfficeRtf, ParagraphsKeepSpacingIndentsAlignmentAndTabs) {
     const QTextBlockFormat spaced = blockOf(text, QStringLiteral("Spaced indented")).blockFormat();
-    EXPECT_NEAR(spaced.topMargin(), 14.15, 0.01);
-    EXPECT_NEAR(spaced.bottomMargin(), 7.1, 0.01);
-    EXPECT_NEAR(spaced.leftMargin(), 28.35, 0.01);
-    EXPECT_NEAR(spaced.rightMargin(), 42.5, 0.01);
-    EXPECT_NEAR(spaced.textIndent(), 14.15, 0.01);
+    EXPECT_NEAR(spaced.topMargin(), 14.15 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.bottomMargin(), 7.1 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.leftMargin(), 28.35 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.rightMargin(), 42.5 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.textIndent(), 14.15 * QtLengths::pixelsPerPoint, 0.01);
     EXPECT_EQ(spaced.lineHeightType(), QTextBlockFormat::ProportionalHeight);
     EXPECT_NEAR(spaced.lineHeight(), 150, 0.1);
     EXPECT_TRUE(blockOf(text, QStringLiteral("Centred")).blockFormat().alignment() &
@@ -126,9 +127,9 @@ TEST_F(LibreOfficeRtf, ParagraphsKeepSpacingIndentsAlignmentAndTabs) {
     const QList<QTextOption::Tab> tabs =
         blockOf(text, QStringLiteral("Middle")).blockFormat().tabPositions();
     ASSERT_EQ(tabs.size(), 2);
-    EXPECT_NEAR(tabs[0].position, 85.05, 0.01);
+    EXPECT_NEAR(tabs[0].position, 85.05 * QtLengths::pixelsPerPoint, 0.01);
     EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
-    EXPECT_NEAR(tabs[1].position, 226.75, 0.01);
+    EXPECT_NEAR(tabs[1].position, 226.75 * QtLengths::pixelsPerPoint, 0.01);
     EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
 }
 
@@ -435,7 +436,7 @@ TEST(RtfLists, UnknownListIsPlainText) {
     RtfReader::read("{\\rtf1 \\ls7\\ilvl3\\li720 item\\par}", text);
     const QTextBlock item = blockOf(text, QStringLiteral("item"));
     EXPECT_EQ(item.textList(), nullptr);
-    EXPECT_EQ(item.blockFormat().leftMargin(), 36);
+    EXPECT_NEAR(item.blockFormat().leftMargin(), 36 * QtLengths::pixelsPerPoint, 0.01);
 }
 
 TEST(RtfPages, BreaksComeFromPageMarksAndSectionsThatBreak) {

@@ -11,6 +11,7 @@
 
 #include "RichTextQueries.h"
 #include "engine/richtext/PageFrame.h"
+#include "engine/richtext/QtLengths.h"
 #include "engine/richtext/RtfReader.h"
 #include "engine/richtext/RtfWriter.h"
 #include "tests/support/RunProgram.h"
@@ -107,10 +108,10 @@ TEST_F(RtfWrittenBack, PageHeaderFooterAndFieldsStay) {
 
 TEST_F(RtfWrittenBack, ParagraphLayoutStays) {
     const QTextBlockFormat spaced = blockFormatOf(back, QStringLiteral("Spaced indented"));
-    EXPECT_NEAR(spaced.leftMargin(), 28.35, 0.01);
-    EXPECT_NEAR(spaced.rightMargin(), 42.5, 0.01);
-    EXPECT_NEAR(spaced.textIndent(), 14.15, 0.01);
-    EXPECT_NEAR(spaced.topMargin(), 14.15, 0.01);
+    EXPECT_NEAR(spaced.leftMargin(), 28.35 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.rightMargin(), 42.5 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.textIndent(), 14.15 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(spaced.topMargin(), 14.15 * QtLengths::pixelsPerPoint, 0.01);
     EXPECT_EQ(blockFormatOf(back, QStringLiteral("Second page")).pageBreakPolicy(),
               QTextFormat::PageBreak_AlwaysBefore);
     const QTextBlockFormat hebrew = blockFormatOf(back, QStringLiteral("שלום"));
@@ -119,9 +120,10 @@ TEST_F(RtfWrittenBack, ParagraphLayoutStays) {
               Qt::AlignLeft | Qt::AlignAbsolute);
     // List items keep their level's indent, with the marker as text hanging in it.
     const QTextBlockFormat inner = blockFormatOf(back, QStringLiteral("Inner letter"));
-    EXPECT_NEAR(inner.leftMargin(), 36, 0.01);
-    EXPECT_NEAR(inner.textIndent(), -18, 0.01);
-    EXPECT_NEAR(blockFormatOf(back, QStringLiteral("Second number")).leftMargin(), 18, 0.01);
+    EXPECT_NEAR(inner.leftMargin(), 36 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(inner.textIndent(), -18 * QtLengths::pixelsPerPoint, 0.01);
+    EXPECT_NEAR(blockFormatOf(back, QStringLiteral("Second number")).leftMargin(),
+                18 * QtLengths::pixelsPerPoint, 0.01);
     EXPECT_NE(plainOf(back).find("a) Inner letter"), std::string::npos);
 }
 

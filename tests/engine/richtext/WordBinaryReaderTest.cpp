@@ -13,8 +13,8 @@
 #include <QTextTable>
 
 #include "RichTextQueries.h"
-#include "engine/richtext/LayoutUnits.h"
 #include "engine/richtext/PageFrame.h"
+#include "engine/richtext/QtLengths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -124,8 +124,8 @@ TEST(WordBinaryReader, InlinePictureComesFromTheDrawingStoreAtItsSize) {
     const auto text = readRich(structure);
     const QTextImageFormat picture = pictureIn(blockWith(*text, "Picture:"));
     ASSERT_TRUE(picture.isValid());
-    EXPECT_NEAR(picture.width(), 144 * layoutUnitsPerPoint, 1);
-    EXPECT_NEAR(picture.height(), 72 * layoutUnitsPerPoint, 1);
+    EXPECT_NEAR(picture.width(), 144 * QtLengths::pixelsPerPoint, 1);
+    EXPECT_NEAR(picture.height(), 72 * QtLengths::pixelsPerPoint, 1);
     const QImage image =
         text->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
     ASSERT_EQ(image.size(), QSize(80, 40));
@@ -136,11 +136,11 @@ TEST(WordBinaryReader, ParagraphsTakeTheirStylesSpacingAndTheirOwnAlignment) {
     const auto text = readRich(structure);
     const QTextBlockFormat centred = blockWith(*text, "Centred opening").blockFormat();
     EXPECT_EQ(centred.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_NEAR(centred.topMargin(), 12 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(centred.topMargin(), 12 * QtLengths::pixelsPerPoint, 0.5);
     const QTextBlockFormat indented = blockWith(*text, "Indented justified").blockFormat();
     EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
-    EXPECT_NEAR(indented.leftMargin(), 72 * layoutUnitsPerPoint, 0.5);
-    EXPECT_NEAR(indented.textIndent(), -18 * layoutUnitsPerPoint, 0.5);
+    EXPECT_NEAR(indented.leftMargin(), 72 * QtLengths::pixelsPerPoint, 0.5);
+    EXPECT_NEAR(indented.textIndent(), -18 * QtLengths::pixelsPerPoint, 0.5);
     EXPECT_EQ(indented.lineHeightType(), QTextBlockFormat::ProportionalHeight);
     EXPECT_NEAR(indented.lineHeight(), 150, 0.5);
     // Word's own document: the spacing after its paragraphs comes from their style.
