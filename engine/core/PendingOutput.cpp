@@ -88,6 +88,8 @@ ConvertError PendingOutput::unwritable(int error) const {
 
 void PendingOutput::createTemporary() {
     tidyBeforeWriting(folder_);
+    // A signal that came between creating the temporary and registering it would leave it.
+    const CleanupHold hold;
     // A short hidden name: the final name may be long, the temporary one must always fit.
     std::string pattern = (folder_ / temporaryPrefix).string() + "XXXXXX";
     const std::string ending = extension_.empty() ? "" : "." + extension_;

@@ -24,8 +24,9 @@ std::array<std::atomic<pid_t>, slotCount> children{};
 // may be reading them.
 std::atomic<bool> ending{false};
 
-// Child processes being started right now, which the handler waits for before killing.
-std::atomic<int> childrenStarting{0};
+// Holds in force right now (children being started, temporaries being created), which the
+// handler waits for before it kills and removes.
+std::atomic<int> holdsInForce{0};
 
 constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -61,8 +62,8 @@ void cleanUpAndEnd(int signal) {
             ::pause();
         }
     }
-    // Starts take a few milliseconds; a start that never ends is given up after 5 seconds.
-    for (int waited = 0; childrenStarting.load() > 0 && waited < 5000; ++waited) {
+    // Holds last a few milliseconds; one that never ends is given up after 5 seconds.
+    for (int waited = 0; holdsInForce.load() > 0 && waited < 5000; ++waited) {
         const timespec millisecond{0, 1000 * 1000};
         ::nanosleep(&millisecond, nullptr);
     }
@@ -137,22 +138,22 @@ TemporaryOnSignal::~TemporaryOnSignal() {
     }
 }
 
-ChildStart::ChildStart() {
+CleanupHold::CleanupHold() {
     sigset_t blocked;
     ::sigemptyset(&blocked);
     for (const int signal : cleanedSignals) {
         ::sigaddset(&blocked, signal);
     }
     ::pthread_sigmask(SIG_BLOCK, &blocked, &threadMask_);
-    ++childrenStarting;
+    ++holdsInForce;
 }
 
-ChildStart::~ChildStart() {
-    --childrenStarting;
+CleanupHold::~CleanupHold() {
+    --holdsInForce;
     ::pthread_sigmask(SIG_SETMASK, &threadMask_, nullptr);
 }
 
-bool ChildStart::processEnding() const {
+bool CleanupHold::processEnding() const {
     return ending.load();
 }
 

@@ -31,25 +31,29 @@ class TemporaryOnSignal {
     int slot_;
 };
 
-/// Starting a child process that a terminating signal is to kill. While this object lives,
-/// terminating signals wait in this thread and the signal cleanup waits for this start to
-/// end, so that no child is started unseen while the process ends. Register the started child
-/// with a ChildOnSignal before this object goes.
-class ChildStart {
+/// While this object lives, terminating signals wait in this thread and the signal cleanup
+/// waits for this object to go, so that what the thread registers meanwhile (a temporary just
+/// created, a child just started) is never missed while the process ends.
+class CleanupHold {
   public:
-    ChildStart();
-    ChildStart(const ChildStart&) = delete;
-    ChildStart& operator=(const ChildStart&) = delete;
-    ~ChildStart();
+    CleanupHold();
+    CleanupHold(const CleanupHold&) = delete;
+    CleanupHold& operator=(const CleanupHold&) = delete;
+    ~CleanupHold();
 
     /// Whether a signal is already ending the process: start nothing then.
     bool processEnding() const;
 
+  protected:
+    sigset_t threadMask_{};
+};
+
+/// Starting a child process that a terminating signal is to kill: a hold for the start.
+/// Register the started child with a ChildOnSignal before this object goes.
+class ChildStart : public CleanupHold {
+  public:
     /// The signal mask the child is to start with: this thread's own before this object.
     const sigset_t& childMask() const { return threadMask_; }
-
-  private:
-    sigset_t threadMask_{};
 };
 
 /// A child process to kill should a signal end the process, for as long as this object lives.
