@@ -1,36 +1,24 @@
 #include "DocumentPictures.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
-#include "../image/ImageLimits.h"
+#include "Pictures.h"
 #include "QtLengths.h"
 
 namespace kelvo {
 
 namespace {
 
-// Pictures are kept sharp enough to print: at most this many pixels an inch of their shown
-// size, which bounds the memory of a huge photo shown small.
-constexpr double keptPixelsPerInch = 300;
 constexpr double pointsPerInch = 72;
-// A picture that states no size is shown at 96 pixels an inch, as browsers and Qt do.
-constexpr double pointsPerPixel = 1 / QtLengths::pixelsPerPoint;
 constexpr int placeholderPixelsPerInch = 96;
 constexpr int largestPlaceholderSide = 4000;
 
 }  // namespace
 
-DocumentPictures::DocumentPictures(QTextDocument& text)
-    : DocumentPictures(text, maxImagePixels()) {}
-
-DocumentPictures::DocumentPictures(QTextDocument& text, std::uint64_t pixelBudget)
-    : text_(text), pixelsLeft_(pixelBudget) {}
+DocumentPictures::DocumentPictures(QTextDocument& text) : text_(text) {}
 
 std::optional<QTextImageFormat> DocumentPictures::formatFor(const QString& name, QSizeF points,
                                                             double column) const {
@@ -52,41 +40,14 @@ std::optional<QTextImageFormat> DocumentPictures::add(const QString& name, const
     if (added_ >= maxPictures) {
         return std::nullopt;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty()) {
+    const QSizeF stated = shown && shown->width() > 0 && shown->height() > 0 ? *shown : QSizeF();
+    if (!Pictures::add(text_, name, bytes, stated, budget_)) {
         return std::nullopt;
     }
-    const QSizeF points = shown && shown->width() > 0 && shown->height() > 0
-                              ? *shown
-                              : QSizeF(stored) * pointsPerPixel;
-    // Decoded no larger than it is printed needs, nor than it is stored.
-    const double scale =
-        std::min(1.0, std::max(points.width() / stored.width(), points.height() / stored.height()) *
-                          keptPixelsPerInch / pointsPerInch);
-    const QSize decoded(std::max(1, static_cast<int>(std::ceil(stored.width() * scale))),
-                        std::max(1, static_cast<int>(std::ceil(stored.height() * scale))));
-    // Most decoders read the whole picture before scaling it, so it must fit as stored.
-    const std::uint64_t storedPixels =
-        static_cast<std::uint64_t>(stored.width()) * static_cast<std::uint64_t>(stored.height());
-    const std::uint64_t pixels =
-        static_cast<std::uint64_t>(decoded.width()) * static_cast<std::uint64_t>(decoded.height());
-    if (storedPixels > pixelsLeft_ || pixels > pixelsLeft_) {
-        return std::nullopt;
-    }
-    if (decoded != stored) {
-        reader.setScaledSize(decoded);
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return std::nullopt;
-    }
-    pixelsLeft_ -= pixels;
     ++added_;
-    text_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    // Without a stated size the picture is decoded whole and shown at its own size.
+    const QSizeF points =
+        stated.isEmpty() ? Pictures::pointsOf(text_, Pictures::formatOf(name, {})) : stated;
     return formatFor(name, points, column);
 }
 
@@ -102,7 +63,7 @@ std::optional<QTextImageFormat> DocumentPictures::addPlaceholder(const QString& 
         std::clamp(static_cast<int>(shown.height() * perPoint), 1, largestPlaceholderSide));
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height());
-    if (pixels > pixelsLeft_) {
+    if (!budget_.take(pixels)) {
         return std::nullopt;
     }
     QImage box(size, QImage::Format_RGB32);
@@ -113,7 +74,6 @@ std::optional<QTextImageFormat> DocumentPictures::addPlaceholder(const QString& 
         painter.drawText(box.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
                          description);
     }
-    pixelsLeft_ -= pixels;
     ++added_;
     text_.addResource(QTextDocument::ImageResource, QUrl(name), box);
     return formatFor(name, shown, column);

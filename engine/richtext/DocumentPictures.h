@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "Pictures.h"
+
 namespace kelvo {
 
 class DocumentPictures {
@@ -18,9 +20,8 @@ class DocumentPictures {
     /// The most pictures one document may carry.
     static constexpr int maxPictures = 10'000;
 
-    /// Adds to `text`, within a budget of decoded pixels for the whole document.
+    /// Adds to `text`, within one budget of decoded pixels for the whole document.
     explicit DocumentPictures(QTextDocument& text);
-    DocumentPictures(QTextDocument& text, std::uint64_t pixelBudget);
 
     /// Decodes `bytes` and adds the picture under `name` (an address no file or site has, so
     /// Qt never looks for it elsewhere). Returns the format that shows it at `shown` points
@@ -42,7 +43,7 @@ class DocumentPictures {
                                               double column) const;
 
     QTextDocument& text_;
-    std::uint64_t pixelsLeft_;
+    Pictures::Budget budget_;
     int added_ = 0;
 };
 
