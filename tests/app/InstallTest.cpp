@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <vector>
 
 #include "platform/actions/ActionFiles.h"
 
@@ -13,6 +15,11 @@
 
 namespace kelvo {
 namespace {
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 // The install target puts the program, its desktop entry, its icon and its D-Bus service in
 // their XDG places, and the installed program runs the test mode.
@@ -29,8 +36,7 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
         EXPECT_TRUE(std::filesystem::is_regular_file(prefix / file)) << file;
     }
     // D-Bus starts the program where this install put it.
-    std::ifstream service(prefix / "share/dbus-1/services/org.kelvo.Convert.service");
-    const std::string text((std::istreambuf_iterator<char>(service)), {});
+    const std::string text = textOf(prefix / "share/dbus-1/services/org.kelvo.Convert.service");
     EXPECT_NE(text.find("Name=org.kelvo.Convert\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Exec=" + (prefix / "bin/kelvo-convert").string() + "\n"),
               std::string::npos)
@@ -39,6 +45,31 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
                                       {"--convert-test", (prefix / "missing.png").string(), "png"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput.rfind("FAILED: ", 0), 0U) << run.standardOutput;
+}
+
+// Installs and packagings run side by side (the tests do, and so may a packager); each one
+// writes the service file of its own tree, never a file the others are writing too.
+TEST(Install, SideBySideInstallsEachWriteTheirOwnServiceFile) {
+    constexpr int rounds = 3;
+    constexpr int sideBySide = 6;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<test::TempFolder> prefixes(sideBySide);
+        std::vector<std::future<test::ProgramRun>> installs;
+        for (const auto& prefix : prefixes) {
+            installs.push_back(std::async(std::launch::async, [&prefix] {
+                return test::runProgram(KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR,
+                                                              "--prefix", prefix.path().string()});
+            }));
+        }
+        for (int i = 0; i < sideBySide; ++i) {
+            const auto install = installs[i].get();
+            ASSERT_EQ(install.exitStatus, 0) << install.standardError;
+            const auto prefix = prefixes[i].path();
+            EXPECT_NE(textOf(prefix / "share/dbus-1/services/org.kelvo.Convert.service")
+                          .find("Exec=" + (prefix / "bin/kelvo-convert").string() + "\n"),
+                      std::string::npos);
+        }
+    }
 }
 
 // The lines of a file but the one that marks a user's entry as ours.
