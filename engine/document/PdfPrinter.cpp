@@ -189,11 +189,19 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     const qreal statedWidth = stated.column().width() * pixelsPerPoint;
     RunningText header(frame.headerHtml, text, writer, statedWidth);
     RunningText footer(frame.footerHtml, text, writer, statedWidth);
-    // Page numbers up to three digits wide until the pages are counted.
+    // A title page's own header and footer; every other page takes the ones above.
+    RunningText firstHeader(frame.ownFirstPage ? frame.firstPageHeaderHtml : QString(), text,
+                            writer, statedWidth);
+    RunningText firstFooter(frame.ownFirstPage ? frame.firstPageFooterHtml : QString(), text,
+                            writer, statedWidth);
+    // Page numbers up to three digits wide until the pages are counted. Every page keeps the
+    // same column, so the room is that of the taller of the two.
     constexpr int widestGuess = 999;
-    const PageParts parts =
-        placeParts(stated, header.isEmpty() ? 0 : header.height(widestGuess) / pixelsPerPoint,
-                   footer.isEmpty() ? 0 : footer.height(widestGuess) / pixelsPerPoint);
+    const auto roomOf = [&](RunningText& part) {
+        return part.isEmpty() ? 0 : part.height(widestGuess) / pixelsPerPoint;
+    };
+    const PageParts parts = placeParts(stated, std::max(roomOf(header), roomOf(firstHeader)),
+                                       std::max(roomOf(footer), roomOf(firstFooter)));
     const QSizeF column = parts.body.column();
     PictureFit::fitTo(text, column);
 
@@ -235,10 +243,12 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
         painter.translate(bodyOrigin);
         slices.draw(painter, index, palette);
         painter.restore();
+        const bool titlePage = index == 0 && frame.ownFirstPage;
         for (const auto& [part, top, height] :
-             {std::tuple{&header, parts.headerTop, parts.headerHeight},
-              std::tuple{&footer, parts.footerTop, parts.footerHeight}}) {
-            if (height > 0) {
+             {std::tuple{titlePage ? &firstHeader : &header, parts.headerTop, parts.headerHeight},
+              std::tuple{titlePage ? &firstFooter : &footer, parts.footerTop,
+                         parts.footerHeight}}) {
+            if (height > 0 && !part->isEmpty()) {
                 painter.save();
                 painter.setClipRect(
                     QRectF(0, top * pixelsPerPoint, paperWidth, height * pixelsPerPoint));

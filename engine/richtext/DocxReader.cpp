@@ -1095,11 +1095,16 @@ void keepPageFrame(const Package& package, const Body& body, const Relationships
                    ? QString()
                    : partPath(document, found->second.target);
     };
-    if (!section.headerId.isEmpty()) {
-        frame.headerHtml = headerOrFooterHtml(package, partOf(section.headerId), column);
-    }
-    if (!section.footerId.isEmpty()) {
-        frame.footerHtml = headerOrFooterHtml(package, partOf(section.footerId), column);
+    const auto htmlOf = [&](const QString& id) {
+        return id.isEmpty() ? QString() : headerOrFooterHtml(package, partOf(id), column);
+    };
+    frame.headerHtml = htmlOf(section.headerId);
+    frame.footerHtml = htmlOf(section.footerId);
+    // Without a "first" reference of its own, a title page has no header or footer.
+    frame.ownFirstPage = section.ownFirstPage;
+    if (frame.ownFirstPage) {
+        frame.firstPageHeaderHtml = htmlOf(section.firstHeaderId);
+        frame.firstPageFooterHtml = htmlOf(section.firstFooterId);
     }
     setPageFrame(text, frame);
 }

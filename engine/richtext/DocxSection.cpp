@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OfficeUnits.h"
+#include "RunLook.h"
 
 namespace kelvo {
 
@@ -53,11 +54,18 @@ DocxSection readSection(SafeXmlReader& reader) {
             };
             section.margins =
                 QMarginsF(side(u"w:left"), side(u"w:top"), side(u"w:right"), side(u"w:bottom"));
-        } else if ((name == u"w:headerReference" || name == u"w:footerReference") &&
-                   reader.attribute(u"w:type") != u"first" &&
-                   reader.attribute(u"w:type") != u"even") {
-            (name == u"w:headerReference" ? section.headerId : section.footerId) =
-                reader.attribute(u"r:id");
+        } else if (name == u"w:headerReference" || name == u"w:footerReference") {
+            // Even-page ones are not kept: odd and even pages print the default ones.
+            const QString type = reader.attribute(u"w:type");
+            const bool header = name == u"w:headerReference";
+            if (type == u"first") {
+                (header ? section.firstHeaderId : section.firstFooterId) =
+                    reader.attribute(u"r:id");
+            } else if (type != u"even") {
+                (header ? section.headerId : section.footerId) = reader.attribute(u"r:id");
+            }
+        } else if (name == u"w:titlePg") {
+            section.ownFirstPage = switchedOn(reader.attribute(u"w:val"));
         } else if (name == u"w:type") {
             section.startsNewPage = reader.attribute(u"w:val") != u"continuous";
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A Word section's page: paper, margins, and the relationships of its default header and
-// footer (w:sectPr).
+// A Word section's page: paper, margins, and the relationships of its default and first-page
+// headers and footers (w:sectPr).
 
 #include <QMarginsF>
 #include <QSizeF>
@@ -17,6 +17,9 @@ struct DocxSection {
     std::optional<QMarginsF> margins;  ///< points
     QString headerId;                  ///< relationship id, empty for none
     QString footerId;
+    bool ownFirstPage = false;  ///< w:titlePg: the first page takes the "first" ones
+    QString firstHeaderId;
+    QString firstFooterId;
     bool startsNewPage = true;  ///< false for a continuous section break
 
     /// The width between the margins, in points.

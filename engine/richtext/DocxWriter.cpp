@@ -3,6 +3,8 @@
 #include <QXmlStreamWriter>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "DocxBodyXml.h"
 #include "OfficeNames.h"
@@ -68,18 +70,28 @@ std::string headerOrFooterXml(const QString& root, const QString& html, const Pa
     return bytes.toStdString();
 }
 
-void sectionProperties(QXmlStreamWriter& xml, const Page& page, const QString& headerId,
-                       const QString& footerId) {
+/// The relationship ids of the section's headers and footers, empty for none.
+struct PageEdgeIds {
+    QString header;
+    QString footer;
+    bool ownFirstPage = false;
+    QString firstHeader;
+    QString firstFooter;
+};
+
+void sectionProperties(QXmlStreamWriter& xml, const Page& page, const PageEdgeIds& edges) {
     xml.writeStartElement(QStringLiteral("w:sectPr"));
-    const auto reference = [&](const char* element, const QString& id) {
+    const auto reference = [&](const char* element, const char* type, const QString& id) {
         if (!id.isEmpty()) {
             xml.writeEmptyElement(QString::fromLatin1(element));
-            xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
+            xml.writeAttribute(QStringLiteral("w:type"), QString::fromLatin1(type));
             xml.writeAttribute(QStringLiteral("r:id"), id);
         }
     };
-    reference("w:headerReference", headerId);
-    reference("w:footerReference", footerId);
+    reference("w:headerReference", "default", edges.header);
+    reference("w:headerReference", "first", edges.firstHeader);
+    reference("w:footerReference", "default", edges.footer);
+    reference("w:footerReference", "first", edges.firstFooter);
     xml.writeEmptyElement(QStringLiteral("w:pgSz"));
     xml.writeAttribute(QStringLiteral("w:w"), QString::number(page.width));
     xml.writeAttribute(QStringLiteral("w:h"), QString::number(page.height));
@@ -95,6 +107,9 @@ void sectionProperties(QXmlStreamWriter& xml, const Page& page, const QString& h
     xml.writeAttribute(QStringLiteral("w:header"), QString::number(page.top / 2));
     xml.writeAttribute(QStringLiteral("w:footer"), QString::number(page.bottom / 2));
     xml.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    if (edges.ownFirstPage) {
+        xml.writeEmptyElement(QStringLiteral("w:titlePg"));
+    }
     xml.writeEndElement();  // sectPr
 }
 
@@ -267,8 +282,8 @@ std::string stylesXml(const RichModel& model) {
 /// What the package holds besides the document and its styles.
 struct Contents {
     bool numbering = false;
-    bool header = false;
-    bool footer = false;
+    std::vector<std::string> headers;  ///< part names inside word/
+    std::vector<std::string> footers;
     bool png = false;
     bool jpeg = false;
 };
@@ -305,12 +320,12 @@ std::string contentTypesXml(const Contents& contents) {
         byPart("/word/numbering.xml",
                "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
     }
-    if (contents.header) {
-        byPart("/word/header1.xml",
+    for (const std::string& header : contents.headers) {
+        byPart(("/word/" + header).c_str(),
                "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
     }
-    if (contents.footer) {
-        byPart("/word/footer1.xml",
+    for (const std::string& footer : contents.footers) {
+        byPart(("/word/" + footer).c_str(),
                "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
     }
     xml.writeEndElement();
@@ -335,10 +350,10 @@ std::string DocxWriter::bytes(const QTextDocument& text) {
         parts.emplace_back("word/numbering.xml", numberingXml(lists));
         contents.numbering = true;
     }
-    // Header and footer, each with relationships of its own.
-    QString headerId, footerId;
+    // Headers and footers, each with relationships of its own.
+    PageEdgeIds edges;
     const auto addEdge = [&](const QString& html, const char* root, const char* name,
-                             const char* type, QString& id, bool& kept) {
+                             const char* type, QString& id, std::vector<std::string>& kept) {
         if (html.isEmpty()) {
             return;
         }
@@ -349,12 +364,19 @@ std::string DocxWriter::bytes(const QTextDocument& text) {
             parts.emplace_back(std::string("word/_rels/") + name + ".rels", own.xml());
         }
         id = relationships.add(QString::fromLatin1(type), QString::fromLatin1(name));
-        kept = true;
+        kept.emplace_back(name);
     };
-    addEdge(frame.headerHtml, "w:hdr", "header1.xml", OfficeNames::headerType, headerId,
-            contents.header);
-    addEdge(frame.footerHtml, "w:ftr", "footer1.xml", OfficeNames::footerType, footerId,
-            contents.footer);
+    addEdge(frame.headerHtml, "w:hdr", "header1.xml", OfficeNames::headerType, edges.header,
+            contents.headers);
+    addEdge(frame.footerHtml, "w:ftr", "footer1.xml", OfficeNames::footerType, edges.footer,
+            contents.footers);
+    edges.ownFirstPage = frame.ownFirstPage;
+    if (frame.ownFirstPage) {
+        addEdge(frame.firstPageHeaderHtml, "w:hdr", "header2.xml", OfficeNames::headerType,
+                edges.firstHeader, contents.headers);
+        addEdge(frame.firstPageFooterHtml, "w:ftr", "footer2.xml", OfficeNames::footerType,
+                edges.firstFooter, contents.footers);
+    }
 
     QByteArray documentXml;
     QXmlStreamWriter xml(&documentXml);
@@ -363,7 +385,7 @@ std::string DocxWriter::bytes(const QTextDocument& text) {
     DocxMedia media;
     DocxBodyXml body(xml, relationships, &media);
     body.blocks(model.blocks, page.columnWidth());
-    sectionProperties(xml, page, headerId, footerId);
+    sectionProperties(xml, page, edges);
     xml.writeEndElement();  // body
     xml.writeEndElement();  // document
     xml.writeEndDocument();

@@ -100,12 +100,10 @@ const std::set<std::string_view> skippedDestinations = {"aftncn",
                                                         "docvar",
                                                         "doccomm",
                                                         "filetbl",
-                                                        "footerf",
                                                         "ftncn",
                                                         "ftnsep",
                                                         "ftnsepc",
                                                         "generator",
-                                                        "headerf",
                                                         "keywords",
                                                         "latentstyles",
                                                         "listname",
@@ -230,13 +228,18 @@ class Parser {
     int codePage() const;
     bool consumeFallback();
     const GroupState& state() const { return groups_.back(); }
-    bool inPageStory() const { return state().story == &header_ || state().story == &footer_; }
+    bool inPageStory() const {
+        const RtfStory* story = state().story;
+        return story == &header_ || story == &footer_ || story == &firstHeader_ ||
+               story == &firstFooter_;
+    }
 
     std::string_view bytes_;
     std::size_t at_ = 0;
     QTextDocument& text_;
-    RtfStory body_, notes_, header_, footer_;
+    RtfStory body_, notes_, header_, footer_, firstHeader_, firstFooter_;
     bool headerFromLeftPages_ = false, footerFromLeftPages_ = false;
+    bool ownFirstPage_ = false;  // \titlepg: the first page takes \headerf and \footerf
     std::vector<GroupState> groups_;
     std::string pendingBytes_;
     QString pendingText_;
@@ -792,6 +795,14 @@ const Parser::WordTable& Parser::destinationWords() {
     static const auto footer = [](Parser& p, WordValue) {
         p.openHeaderOrFooter(p.footer_, p.footerFromLeftPages_, false);
     };
+    // The first section's title page wins, as its header and footer do.
+    static const auto firstPage = [](Parser& p, RtfStory& story) {
+        if (!story.empty()) {
+            p.state().destination = Destination::skip;
+            return;
+        }
+        p.openStory(story);
+    };
     static const WordTable table = {
         {"fonttbl", [](Parser& p, WordValue) { p.state().destination = Destination::fontTable; }},
         {"colortbl",
@@ -837,8 +848,10 @@ const Parser::WordTable& Parser::destinationWords() {
          [](Parser& p, WordValue) {
              p.openHeaderOrFooter(p.header_, p.headerFromLeftPages_, true);
          }},
+        {"headerf", [](Parser& p, WordValue) { firstPage(p, p.firstHeader_); }},
         {"footer", footer},
         {"footerr", footer},
+        {"footerf", [](Parser& p, WordValue) { firstPage(p, p.firstFooter_); }},
         {"footerl",
          [](Parser& p, WordValue) {
              p.openHeaderOrFooter(p.footer_, p.footerFromLeftPages_, true);
@@ -1286,6 +1299,12 @@ const Parser::WordTable& Parser::pageWords() {
              }
          }},
         {"sbknone", [](Parser& p, WordValue) { p.sectionBreakPending_ = false; }},
+        {"titlepg",
+         [](Parser& p, WordValue) {
+             if (!p.firstSectionDone_) {
+                 p.ownFirstPage_ = true;
+             }
+         }},
         {"sbkcol", [](Parser& p, WordValue) { p.sectionBreakPending_ = false; }},
         {"paperw", [](Parser& p, WordValue v) { p.page_.width = v.twips(); }},
         {"paperh", [](Parser& p, WordValue v) { p.page_.height = v.twips(); }},
@@ -1368,7 +1387,13 @@ void Parser::finishDocument() {
     }
     frame.headerHtml = htmlOf(header_, width);
     frame.footerHtml = htmlOf(footer_, width);
-    if (frame.paper || !frame.headerHtml.isEmpty() || !frame.footerHtml.isEmpty()) {
+    frame.ownFirstPage = ownFirstPage_;
+    if (ownFirstPage_) {
+        frame.firstPageHeaderHtml = htmlOf(firstHeader_, width);
+        frame.firstPageFooterHtml = htmlOf(firstFooter_, width);
+    }
+    if (frame.paper || frame.ownFirstPage || !frame.headerHtml.isEmpty() ||
+        !frame.footerHtml.isEmpty()) {
         setPageFrame(text_, frame);
     }
     QTextCursor cursor(&text_);

@@ -376,9 +376,14 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
     }
     const int defaultHalfPoints = qRound(model.defaultPointSize * 2);
     const PageFrame frame = pageFrameOf(text);
-    const std::string page = pageWordsOf(frame) +
-                             pagePartOf("header", frame.headerHtml, tables, defaultHalfPoints) +
-                             pagePartOf("footer", frame.footerHtml, tables, defaultHalfPoints);
+    std::string page = pageWordsOf(frame) +
+                       pagePartOf("header", frame.headerHtml, tables, defaultHalfPoints) +
+                       pagePartOf("footer", frame.footerHtml, tables, defaultHalfPoints);
+    if (frame.ownFirstPage) {
+        page += "\\titlepg\n" +
+                pagePartOf("headerf", frame.firstPageHeaderHtml, tables, defaultHalfPoints) +
+                pagePartOf("footerf", frame.firstPageFooterHtml, tables, defaultHalfPoints);
+    }
     Body body(tables, defaultHalfPoints, columnTwipsOf(frame));
     for (std::size_t i = 0; i < model.blocks.size(); ++i) {
         const RichBlock& block = model.blocks[i];

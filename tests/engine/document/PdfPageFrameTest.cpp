@@ -163,6 +163,48 @@ TEST_F(PdfPageFrame, HeaderAndFooterShowOnEveryPageWithItsNumberAndTheCount) {
     }
 }
 
+// A title page takes its own header, or none; a taller one there gives every page the room.
+TEST_F(PdfPageFrame, AFirstPageOfItsOwnTakesItsOwnHeaderOrNone) {
+    struct Case {
+        const char* name;
+        QString firstHeader;
+    };
+    const Case cases[] = {
+        {"own", u"<p>Cover line one</p><p>Cover line two</p><p>Cover line three</p>"_qs},
+        {"none", QString()},
+    };
+    for (const Case& c : cases) {
+        QTextDocument text;
+        text.setHtml(test::numberedParagraphsHtml(u"body"_qs, 120));
+        PageFrame frame;
+        frame.margins = QMarginsF(60, 40, 60, 72);
+        frame.headerHtml = u"<p>Running head</p>"_qs;
+        frame.ownFirstPage = true;
+        frame.firstPageHeaderHtml = c.firstHeader;
+        setPageFrame(text, frame);
+        const auto pdf = test::printed(text, folder_.path(), std::string(c.name) + ".pdf");
+
+        const int pages = std::stoi(test::pdfInfo(pdf, "Pages"));
+        ASSERT_GE(pages, 2) << c.name;
+        const std::string first = test::pdfPageText(pdf, 1);
+        EXPECT_EQ(first.find("Running head"), std::string::npos) << c.name;
+        EXPECT_EQ(first.find("Cover line three") != std::string::npos, !c.firstHeader.isEmpty())
+            << c.name;
+        double bodyTop = 842;
+        for (int page = 1; page <= pages; ++page) {
+            bodyTop = std::min(bodyTop, extentOf(wordsStarting(pdf, page, "body")).top);
+            if (page > 1) {
+                EXPECT_NE(test::pdfPageText(pdf, page).find("Running head"), std::string::npos)
+                    << c.name << ", page " << page;
+            }
+        }
+        if (!c.firstHeader.isEmpty()) {
+            const Extent cover = extentOf(wordsStarting(pdf, 1, "Cover"));
+            EXPECT_GT(bodyTop, cover.bottom) << "the body starts below the cover's header";
+        }
+    }
+}
+
 TEST_F(PdfPageFrame, ATallHeaderAndFooterPushTheBodyBackInsteadOfCoveringIt) {
     QTextDocument text;
     text.setHtml(test::numberedParagraphsHtml(u"body"_qs, 120));

@@ -196,7 +196,31 @@ def python_docx_styles(folder):
     document.save(os.path.join(HERE, "pydocx_list_styles.docx"))
 
 
+def python_docx_title_page(folder):
+    """A report whose cover page has a header and footer of its own (Word's "Different First
+    Page"), and whose other pages share the running ones."""
+    import docx
+
+    document = docx.Document()
+    section = document.sections[0]
+    section.different_first_page_header_footer = True
+    section.first_page_header.paragraphs[0].text = "Cover header of the report"
+    section.first_page_footer.paragraphs[0].text = "Cover footer of the report"
+    section.header.paragraphs[0].text = "Running header of the report"
+    section.footer.paragraphs[0].text = "Running footer of the report"
+    document.add_heading("Cover", level=0)
+    for page in ("Second", "Third"):
+        document.add_page_break()
+        document.add_paragraph(page + " page of the body.")
+    document.save(os.path.join(HERE, "pydocx_title_page.docx"))
+    # LibreOffice's RTF of it keeps the cover's own header and footer (\\titlepg, \\headerf).
+    subprocess.run(["soffice", "--headless", "--convert-to", "rtf", "--outdir", HERE,
+                    os.path.join(HERE, "pydocx_title_page.docx")],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 with tempfile.TemporaryDirectory() as folder:
     libreoffice_report(folder)
     pandoc_lists(folder)
     python_docx_styles(folder)
+    python_docx_title_page(folder)
