@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include <ctime>
+
 #include "../core/ConvertError.h"
 #include "RichLimits.h"
 
@@ -11,6 +13,17 @@ using Source = Owned<zip_source_t, zip_source_free>;
 using File = Owned<zip_file_t, zip_fclose>;
 /// Ends a zip_error_t that lives on the stack: it is finished, not freed.
 using ErrorScope = Owned<zip_error_t, zip_error_fini>;
+
+/// The time stamp every packed part carries: midnight of 1 January 1980, the first day a zip
+/// file can state, as Word itself writes it. The same document then packs to the same bytes
+/// whenever it is packed.
+std::time_t packedPartTime() {
+    std::tm day{};
+    day.tm_year = 80;
+    day.tm_mday = 1;
+    day.tm_isdst = -1;
+    return std::mktime(&day);  // zip times are local times
+}
 
 const char* const tooLarge =
     "This document is too large to open: a part of it unpacks to more than 64 MB";
@@ -105,6 +118,7 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
             }
             part.release();  // added parts belong to the archive
             zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 6);
+            zip_file_set_mtime(archive.get(), index, packedPartTime(), 0);
         }
         if (zip_close(archive.get()) != 0) {
             throw failed;

@@ -229,5 +229,30 @@ TEST_F(DocxWriter, LibreOfficePrintsTheTablePictureAndPages) {
     EXPECT_NEAR(size[2].toDouble(), 700, 0.5);
 }
 
+// Every part carries the same time stamp (1 January 1980, as Word writes it), so a document
+// packs to the same bytes whenever it is converted.
+TEST_F(DocxWriter, EveryPartCarriesOneFixedTimeStamp) {
+    std::ifstream in(written_, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto number = [&](std::size_t at, int size) {
+        unsigned long value = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        }
+        return value;
+    };
+    constexpr unsigned long localHeader = 0x04034b50;  // "PK\3\4"
+    constexpr unsigned long midnight = 0;
+    constexpr unsigned long firstOfJanuary1980 = (0 << 9) | (1 << 5) | 1;  // years since 1980
+    int parts = 0;
+    // The local headers one after another: each states the sizes of its name and data.
+    for (std::size_t at = 0; at + 30 <= bytes.size() && number(at, 4) == localHeader; ++parts) {
+        ASSERT_EQ(number(at + 6, 2) & 0x8, 0u) << "sizes follow the data of part " << parts;
+        EXPECT_EQ(number(at + 10, 2), midnight) << "part " << parts;
+        EXPECT_EQ(number(at + 12, 2), firstOfJanuary1980) << "part " << parts;
+        at += 30 + number(at + 26, 2) + number(at + 28, 2) + number(at + 18, 4);
+    }
+    EXPECT_GE(parts, 5);  // content types, relationships, document, styles, header, ...
+}
 }  // namespace
 }  // namespace kelvo::test
