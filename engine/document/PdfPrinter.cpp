@@ -16,6 +16,7 @@
 #include "../core/RunControl.h"
 #include "../richtext/PageFrame.h"
 #include "BlockIndents.h"
+#include "BreakSpacing.h"
 #include "DocumentMessages.h"
 #include "DocumentWriters.h"
 #include "KeptHeadings.h"
@@ -207,6 +208,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
 
     // Lay out at the writer's resolution, in a column exactly as wide as the space between
     // the margins; the text breaks anywhere when a word is wider than the column.
+    BreakSpacing::dropBeforeBreaks(text);
     BlockIndents::scaleTo(text, writer);
     text.documentLayout()->setPaintDevice(&writer);
     text.setDocumentMargin(0);

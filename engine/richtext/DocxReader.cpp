@@ -421,7 +421,9 @@ class Body {
     bool previousContextual_ = false;
     bool markerPending_ = false;
     bool pageBreakPending_ = false;
-    bool breakAfterText_ = false;   // a page break in the paragraph, to split it at more text
+    bool breakAfterText_ = false;  // a page break in the paragraph, to split it at more text
+    bool breakOnly_ = false;       // so far the paragraph holds a page break and nothing else
+    bool listItem_ = false;
     bool sectionEndsHere_ = false;  // with this paragraph, and the next starts a page
     RunLook paragraphLook_;
     RunLook runLook_;
@@ -528,7 +530,8 @@ void Body::paragraphPropertiesDone() {
         // Qt breaks no page inside a table cell.
         format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     }
-    if (markerPending_ && inList) {
+    listItem_ = markerPending_ && inList;
+    if (listItem_) {
         applyList(format, look);
     } else {
         out_.setParagraphFormat(format);
@@ -577,6 +580,7 @@ void Body::breakPage() {
     if (out_.paragraphEmpty()) {
         blockFormat_.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         out_.setParagraphFormat(blockFormat_);
+        breakOnly_ = true;
     } else {
         // Split only when text follows: a break that ends its paragraph breaks before the
         // next one, leaving no empty line at the top of the page.
@@ -787,9 +791,17 @@ const Body::ElementTable& Body::endElements() {
              if (body.markerPending_) {
                  body.paragraphPropertiesDone();
              }
-             body.out_.endParagraph();
-             body.pageBreakPending_ =
-                 body.pageBreakPending_ || body.breakAfterText_ || body.sectionEndsHere_;
+             // A paragraph of nothing but a page break shows its mark on the page before,
+             // as Word and LibreOffice show it: it leaves no empty line at the top of the
+             // next page, whose first paragraph takes the break.
+             const bool onlyABreak =
+                 body.breakOnly_ && body.out_.paragraphEmpty() && !body.listItem_;
+             if (!onlyABreak) {
+                 body.out_.endParagraph();
+             }
+             body.pageBreakPending_ = body.pageBreakPending_ || onlyABreak ||
+                                      body.breakAfterText_ || body.sectionEndsHere_;
+             body.breakOnly_ = false;
              body.breakAfterText_ = false;
              body.sectionEndsHere_ = false;
          }},

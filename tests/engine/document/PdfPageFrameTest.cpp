@@ -351,5 +351,41 @@ TEST_F(PdfPageFrame, PageBreaksBeforeAndAfterParagraphsAndTablesStartNewPages) {
     }
 }
 
+// The space after the paragraph a forced break ends is left at the foot of its page, as word
+// processors leave it: the next page's first line starts at the top margin.
+TEST_F(PdfPageFrame, AForcedBreakLeavesNoGapAtTheTopOfTheNextPage) {
+    struct Case {
+        const char* name;
+        QTextFormat::PageBreakFlag breakBefore;  // on the page's first paragraph
+        QTextFormat::PageBreakFlag breakAfter;   // on the paragraph that ends the page
+    };
+    const Case cases[] = {
+        {"break before", QTextFormat::PageBreak_AlwaysBefore, QTextFormat::PageBreak_Auto},
+        {"break after", QTextFormat::PageBreak_Auto, QTextFormat::PageBreak_AlwaysAfter},
+    };
+    for (const Case& c : cases) {
+        QTextDocument text;
+        QTextCursor cursor(&text);
+        QTextBlockFormat spacedAfter;
+        spacedAfter.setBottomMargin(60);
+        spacedAfter.setPageBreakPolicy(c.breakAfter);
+        cursor.setBlockFormat(spacedAfter);
+        cursor.insertText(u"opening"_qs);
+        QTextBlockFormat next;
+        next.setPageBreakPolicy(c.breakBefore);
+        cursor.insertBlock(next);
+        cursor.insertText(u"continued"_qs);
+        PageFrame frame;
+        frame.margins = QMarginsF(72, 72, 72, 72);
+        setPageFrame(text, frame);
+        const auto pdf = test::printed(text, folder_.path(), std::string(c.name) + ".pdf");
+
+        ASSERT_EQ(test::pdfInfo(pdf, "Pages"), "2") << c.name;
+        const Extent opening = extentOf(wordsStarting(pdf, 1, "opening"));
+        const Extent continued = extentOf(wordsStarting(pdf, 2, "continued"));
+        EXPECT_NEAR(continued.top, opening.top, slack) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -74,5 +74,23 @@ TEST_F(DocxPdf, ListStylesTablesAndPageBreakOfPythonDocx) {
     EXPECT_EQ(pdfInfo(pdf, "Title"), "Style lists");
 }
 
+// python-docx's page breaks stand alone in empty paragraphs; like Word and LibreOffice, the
+// next page starts with the paragraph after the break, not with an empty line.
+TEST_F(DocxPdf, APageBreakAloneInItsParagraphLeavesNoEmptyLineAtTheTopOfThePage) {
+    const std::filesystem::path pdf = printed(folder_, "pydocx_title_page.docx");
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_EQ(pdfInfo(pdf, "Pages"), "3");
+    const double topMargin = 72;  // w:pgMar w:top="1440"
+    for (const auto& [page, first] : {std::pair{2, "Second"}, std::pair{3, "Third"}}) {
+        double top = 1e9;
+        for (const PlacedWord& word : placedWords(pdf, page)) {
+            if (word.text == first) {
+                top = word.box.top();
+            }
+        }
+        EXPECT_NEAR(top, topMargin, 2) << "page " << page;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::test

@@ -167,10 +167,10 @@ TEST(DocxReader, PythonDocxTableGridStylePageBreakPictureAndDirection) {
     // "Table Grid" draws every cell's edges through its style.
     EXPECT_GT(table->cellAt(1, 1).format().toTableCellFormat().leftBorder(), 0);
     const QTextBlock picture = blockOf(*text, QString(QChar::ObjectReplacementCharacter));
-    // python-docx puts the break in an empty paragraph of its own, before the picture's.
-    EXPECT_TRUE(picture.previous().blockFormat().pageBreakPolicy() &
-                QTextFormat::PageBreak_AlwaysBefore);
-    EXPECT_TRUE(picture.previous().text().isEmpty());
+    // python-docx puts the break in an empty paragraph of its own, before the picture's; the
+    // picture's paragraph takes the break, and no empty line is left at the top of its page.
+    EXPECT_TRUE(picture.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(table->lastCursorPosition().block().next(), picture);
     EXPECT_NEAR(picture.begin().fragment().charFormat().toImageFormat().width(), 192, 1);
     EXPECT_EQ(blockOf(*text, QStringLiteral("مرحبا")).blockFormat().layoutDirection(),
               Qt::RightToLeft);
