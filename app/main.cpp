@@ -20,6 +20,7 @@
 #include "SingleInstance.h"
 #include "TestMode.h"
 #include "engine/core/SignalCleanup.h"
+#include "engine/image/VipsStartup.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
 
@@ -93,7 +94,8 @@ int runTrayApplication(const std::optional<OpenRequest>& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // First of all: a terminating signal at any later moment removes the pending outputs.
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    // Then at once: a terminating signal at any later moment removes the pending outputs.
     kelvo::installSignalCleanup();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto request = kelvo::findTestRequest(arguments)) {

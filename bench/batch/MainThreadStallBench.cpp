@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/image/VipsStartup.h"
 #include "wheel/ConvertWheel.h"
 
 namespace {
@@ -46,6 +47,7 @@ class NoThumbnails : public ThumbnailSource {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 3) {

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "engine/ConvertEngine.h"
+#include "engine/image/VipsStartup.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ int cancelRun(const std::string& optionId, const std::filesystem::path& file, do
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc == 5 && std::string(argv[1]) == "time") {

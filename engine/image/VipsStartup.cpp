@@ -22,4 +22,8 @@ void ConvertEngine::startVips() {
     });
 }
 
+void ConvertEngine::settleVipsEnvironment() {
+    vips_guess_prefix("kelvo-convert", "VIPSHOME");
+}
+
 }  // namespace kelvo

@@ -9,7 +9,10 @@
 
 #include "DesktopSession.h"
 
+#include "engine/image/VipsStartup.h"
+
 int main(int argc, char** argv) {
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
     ::testing::InitGoogleTest(&argc, argv);
     const bool listing = ::testing::GTEST_FLAG(list_tests);
     std::unique_ptr<kelvo::test::DesktopSession> session;

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 
+#include "engine/image/VipsStartup.h"
+
 int main(int argc, char** argv) {
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

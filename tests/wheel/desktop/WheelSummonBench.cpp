@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/image/VipsStartup.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/TempFolder.h"
@@ -27,6 +28,7 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
     using namespace kelvo;
     const int summons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     test::DesktopSession session;
