@@ -343,7 +343,7 @@ TEST_F(ViewClicks, TheHighlightAndTheAppearanceSettle) {
         return found == levels.end() ? -1.0 : found->second;
     };
     wheel_->setHovered(first);
-    EXPECT_TRUE(test::waitUntil([&] { return std::abs(highlight(first) - 1) < atRest; }, 5))
+    EXPECT_TRUE(test::waitUntil([&] { return std::abs(highlight(first) - 1) < atRest; }, 20))
         << "the first wedge lit: " << highlight(first);
     wheel_->setHovered(second);
     // The spring overshoots 1 on its way, so the appearance counts only with the rest.

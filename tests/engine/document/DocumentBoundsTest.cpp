@@ -225,15 +225,16 @@ TEST(LargeTables, AHundredThousandCellsConvertAndMoreAreRefusedWithASentence) {
     EXPECT_FALSE(std::filesystem::exists(folder / "more.pdf"));
 }
 
-TEST(LongLines, AMegabyteLineBecomesPdfWithinAGenerousLimit) {
+TEST(LongLines, AFourMegabyteLineBecomesPdfWithinAGenerousLimit) {
     TempFolder folder;
-    // Laid out as one paragraph this took 17 seconds, 4 MB over 5 minutes; cut up, under one.
-    folder.write("line.txt", std::string(1'000'000, 'x') + "\n");
+    // Laid out as one paragraph, a line of 1 MB took 17 seconds and one of 4 MB over 5
+    // minutes; cut up, 4 MB take about 5 seconds, far inside the limit even on a busy machine.
+    folder.write("line.txt", std::string(4'000'000, 'x') + "\n");
 
-    const Conversion result = convert(folder / "line.txt", "pdf", 10);
+    const Conversion result = convert(folder / "line.txt", "pdf");
 
     ASSERT_EQ(result.status, 0) << result.printed;
-    EXPECT_GT(std::stoi(test::pdfInfo(result.made, "Pages")), 100);
+    EXPECT_GT(std::stoi(test::pdfInfo(result.made, "Pages")), 400);
 }
 
 TEST(LongTexts, Over50MegabytesAreRefused) {

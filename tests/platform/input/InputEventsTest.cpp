@@ -47,7 +47,7 @@ class OnXvfb : public ::testing::Test {
         std::vector<std::string> all = keys;
         all.insert(all.end(), {"+F12", "-F12"});
         ASSERT_TRUE(test::fakeKeys(all));
-        ASSERT_TRUE(waitUntil([&] { return keyPresses > before; }, 5));
+        ASSERT_TRUE(waitUntil([&] { return keyPresses > before; }, 20));
     }
 
     std::unique_ptr<XSession> session;

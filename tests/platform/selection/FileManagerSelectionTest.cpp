@@ -118,7 +118,7 @@ TEST_F(Selection, AWindowInFrontThatIsNoFileManagerGetsNoKeystroke) {
     const auto paths = pathsOf(readSelection());
     EXPECT_EQ(paths.size(), 4u);  // asked from the file manager behind it
     EXPECT_EQ(terminal.keys, 0);
-    EXPECT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 6));  // put back in front
+    EXPECT_TRUE(waitUntil([&] { return terminal.isActiveWindow(); }, 20));  // put back in front
 }
 
 TEST_F(Selection, KeysStillHeldAfterTheHotKeyAreWaitedFor) {

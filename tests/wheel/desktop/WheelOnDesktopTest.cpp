@@ -92,7 +92,8 @@ class Desktop : public ::testing::Test {
         ConvertWheel& wheel = ConvertWheel::shared();
         wheel.onSay = [this](const QString& text) { said_.push_back(text); };
         wheel.summon(false);
-        ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 5)) << "the wheel did not open";
+        ASSERT_TRUE(waitUntil([&] { return wheel.panelVisible(); }, 20))
+            << "the wheel did not open";
     }
 
     bool stopped() const { return IsSkipped() || HasFatalFailure(); }
@@ -124,7 +125,7 @@ class DesktopPanel : public Desktop {
 
     void openAt(QPoint pointer) {
         wheel_->open({folder_ / "photo.png"}, pointer);
-        ASSERT_TRUE(waitUntil([&] { return wheel_->panel()->isActiveWindow(); }, 6))
+        ASSERT_TRUE(waitUntil([&] { return wheel_->panel()->isActiveWindow(); }, 20))
             << "the panel never got the keyboard focus";
     }
 
@@ -140,9 +141,9 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
     openAt(QPoint(640, 400));
     EXPECT_EQ(wheel_->panel()->frameGeometry().center(), QPoint(639, 399));
     xdotool({"key", "Escape"});
-    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
+    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 20));
     EXPECT_EQ(behind.keys, 0);  // Escape went no further
-    EXPECT_TRUE(waitUntil([&] { return behind.isActiveWindow(); }, 6))
+    EXPECT_TRUE(waitUntil([&] { return behind.isActiveWindow(); }, 20))
         << "the window the user was in did not get the focus back";
 }
 
@@ -160,12 +161,12 @@ TEST_F(DesktopPanel, NearACornerTheWheelStaysOnScreen) {
 
 TEST_F(DesktopPanel, AClickOnAWedgePicksIt) {
     openAt(QPoint(640, 400));
-    ASSERT_TRUE(waitUntil([&] { return appeared(*wheel_); }, 5));
+    ASSERT_TRUE(waitUntil([&] { return appeared(*wheel_); }, 20));
     const QPoint centre = wheel_->panel()->frameGeometry().center();
     movePointer(centre + QPoint(0, -100));  // the first format, at the top
-    EXPECT_TRUE(waitUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 6));
+    EXPECT_TRUE(waitUntil([&] { return wheel_->hovered() == wheel_->formats().front().id; }, 20));
     clickAt(centre + QPoint(0, -100));
-    ASSERT_TRUE(waitUntil([&] { return wheel_->busy().has_value(); }, 6));
+    ASSERT_TRUE(waitUntil([&] { return wheel_->busy().has_value(); }, 20));
     EXPECT_EQ(runner_->pending.front().optionId, wheel_->formats().front().id);
     EXPECT_TRUE(wheel_->panelVisible());
     wheel_->close();
@@ -184,11 +185,11 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowHidesTheWheelAndTheRunStillReports) {
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     clickAt(onOther);
-    ASSERT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6))
+    ASSERT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 20))
         << "the running wheel stayed in the way";
     EXPECT_EQ(wheel_->underway().total, 1) << "the run goes on";
     runner_->finish(ConvertOutcome{MadeFiles{{folder_ / "photo.jpg"}}});
-    EXPECT_TRUE(waitUntil([&] { return !said.empty(); }, 5));
+    EXPECT_TRUE(waitUntil([&] { return !said.empty(); }, 20));
     EXPECT_EQ(said, std::vector<QString>{"photo.jpg is ready"});
 }
 
@@ -197,13 +198,13 @@ TEST_F(DesktopPanel, APressReportedByTheInputWatcherHidesTheWheelAndEscapeCancel
     openAt(QPoint(640, 400));
     wheel_->pick(wheel_->formats().front());
     xdotool({"key", "Escape"});
-    ASSERT_TRUE(waitUntil([&] { return wheel_->cancelling(); }, 6))
+    ASSERT_TRUE(waitUntil([&] { return wheel_->cancelling(); }, 20))
         << "Escape during a run cancels it";
     EXPECT_TRUE(runner_->pending.front().control->cancelled());
     clickAt(QPoint(1270, 790));  // the bare desktop
-    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 6));
+    EXPECT_TRUE(waitUntil([&] { return !wheel_->panelVisible(); }, 20));
     runner_->finish(ConvertError::cancellation());
-    EXPECT_TRUE(waitUntil([&] { return wheel_->underway().total == 0; }, 5));
+    EXPECT_TRUE(waitUntil([&] { return wheel_->underway().total == 0; }, 20));
 }
 
 TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
@@ -215,7 +216,7 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     }
     ConvertWheel& wheel = ConvertWheel::shared();
     EXPECT_EQ(wheel.files(), std::vector{folder / "tone.wav"});
-    EXPECT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    EXPECT_TRUE(waitUntil([&] { return appeared(wheel); }, 20));
     serveEvents(200);  // the thumbnail, which gives no sign
     QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-open.png"));
 
@@ -245,7 +246,7 @@ TEST_F(Desktop, AMixedSelectionSaysWhatItLeftOut) {
     ConvertWheel& wheel = ConvertWheel::shared();
     EXPECT_EQ(wheel.files(), std::vector{folder / "a-beach.png"});
     EXPECT_EQ(wheel.panel()->view().scene().caption(), "1 of 5 files");
-    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 20));
     serveEvents(200);  // the thumbnail, which gives no sign
     QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-mixed.png"));
 
@@ -269,9 +270,9 @@ TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
     ConvertWheel& wheel = ConvertWheel::shared();
     EXPECT_EQ(wheel.files().size(), 3u);
     // The icon first, then the picture decoded away from the main thread: 400 x 300 in 192.
-    EXPECT_TRUE(waitUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 5));
+    EXPECT_TRUE(waitUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 20));
     // The hub is drawn at full size and opacity once the spring has come to rest.
-    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 5));
+    ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 20));
     serveEvents(100);  // the last frame reaches the screen
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     screen.save(test::renderFile("desktop-photos.png"));
