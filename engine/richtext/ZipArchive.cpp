@@ -106,6 +106,7 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
             zip_source_free(buffer.get());  // drop the reference the archive did not take
             throw failed;
         }
+        const std::time_t partTime = packedPartTime();
         for (const auto& [name, content] : parts) {
             Source part(zip_source_buffer(archive.get(), content.data(), content.size(), 0));
             if (!part) {
@@ -118,7 +119,7 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
             }
             part.release();  // added parts belong to the archive
             zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 6);
-            zip_file_set_mtime(archive.get(), index, packedPartTime(), 0);
+            zip_file_set_mtime(archive.get(), index, partTime, 0);
         }
         if (zip_close(archive.get()) != 0) {
             throw failed;

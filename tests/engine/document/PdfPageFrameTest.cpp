@@ -36,18 +36,6 @@ Extent extentOf(const std::vector<test::PlacedWord>& words) {
     return extent;
 }
 
-// Words whose text starts with `prefix`, of one page.
-std::vector<test::PlacedWord> wordsStarting(const std::filesystem::path& pdf, int page,
-                                            const std::string& prefix) {
-    std::vector<test::PlacedWord> words;
-    for (auto& word : test::placedWords(pdf, page)) {
-        if (word.text.rfind(prefix, 0) == 0) {
-            words.push_back(word);
-        }
-    }
-    return words;
-}
-
 // Short words fill lines almost to the column's right edge.
 QString shortWords(int count) {
     QString text;
@@ -148,9 +136,9 @@ TEST_F(PdfPageFrame, HeaderAndFooterShowOnEveryPageWithItsNumberAndTheCount) {
         EXPECT_NE(words.find("Footnote line " + number + ", office staff"), std::string::npos)
             << "page " << page;
 
-        const Extent header = extentOf(wordsStarting(pdf, page, "Annual"));
-        const Extent footer = extentOf(wordsStarting(pdf, page, "Footnote"));
-        const Extent body = extentOf(wordsStarting(pdf, page, "body"));
+        const Extent header = extentOf(test::placedWordsStarting(pdf, page, "Annual"));
+        const Extent footer = extentOf(test::placedWordsStarting(pdf, page, "Footnote"));
+        const Extent body = extentOf(test::placedWordsStarting(pdf, page, "body"));
         EXPECT_GT(header.top, 0) << "page " << page;
         EXPECT_LT(header.bottom, 72) << "page " << page;
         EXPECT_GT(footer.top, 842 - 72) << "page " << page;
@@ -192,14 +180,14 @@ TEST_F(PdfPageFrame, AFirstPageOfItsOwnTakesItsOwnHeaderOrNone) {
             << c.name;
         double bodyTop = 842;
         for (int page = 1; page <= pages; ++page) {
-            bodyTop = std::min(bodyTop, extentOf(wordsStarting(pdf, page, "body")).top);
+            bodyTop = std::min(bodyTop, extentOf(test::placedWordsStarting(pdf, page, "body")).top);
             if (page > 1) {
                 EXPECT_NE(test::pdfPageText(pdf, page).find("Running head"), std::string::npos)
                     << c.name << ", page " << page;
             }
         }
         if (!c.firstHeader.isEmpty()) {
-            const Extent cover = extentOf(wordsStarting(pdf, 1, "Cover"));
+            const Extent cover = extentOf(test::placedWordsStarting(pdf, 1, "Cover"));
             EXPECT_GT(bodyTop, cover.bottom) << "the body starts below the cover's header";
         }
     }
@@ -222,9 +210,9 @@ TEST_F(PdfPageFrame, ATallHeaderAndFooterPushTheBodyBackInsteadOfCoveringIt) {
     const int pages = std::stoi(test::pdfInfo(pdf, "Pages"));
     ASSERT_GE(pages, 2);
     for (int page = 1; page <= pages; ++page) {
-        const auto letterhead = wordsStarting(pdf, page, "Letterhead");
+        const auto letterhead = test::placedWordsStarting(pdf, page, "Letterhead");
         ASSERT_EQ(letterhead.size(), 10u) << "page " << page;
-        const Extent body = extentOf(wordsStarting(pdf, page, "body"));
+        const Extent body = extentOf(test::placedWordsStarting(pdf, page, "body"));
         double headerBottom = 0, footerTop = 842;
         for (const auto& word : letterhead) {
             if (word.box.top() < 842 / 2) {
@@ -256,7 +244,7 @@ TEST_F(PdfPageFrame, AHeaderTooLongToDrawIsLeftOutAndTheBodyPrints) {
     EXPECT_EQ(words.find("Endless"), std::string::npos);
     EXPECT_NE(words.find("Kept footer"), std::string::npos);
     EXPECT_NE(words.find("body0200"), std::string::npos);
-    EXPECT_NEAR(extentOf(wordsStarting(pdf, 1, "body")).top, 56, slack + 2);
+    EXPECT_NEAR(extentOf(test::placedWordsStarting(pdf, 1, "body")).top, 56, slack + 2);
 }
 
 TEST_F(PdfPageFrame, ATableWiderThanTheColumnShowsIntoTheRightMargin) {
@@ -266,7 +254,7 @@ TEST_F(PdfPageFrame, ATableWiderThanTheColumnShowsIntoTheRightMargin) {
         "<td width=\"300\">middle</td><td width=\"300\">WWWWWWWW</td></tr></table>"_qs);
     const auto pdf = test::printed(text, folder_.path());
 
-    const auto last = wordsStarting(pdf, 1, "WWWW");
+    const auto last = test::placedWordsStarting(pdf, 1, "WWWW");
     ASSERT_EQ(last.size(), 1u);
     const QRectF box = last[0].box;
     ASSERT_GT(box.right(), 595 - 56 + 10) << "the cell reaches into the margin";
@@ -381,8 +369,8 @@ TEST_F(PdfPageFrame, AForcedBreakLeavesNoGapAtTheTopOfTheNextPage) {
         const auto pdf = test::printed(text, folder_.path(), std::string(c.name) + ".pdf");
 
         ASSERT_EQ(test::pdfInfo(pdf, "Pages"), "2") << c.name;
-        const Extent opening = extentOf(wordsStarting(pdf, 1, "opening"));
-        const Extent continued = extentOf(wordsStarting(pdf, 2, "continued"));
+        const Extent opening = extentOf(test::placedWordsStarting(pdf, 1, "opening"));
+        const Extent continued = extentOf(test::placedWordsStarting(pdf, 2, "continued"));
         EXPECT_NEAR(continued.top, opening.top, slack) << c.name;
     }
 }

@@ -155,6 +155,17 @@ std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) 
     return words;
 }
 
+std::vector<PlacedWord> placedWordsStarting(const std::filesystem::path& pdf, int page,
+                                            const std::string& prefix) {
+    std::vector<PlacedWord> words;
+    for (PlacedWord& word : placedWords(pdf, page)) {
+        if (word.text.starts_with(prefix)) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
 std::map<std::string, QRectF> wordPlaces(const std::filesystem::path& pdf, int page) {
     std::map<std::string, QRectF> places;
     for (const PlacedWord& word : placedWords(pdf, page)) {

@@ -67,6 +67,10 @@ struct PlacedWord {
 };
 std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page);
 
+/// The words of one page whose text starts with `prefix`, with their boxes.
+std::vector<PlacedWord> placedWordsStarting(const std::filesystem::path& pdf, int page,
+                                            const std::string& prefix);
+
 /// The box of each word of one page, the first one where a word shows more than once.
 std::map<std::string, QRectF> wordPlaces(const std::filesystem::path& pdf, int page);
 

@@ -61,17 +61,6 @@ QString withPictures(QTextDocument& text, int count) {
     return html;
 }
 
-std::vector<test::PlacedWord> wordsStartingWith(const std::filesystem::path& pdf, int page,
-                                                const std::string& prefix) {
-    std::vector<test::PlacedWord> words;
-    for (auto& word : test::placedWords(pdf, page)) {
-        if (word.text.rfind(prefix, 0) == 0) {
-            words.push_back(word);
-        }
-    }
-    return words;
-}
-
 std::map<std::string, int> wordCounts(const std::string& text) {
     static const QRegularExpression word(u"p\\d{4}w\\d{2}"_qs);
     std::map<std::string, int> counts;
@@ -201,7 +190,7 @@ TEST_F(PdfTextLayer, TablesWithBordersAreDrawnAsGridsOnEveryPageTheyCross) {
         // 72 pixels to the inch: a pixel a point. The column edges run down the whole table;
         // down the second column, clear of its words, a row edge above and below every row.
         const QImage image = test::pageImage(pdf, page, 72);
-        const auto words = wordsStartingWith(pdf, page, "r");
+        const auto words = test::placedWordsStarting(pdf, page, "r");
         ASSERT_FALSE(words.empty()) << "page " << page;
         const int top = int(words.front().box.top()) + 1;
         const int bottom = int(words.back().box.bottom()) - 1;

@@ -82,13 +82,10 @@ TEST_F(DocxPdf, APageBreakAloneInItsParagraphLeavesNoEmptyLineAtTheTopOfThePage)
     ASSERT_EQ(pdfInfo(pdf, "Pages"), "3");
     const double topMargin = 72;  // w:pgMar w:top="1440"
     for (const auto& [page, first] : {std::pair{2, "Second"}, std::pair{3, "Third"}}) {
-        double top = 1e9;
-        for (const PlacedWord& word : placedWords(pdf, page)) {
-            if (word.text == first) {
-                top = word.box.top();
-            }
-        }
-        EXPECT_NEAR(top, topMargin, 2) << "page " << page;
+        const auto places = wordPlaces(pdf, page);
+        const auto found = places.find(first);
+        ASSERT_NE(found, places.end()) << first << " on page " << page;
+        EXPECT_NEAR(found->second.top(), topMargin, 2) << "page " << page;
     }
 }
 
