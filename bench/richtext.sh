@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Word, RTF, OpenDocument and legacy Word reading and writing: our readers and writers
-# (through richtext-convert, which reads one file and writes one) against pandoc and
+# (through document-convert, which reads one file and writes one) against pandoc and
 # LibreOffice doing the same conversion, on the CommonMark spec (about 200 KB of Markdown,
 # some 650 code blocks) made into each format. Goal: ratio at most 1.0 against both.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
-ours="${RICHTEXT_CONVERT:-$bench_dir/../build/tests/engine/richtext/richtext-convert}"
+ours="${DOCUMENT_CONVERT:-$bench_dir/../build/tests/engine/document/document-convert}"
 spec="$bench_dir/../tests/data/text/commonmark-spec_spec.txt"
 work="$out/richtext"
 mkdir -p "$work"

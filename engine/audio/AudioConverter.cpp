@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../core/TextCase.h"
-#include "../video/DiskRoom.h"
-#include "../video/MediaFormats.h"
-#include "../video/MovieExport.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/TextCase.h"
+#include "engine/video/DiskRoom.h"
+#include "engine/video/MediaFormats.h"
+#include "engine/video/MovieExport.h"
 
 namespace kelvo {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "../ConvertEngine.h"
 #include "TextCase.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 

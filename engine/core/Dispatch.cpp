@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <new>
 
-#include "../ConvertEngine.h"
-#include "../audio/AudioConverter.h"
-#include "../document/DocumentConverter.h"
-#include "../image/ImageConverter.h"
-#include "../pdf/PdfConverter.h"
-#include "../video/VideoConverter.h"
+#include "engine/ConvertEngine.h"
+#include "engine/audio/AudioConverter.h"
+#include "engine/document/DocumentConverter.h"
+#include "engine/image/ImageConverter.h"
+#include "engine/pdf/PdfConverter.h"
+#include "engine/video/VideoConverter.h"
 
 namespace kelvo {
 

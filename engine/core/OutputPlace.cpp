@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "../ConvertEngine.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 

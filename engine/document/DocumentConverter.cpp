@@ -1,12 +1,12 @@
 #include "DocumentConverter.h"
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../richtext/ResourceLimitedDocument.h"
-#include "DocumentMessages.h"
 #include "DocumentReaders.h"
 #include "DocumentWriters.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/document/model/DocumentMessages.h"
+#include "engine/document/model/ResourceLimitedDocument.h"
 
 namespace kelvo {
 

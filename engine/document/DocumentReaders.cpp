@@ -3,19 +3,19 @@
 #include <QStringDecoder>
 #include <QTextCursor>
 
-#include "../ConvertEngine.h"
-#include "../core/ConvertError.h"
-#include "../core/FileKind.h"
-#include "../markdown/MarkdownRenderer.h"
-#include "../markdown/MarkdownStyle.h"
-#include "../markdown/TextFaces.h"
-#include "../richtext/CssLengths.h"
-#include "../richtext/HtmlBounds.h"
-#include "../richtext/RichFormats.h"
-#include "../richtext/RichLimits.h"
-#include "DocumentMessages.h"
-#include "FileBytes.h"
-#include "TextDecoding.h"
+#include "RichFormats.h"
+#include "engine/ConvertEngine.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/FileBytes.h"
+#include "engine/core/FileKind.h"
+#include "engine/document/html/CssLengths.h"
+#include "engine/document/html/HtmlBounds.h"
+#include "engine/document/io/TextDecoding.h"
+#include "engine/document/markdown/MarkdownRenderer.h"
+#include "engine/document/markdown/MarkdownStyle.h"
+#include "engine/document/model/DocumentMessages.h"
+#include "engine/document/model/RichLimits.h"
+#include "engine/document/model/TextFaces.h"
 
 namespace kelvo {
 

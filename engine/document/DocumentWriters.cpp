@@ -5,12 +5,12 @@
 #include <QTextList>
 #include <QTextTable>
 
-#include "../core/ConvertError.h"
-#include "../markdown/MarkdownStyle.h"
-#include "../richtext/RichFormats.h"
-#include "DocumentMessages.h"
-#include "FileBytes.h"
-#include "HtmlWriter.h"
+#include "RichFormats.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/FileBytes.h"
+#include "engine/document/html/HtmlWriter.h"
+#include "engine/document/markdown/MarkdownStyle.h"
+#include "engine/document/model/DocumentMessages.h"
 
 namespace kelvo {
 

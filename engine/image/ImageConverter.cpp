@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "../ConvertEngine.h"
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../core/TextCase.h"
-#include "../recognition/Recognition.h"
-#include "../recognition/RecognitionImage.h"
 #include "ImageDecoding.h"
 #include "ImagePdf.h"
 #include "ImageSource.h"
@@ -17,6 +10,13 @@
 #include "LosslessCopies.h"
 #include "Redraw.h"
 #include "VipsThreads.h"
+#include "engine/ConvertEngine.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/TextCase.h"
+#include "engine/recognition/Recognition.h"
+#include "engine/recognition/RecognitionImage.h"
 
 namespace kelvo {
 

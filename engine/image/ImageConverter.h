@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../core/ConvertOutcome.h"
+#include "engine/core/ConvertOutcome.h"
 
 namespace kelvo::ConvertEngine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "../core/ConvertError.h"
 #include "VipsStartup.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

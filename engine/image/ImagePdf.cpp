@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "../core/ConvertError.h"
-#include "../core/FreeWith.h"
 #include "ImagePixels.h"
 #include "SaverQuality.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo {
 

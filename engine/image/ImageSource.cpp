@@ -9,12 +9,12 @@
 #include <optional>
 #include <string_view>
 
-#include "../core/ConvertError.h"
 #include "ImageDecoding.h"
 #include "ImageLimits.h"
 #include "JpegCompleteness.h"
 #include "PngIntegrity.h"
 #include "VipsStartup.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

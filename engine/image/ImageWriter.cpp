@@ -5,14 +5,14 @@
 #include <memory>
 #include <string_view>
 
-#include "../core/ConvertError.h"
-#include "../core/FreeWith.h"
 #include "ImageLimits.h"
 #include "ImagePixels.h"
 #include "PngExifChunks.h"
 #include "SaverQuality.h"
 #include "TiffMetadata.h"
 #include "VipsStartup.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../ConvertEngine.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo::ConvertEngine {
 

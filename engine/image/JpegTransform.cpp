@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "../core/FreeWith.h"
 #include "JpegSegments.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo {
 

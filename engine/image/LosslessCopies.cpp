@@ -2,11 +2,11 @@
 
 #include <vips/vips8>
 
-#include "../document/FileBytes.h"
 #include "ImageDecoding.h"
 #include "JpegSegments.h"
 #include "JpegTransform.h"
 #include "PngMetadata.h"
+#include "engine/core/FileBytes.h"
 
 namespace kelvo {
 

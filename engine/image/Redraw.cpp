@@ -1,7 +1,7 @@
 #include "Redraw.h"
 
-#include "../core/ConvertError.h"
 #include "ImagePixels.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <set>
 
-#include "../core/RunControl.h"
 #include "VipsStartup.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

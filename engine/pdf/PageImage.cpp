@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "../image/VipsStartup.h"
-#include "PopplerHandles.h"
+#include "engine/document/pdf/PopplerHandles.h"
+#include "engine/image/VipsStartup.h"
 
 namespace kelvo {
 

@@ -2,7 +2,7 @@
 
 // Poppler's GLib headers come before Qt's, whose "signals" keyword clashes with GIO.
 #include "PdfFontName.h"
-#include "PopplerHandles.h"
+#include "engine/document/pdf/PopplerHandles.h"
 
 #include <QTextCharFormat>
 #include <vector>

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "../core/RunControl.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

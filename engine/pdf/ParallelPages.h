@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "../core/RunControl.h"
 #include "PdfOpening.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

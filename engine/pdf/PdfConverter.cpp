@@ -1,12 +1,12 @@
 #include "PdfConverter.h"
 
-#include "../core/ConvertError.h"
-#include "../core/TextCase.h"
-#include "../image/VipsThreads.h"
 #include "PageImage.h"
 #include "PdfMessages.h"
 #include "PdfOpening.h"
 #include "PdfTargets.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/TextCase.h"
+#include "engine/image/VipsThreads.h"
 
 namespace kelvo {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "../core/TextCase.h"
+#include "engine/core/TextCase.h"
 
 namespace kelvo {
 

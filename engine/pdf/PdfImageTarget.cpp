@@ -2,18 +2,18 @@
 
 #include <fcntl.h>
 
-#include "../core/ConvertError.h"
-#include "../core/FileDescriptor.h"
-#include "../core/FileKind.h"
-#include "../core/OutputPlace.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../image/ImageWriter.h"
 #include "PageFileNames.h"
 #include "PageImage.h"
 #include "PagesInOrder.h"
 #include "PdfMessages.h"
 #include "PdfTargets.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/FileDescriptor.h"
+#include "engine/core/FileKind.h"
+#include "engine/core/OutputPlace.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/image/ImageWriter.h"
 
 namespace kelvo {
 

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "../core/ConvertError.h"
 #include "PdfMessages.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

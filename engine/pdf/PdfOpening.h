@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "PopplerHandles.h"
+#include "engine/document/pdf/PopplerHandles.h"
 
 namespace kelvo {
 

@@ -3,12 +3,12 @@
 // Poppler's GLib headers come before Qt's, whose "signals" keyword clashes with GIO.
 #include "PdfTargets.h"
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../document/DocumentWriters.h"
 #include "PageStyledText.h"
 #include "PdfMessages.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/document/DocumentWriters.h"
 
 namespace kelvo {
 

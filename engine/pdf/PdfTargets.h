@@ -6,9 +6,9 @@
 #include <string>
 #include "PdfOpening.h"
 
-#include "../ConvertEngine.h"
-#include "../core/ConvertOutcome.h"
-#include "PopplerHandles.h"
+#include "engine/ConvertEngine.h"
+#include "engine/core/ConvertOutcome.h"
+#include "engine/document/pdf/PopplerHandles.h"
 
 namespace kelvo {
 

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../recognition/Recognition.h"
 #include "PageImage.h"
 #include "ParallelPages.h"
 #include "PdfMessages.h"
 #include "PdfTargets.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/recognition/Recognition.h"
 
 namespace kelvo {
 

@@ -10,10 +10,10 @@
 #include <exception>
 #include <memory>
 
-#include "../core/ConvertError.h"
-#include "../image/VipsStartup.h"
 #include "RecognitionImage.h"
 #include "TextLanguages.h"
+#include "engine/core/ConvertError.h"
+#include "engine/image/VipsStartup.h"
 
 namespace kelvo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/RunControl.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo::ConvertEngine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../image/ImagePixels.h"
+#include "engine/image/ImagePixels.h"
 
 namespace kelvo {
 

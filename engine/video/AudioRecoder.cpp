@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "../core/ConvertError.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../core/ConvertError.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

@@ -11,7 +11,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "../core/FreeWith.h"
+#include "engine/core/FreeWith.h"
 
 namespace kelvo::av {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../core/ConvertError.h"
-#include "../core/RunControl.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

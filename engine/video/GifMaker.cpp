@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
 #include "DiskRoom.h"
 #include "FrameSampler.h"
 #include "GifWriter.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

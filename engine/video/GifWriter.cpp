@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "../core/ConvertError.h"
-#include "../core/RunControl.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "../core/FreeWith.h"
 #include "UprightPicture.h"
+#include "engine/core/FreeWith.h"
 
 struct st_gif;
 

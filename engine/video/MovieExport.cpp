@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "../core/ConvertError.h"
-#include "../core/RunControl.h"
 #include "AudioRecoder.h"
 #include "MovieInput.h"
 #include "StreamCopy.h"
 #include "VideoRecoder.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

@@ -7,10 +7,10 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
-#include "../core/ConvertError.h"
-#include "../core/RunControl.h"
 #include "DiskRoom.h"
 #include "MediaFormats.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo::av {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "../core/ConvertError.h"
 #include "FfmpegHandles.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo::av {
 

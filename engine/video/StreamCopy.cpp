@@ -1,6 +1,6 @@
 #include "StreamCopy.h"
 
-#include "../core/ConvertError.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

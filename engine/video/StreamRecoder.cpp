@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "../core/ConvertError.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
 
 namespace kelvo {
 

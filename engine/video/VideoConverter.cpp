@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "../core/ConvertError.h"
-#include "../core/PendingOutput.h"
-#include "../core/RunControl.h"
-#include "../core/TextCase.h"
 #include "GifMaker.h"
 #include "MediaFormats.h"
 #include "MovieExport.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/PendingOutput.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/TextCase.h"
 
 namespace kelvo {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../core/ConvertOutcome.h"
 #include "VideoProgress.h"
+#include "engine/core/ConvertOutcome.h"
 
 namespace kelvo::ConvertEngine {
 

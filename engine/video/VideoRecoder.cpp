@@ -8,9 +8,9 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include "../core/ConvertError.h"
-#include "../core/RunControl.h"
 #include "MovieInput.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/RunControl.h"
 
 namespace kelvo {
 

@@ -3,12 +3,12 @@
 #include <QTextDocument>
 
 #include "FuzzMain.h"
-#include "engine/richtext/WordBinaryReader.h"
+#include "engine/document/doc/DocReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kelvo::fuzz::parseGuarded([&] {
         QTextDocument text;
-        kelvo::WordBinaryReader::read(kelvo::fuzz::bytesOf(data, size), text);
+        kelvo::DocReader::read(kelvo::fuzz::bytesOf(data, size), text);
     });
     return 0;
 }

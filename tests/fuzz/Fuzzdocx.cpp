@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FuzzMain.h"
-#include "engine/richtext/DocxReader.h"
-#include "engine/richtext/ZipArchive.h"
+#include "engine/document/docx/DocxReader.h"
+#include "engine/document/io/ZipArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> parts(3);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzMain.h"
-#include "engine/richtext/OdtReader.h"
-#include "engine/richtext/ZipArchive.h"
+#include "engine/document/io/ZipArchive.h"
+#include "engine/document/odt/OdtReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = kelvo::fuzz::bytesOf(data, size);

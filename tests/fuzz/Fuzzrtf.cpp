@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzMain.h"
-#include "engine/richtext/RtfReader.h"
+#include "engine/document/rtf/RtfReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string rtf = "{\\rtf1" + std::string(kelvo::fuzz::bytesOf(data, size));

@@ -3,7 +3,7 @@
 #include <QTextDocument>
 
 #include "FuzzMain.h"
-#include "engine/richtext/WebArchiveReader.h"
+#include "engine/document/webarchive/WebArchiveReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kelvo::fuzz::parseGuarded([&] {

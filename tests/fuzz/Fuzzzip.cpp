@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzMain.h"
-#include "engine/richtext/DocxReader.h"
-#include "engine/richtext/OdtReader.h"
-#include "engine/richtext/ZipArchive.h"
+#include "engine/document/docx/DocxReader.h"
+#include "engine/document/io/ZipArchive.h"
+#include "engine/document/odt/OdtReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kelvo::fuzz::parseGuarded([&] {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "FuzzMain.h"
-#include "engine/richtext/HtmlBounds.h"
+#include "engine/document/html/HtmlBounds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString page =

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "FuzzMain.h"
-#include "engine/markdown/MarkdownRenderer.h"
-#include "engine/markdown/MarkdownWalker.h"
+#include "engine/document/markdown/MarkdownRenderer.h"
+#include "engine/document/markdown/MarkdownWalker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view source = kelvo::fuzz::bytesOf(data, size);

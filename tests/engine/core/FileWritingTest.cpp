@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/core/ConvertError.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/FileDescriptor.h"
 #include "engine/core/PendingOutput.h"
-#include "engine/document/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 
 #include "engine/ConvertEngine.h"
 #include "engine/document/DocumentReaders.h"
-#include "engine/markdown/TextFaces.h"
+#include "engine/document/model/TextFaces.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StyledRuns.h"

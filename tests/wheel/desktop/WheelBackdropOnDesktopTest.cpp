@@ -15,12 +15,12 @@
 #include <optional>
 #include <thread>
 
-#include "../FakeServices.h"
 #include "engine/core/FreeWith.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/DesktopWindow.h"
 #include "wheel/WheelPanel.h"

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <cmath>
 
-#include "../FakeServices.h"
 #include "platform/input/InputEvents.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
@@ -17,6 +16,7 @@
 #include "tests/support/Renders.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/WheelLayout.h"
 #include "wheel/WheelPanel.h"

@@ -1,0 +1,310 @@
+#include "DocxTables.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/ConvertError.h"
+#include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/OfficeUnits.h"
+#include "engine/document/model/QtLengths.h"
+#include "engine/document/model/RunLook.h"
+
+namespace kelvo {
+
+namespace {
+
+// Word allows 63 columns; more is no table anyone made.
+constexpr int maxColumns = 1000;
+using OfficeUnits::eighthsPerPoint;
+using OfficeUnits::twipsPerPoint;
+// Word's default cell margins, 0.08 inch left and right.
+constexpr double cellPadding = 5.4;
+
+double twipsOf(const QString& value) {
+    bool ok = false;
+    const int twips = value.toInt(&ok);
+    return ok ? std::clamp(twips, 0, OfficeUnits::maxTwips) / twipsPerPoint : 0;
+}
+
+DocxBorder borderOf(const SafeXmlReader& reader) {
+    const QString kind = reader.attribute(u"w:val");
+    if (kind.isEmpty() || kind == u"nil" || kind == u"none") {
+        return {};
+    }
+    bool ok = false;
+    const int eighths = reader.attribute(u"w:sz").toInt(&ok);
+    DocxBorder border;
+    border.width = ok ? std::clamp(eighths, 2, 96) / eighthsPerPoint : 0.5;
+    const QString colour = reader.attribute(u"w:color");
+    border.colour =
+        colour.isEmpty() || colour == u"auto" ? QColor(Qt::black) : QColor(u'#' + colour);
+    if (!border.colour.isValid()) {
+        border.colour = Qt::black;
+    }
+    return border;
+}
+
+std::optional<QColor> shadingOf(const SafeXmlReader& reader) {
+    const QString fill = reader.attribute(u"w:fill");
+    if (fill.isEmpty() || fill == u"auto") {
+        return std::nullopt;
+    }
+    const QColor colour(u'#' + fill);
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
+int spanOf(const SafeXmlReader& reader) {
+    bool ok = false;
+    const int span = reader.attribute(u"w:val").toInt(&ok);
+    return ok ? std::clamp(span, 1, maxColumns) : 1;
+}
+
+/// Gives each cell that starts a vertical merge the rows it spans.
+void spanMergedRows(DocxTablePlan& plan) {
+    std::map<int, std::size_t> openMerges;  // by column: the cell that started it
+    for (std::size_t index = 0; index < plan.cells.size(); ++index) {
+        DocxCellPlan& cell = plan.cells[index];
+        const auto open = openMerges.find(cell.column);
+        if (cell.continuesAbove && open != openMerges.end() &&
+            plan.cells[open->second].columnSpan == cell.columnSpan) {
+            DocxCellPlan& first = plan.cells[open->second];
+            first.rowSpan = cell.row - first.row + 1;
+            continue;
+        }
+        cell.continuesAbove = false;  // nothing above to continue: a cell of its own
+        for (int column = cell.column; column < cell.column + cell.columnSpan; ++column) {
+            openMerges.erase(column);
+        }
+        openMerges[cell.column] = index;
+    }
+}
+
+}  // namespace
+
+bool DocxBorders::any() const {
+    for (const auto* edge : {&top, &left, &bottom, &right, &insideH, &insideV}) {
+        if (*edge && (*edge)->width > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DocxBorders DocxTables::readBorders(SafeXmlReader& reader) {
+    DocxBorders borders;
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        if (name == u"w:top") {
+            borders.top = borderOf(reader);
+        } else if (name == u"w:left" || name == u"w:start") {
+            borders.left = borderOf(reader);
+        } else if (name == u"w:bottom") {
+            borders.bottom = borderOf(reader);
+        } else if (name == u"w:right" || name == u"w:end") {
+            borders.right = borderOf(reader);
+        } else if (name == u"w:insideH") {
+            borders.insideH = borderOf(reader);
+        } else if (name == u"w:insideV") {
+            borders.insideV = borderOf(reader);
+        }
+    }
+    return borders;
+}
+
+std::deque<DocxTablePlan> DocxTables::planOf(const QByteArray& xml,
+                                             const std::function<void(SafeXmlReader&)>& onSection) {
+    std::deque<DocxTablePlan> plans;
+    SafeXmlReader reader(xml);
+    int tableDepth = 0;
+    int column = 0;
+    bool inRowProperties = false;
+    bool headerRow = false;
+    DocxTablePlan* plan = nullptr;
+    DocxCellPlan* cell = nullptr;
+    while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isEnd()) {
+            if (name == u"w:tbl" && --tableDepth == 0) {
+                plan->columns =
+                    std::max(plan->columns, static_cast<int>(plan->columnWidths.size()));
+                spanMergedRows(*plan);
+                plan = nullptr;
+            } else if (tableDepth == 1 && name == u"w:tc" && cell) {
+                column += cell->columnSpan;
+                plan->columns = std::max(plan->columns, column);
+                if (plan->columns > maxColumns) {
+                    throw ConvertError("This document has a table too wide to lay out");
+                }
+                cell = nullptr;
+            } else if (tableDepth == 1 && name == u"w:trPr") {
+                inRowProperties = false;
+            }
+            continue;
+        }
+        if (!reader.isStart()) {
+            continue;
+        }
+        if (name == u"w:sectPr" && onSection) {
+            onSection(reader);
+            continue;
+        }
+        if (name == u"w:tbl") {
+            if (++tableDepth == 1) {
+                plan = &plans.emplace_back();
+            }
+            continue;
+        }
+        if (tableDepth != 1) {
+            continue;
+        }
+        const QString value = reader.attribute(u"w:val");
+        if (name == u"w:tr") {
+            ++plan->rows;
+            column = 0;
+            headerRow = false;
+        } else if (name == u"w:trPr") {
+            inRowProperties = true;
+        } else if (name == u"w:gridBefore" && inRowProperties) {
+            column += spanOf(reader);
+        } else if (name == u"w:tblHeader" && inRowProperties && switchedOn(value)) {
+            if (!headerRow && plan->headerRows == plan->rows - 1) {
+                plan->headerRows = plan->rows;
+            }
+            headerRow = true;
+        } else if (name == u"w:tc") {
+            cell = &plan->cells.emplace_back();
+            cell->row = plan->rows - 1;
+            cell->column = column;
+        } else if (name == u"w:gridCol") {
+            plan->columnWidths.push_back(twipsOf(reader.attribute(u"w:w")));
+            if (plan->columnWidths.size() > maxColumns) {
+                throw ConvertError("This document has a table too wide to lay out");
+            }
+        } else if (name == u"w:tblStyle") {
+            plan->style = value;
+        } else if (name == u"w:jc" && !cell) {
+            plan->alignment = value == u"center"                       ? Qt::AlignHCenter
+                              : (value == u"right" || value == u"end") ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
+        } else if (name == u"w:tblInd") {
+            plan->indent = twipsOf(reader.attribute(u"w:w"));
+        } else if (name == u"w:tblBorders") {
+            plan->borders = readBorders(reader);
+        } else if (cell && name == u"w:gridSpan") {
+            cell->columnSpan = spanOf(reader);
+        } else if (cell && name == u"w:vMerge") {
+            cell->continuesAbove = value != u"restart";
+        } else if (cell && name == u"w:shd") {
+            cell->shading = shadingOf(reader);
+        } else if (cell && name == u"w:tcBorders") {
+            cell->borders = readBorders(reader);
+        }
+    }
+    return plans;
+}
+
+namespace {
+
+QTextTableFormat tableFormat(const DocxTablePlan& plan, double columnPoints) {
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setLeftMargin(plan.indent * QtLengths::pixelsPerPoint);
+    format.setAlignment(plan.alignment);
+    format.setHeaderRowCount(plan.headerRows);
+    double total = 0;
+    for (double width : plan.columnWidths) {
+        total += width;
+    }
+    if (static_cast<int>(plan.columnWidths.size()) == plan.columns && total > 0) {
+        QList<QTextLength> widths;
+        // A table wider than the column is scaled down to it, as word processors print it.
+        const bool fits = total <= columnPoints;
+        for (double width : plan.columnWidths) {
+            widths.append(
+                fits ? QTextLength(QTextLength::FixedLength, width * QtLengths::pixelsPerPoint)
+                     : QTextLength(QTextLength::PercentageLength, 100 * width / total));
+        }
+        format.setColumnWidthConstraints(widths);
+        format.setWidth(
+            fits ? QTextLength(QTextLength::FixedLength, total * QtLengths::pixelsPerPoint)
+                 : QTextLength(QTextLength::PercentageLength, 100));
+    }
+    return format;
+}
+
+void applyEdge(QTextTableCellFormat& format, const std::optional<DocxBorder>& edge,
+               void (QTextTableCellFormat::*setWidth)(qreal),
+               void (QTextTableCellFormat::*setBrush)(const QBrush&),
+               void (QTextTableCellFormat::*setStyle)(QTextFrameFormat::BorderStyle)) {
+    if (!edge) {
+        return;
+    }
+    (format.*setWidth)(edge->width * QtLengths::pixelsPerPoint);
+    (format.*setBrush)(edge->colour);
+    (format.*setStyle)(edge->width > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                       : QTextFrameFormat::BorderStyle_None);
+}
+
+QTextTableCellFormat cellFormat(const DocxTablePlan& plan, const DocxCellPlan& cell,
+                                const DocxBorders& table) {
+    QTextTableCellFormat format;
+    format.setLeftPadding(cellPadding * QtLengths::pixelsPerPoint);
+    format.setRightPadding(cellPadding * QtLengths::pixelsPerPoint);
+    if (cell.shading) {
+        format.setBackground(*cell.shading);
+    }
+    // The table's edges and inner lines, each cell's own over them.
+    const bool top = cell.row == 0;
+    const bool bottom = cell.row + cell.rowSpan >= plan.rows;
+    const bool left = cell.column == 0;
+    const bool right = cell.column + cell.columnSpan >= plan.columns;
+    const auto pick = [](const std::optional<DocxBorder>& own,
+                         const std::optional<DocxBorder>& given) { return own ? own : given; };
+    const DocxBorders& own = cell.borders;
+    applyEdge(format, pick(own.top, top ? table.top : table.insideH),
+              &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderBrush,
+              &QTextTableCellFormat::setTopBorderStyle);
+    applyEdge(format, pick(own.bottom, bottom ? table.bottom : table.insideH),
+              &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderBrush,
+              &QTextTableCellFormat::setBottomBorderStyle);
+    applyEdge(format, pick(own.left, left ? table.left : table.insideV),
+              &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderBrush,
+              &QTextTableCellFormat::setLeftBorderStyle);
+    applyEdge(format, pick(own.right, right ? table.right : table.insideV),
+              &QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderBrush,
+              &QTextTableCellFormat::setRightBorderStyle);
+    return format;
+}
+
+}  // namespace
+
+QTextTable* DocxTables::insert(StyledTextBuilder& out, const DocxTablePlan& plan,
+                               double columnPoints, const DocxBorders& styleBorders) {
+    const int rows = std::max(plan.rows, 1);
+    const int columns = std::max(plan.columns, 1);
+    QTextTable* table = out.insertTable(rows, columns, tableFormat(plan, columnPoints));
+    const DocxBorders& borders = plan.borders.any() ? plan.borders : styleBorders;
+    for (const DocxCellPlan& cell : plan.cells) {
+        if (cell.continuesAbove || cell.column >= columns || cell.row >= rows) {
+            continue;
+        }
+        table->cellAt(cell.row, cell.column).setFormat(cellFormat(plan, cell, borders));
+    }
+    for (const DocxCellPlan& cell : plan.cells) {
+        if (!cell.continuesAbove && (cell.rowSpan > 1 || cell.columnSpan > 1) &&
+            cell.column < columns) {
+            table->mergeCells(cell.row, cell.column, std::min(cell.rowSpan, rows - cell.row),
+                              std::min(cell.columnSpan, columns - cell.column));
+        }
+    }
+    return table;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,72 @@
+#pragma once
+
+// The tables of a Word part, planned in a first pass over its XML so that each is made whole
+// at once (Qt redoes a table's whole grid after every change of its shape): the grid, spans,
+// widths, shading and borders. Tables inside table cells are not planned; their text flows
+// into the cell.
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTextTable>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/StyledTextBuilder.h"
+
+namespace kelvo {
+
+struct DocxBorder {
+    double width = 0;  ///< points; 0 for none
+    QColor colour;
+};
+
+struct DocxBorders {
+    std::optional<DocxBorder> top, left, bottom, right, insideH, insideV;
+    bool any() const;
+};
+
+struct DocxCellPlan {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    bool continuesAbove = false;  ///< a vertically merged cell below the first: no text
+    std::optional<QColor> shading;
+    DocxBorders borders;
+};
+
+struct DocxTablePlan {
+    std::vector<double> columnWidths;  ///< points, from the grid
+    int rows = 0;
+    int columns = 0;
+    int headerRows = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    double indent = 0;  ///< points
+    QString style;
+    DocxBorders borders;              ///< the table's own; the style's when it states none
+    std::vector<DocxCellPlan> cells;  ///< in the order of the part's w:tc elements
+};
+
+namespace DocxTables {
+
+/// The top-level tables of the part `xml`, in order; `onSection` is called on each section's
+/// properties (w:sectPr) on the way. Throws ConvertError for malformed XML, or a table wider
+/// than any word processor makes.
+std::deque<DocxTablePlan> planOf(const QByteArray& xml,
+                                 const std::function<void(SafeXmlReader&)>& onSection = {});
+
+/// Reads a w:tblBorders or w:tcBorders element the reader stands on.
+DocxBorders readBorders(SafeXmlReader& reader);
+
+/// Inserts the table of `plan` with `out`, framed for a column `columnPoints` wide; the
+/// style's borders stand in when the table states none.
+QTextTable* insert(StyledTextBuilder& out, const DocxTablePlan& plan, double columnPoints,
+                   const DocxBorders& styleBorders);
+
+}  // namespace DocxTables
+
+}  // namespace kelvo

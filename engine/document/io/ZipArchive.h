@@ -1,0 +1,42 @@
+#pragma once
+
+// A zip container (DOCX, ODT) read from memory, every part read under a size limit.
+
+#include <zip.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FreeWith.h"
+
+namespace kelvo {
+
+class ZipArchive {
+  public:
+    /// Opens `bytes` (kept by the archive); nullopt when they are not a zip archive.
+    static std::optional<ZipArchive> open(std::string bytes);
+
+    bool has(const std::string& name) const;
+
+    /// The unpacked part `name`, or nullopt when there is none. Throws ConvertError when it
+    /// unpacks to more than RichLimits::maxPartBytes or cannot be unpacked.
+    std::optional<std::string> read(const std::string& name) const;
+
+    /// An open archive, dropped unwritten with its owner.
+    using Archive = Owned<zip_t, zip_discard>;
+
+  private:
+    ZipArchive() = default;
+
+    std::unique_ptr<std::string> bytes_;
+    Archive archive_;
+};
+
+/// The bytes of a new zip archive holding `parts` (name, content) in that order, deflated.
+/// Throws ConvertError.
+std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts);
+
+}  // namespace kelvo

@@ -1,0 +1,590 @@
+#include "OdtBody.h"
+
+#include <QTextCursor>
+#include <QUrl>
+#include <algorithm>
+
+#include "OdtLength.h"
+#include "engine/core/ConvertError.h"
+#include "engine/document/model/PageFrame.h"
+#include "engine/document/model/QtLengths.h"
+#include "engine/document/model/RichLimits.h"
+
+namespace kelvo {
+
+namespace {
+
+// A Writer table has at most a few dozen columns; more is damage or a spreadsheet pasted in.
+constexpr int maxColumns = 1000;
+// What a cell is padded with when its style states nothing (LibreOffice's 0.1 cm).
+constexpr double defaultCellPadding = 2.83;
+// Parts of pictures that Qt cannot draw; they are shown as a box of their size.
+constexpr const char16_t* vectorEndings[] = {u".emf", u".wmf", u".svm", u".svg", u".pct"};
+
+void skipElement(SafeXmlReader& reader) {
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+    }
+}
+
+/// The text inside the element the reader stands on, leaving the reader at its end.
+QString elementText(SafeXmlReader& reader) {
+    const int depth = reader.depth();
+    QString text;
+    while (reader.next() && reader.depth() >= depth) {
+        if (reader.isText() && text.size() < 1000) {
+            text += reader.text();
+        }
+    }
+    return text.simplified();
+}
+
+int positiveAttribute(const SafeXmlReader& reader, QStringView name, int most) {
+    bool ok = false;
+    const int value = reader.attribute(name).toInt(&ok);
+    return ok ? std::clamp(value, 1, most) : 1;
+}
+
+/// Whether `href` names a part inside the package: no scheme, no absolute path, no "..".
+bool isInsidePackage(const QString& href) {
+    if (href.isEmpty() || href.startsWith(u'/') || href.contains(u':') || href.contains(u'\\')) {
+        return false;
+    }
+    const QStringList parts = href.split(u'/');
+    return !parts.contains(QStringLiteral(".."));
+}
+
+QTextTableCellFormat cellFormat(const OdtCellLook& look) {
+    QTextTableCellFormat format;
+    if (look.background && look.background->isValid()) {
+        format.setBackground(*look.background);
+    }
+    const double padding = look.padding.value_or(defaultCellPadding) * QtLengths::pixelsPerPoint;
+    format.setPadding(padding);
+    const auto side = [&](double width, auto setWidth, auto setStyle, auto setBrush) {
+        (format.*setWidth)(width * QtLengths::pixelsPerPoint);
+        (format.*setStyle)(width > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                     : QTextFrameFormat::BorderStyle_None);
+        (format.*setBrush)(QBrush(Qt::black));
+    };
+    side(look.top, &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle,
+         &QTextTableCellFormat::setTopBorderBrush);
+    side(look.bottom, &QTextTableCellFormat::setBottomBorder,
+         &QTextTableCellFormat::setBottomBorderStyle, &QTextTableCellFormat::setBottomBorderBrush);
+    side(look.left, &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle,
+         &QTextTableCellFormat::setLeftBorderBrush);
+    side(look.right, &QTextTableCellFormat::setRightBorder,
+         &QTextTableCellFormat::setRightBorderStyle, &QTextTableCellFormat::setRightBorderBrush);
+    return format;
+}
+
+}  // namespace
+
+OdtBody::OdtBody(const OdtStyles& styles, const ZipArchive& archive, QTextDocument& text,
+                 DocumentPictures& pictures, double column)
+    : styles_(styles),
+      archive_(archive),
+      text_(text),
+      pictures_(pictures),
+      column_(column),
+      out_(text) {}
+
+RunLook OdtBody::currentLook() const {
+    RunLook look = paragraphLook_;
+    for (const auto& [depth, span] : spans_) {
+        look = look.overlaidWith(span);
+    }
+    return look;
+}
+
+QTextCharFormat OdtBody::format() const {
+    QTextCharFormat format = currentLook().format();
+    if (citationDepth_ > 0) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    }
+    if (!links_.empty() && !links_.back().second.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(links_.back().second);
+    }
+    return format;
+}
+
+void OdtBody::joinList(const QString& paragraphStyle) {
+    List& list = lists_.back();
+    const int level = static_cast<int>(lists_.size());
+    if (list.itemStarted) {
+        // Later paragraphs of an item are indented with it, without a marker of their own.
+        QTextBlock block = out_.paragraph();
+        QTextBlockFormat format = block.blockFormat();
+        format.setIndent(level);
+        QTextCursor(block).setBlockFormat(format);
+        return;
+    }
+    list.itemStarted = true;
+    const QTextBlock block = out_.paragraph();
+    if (list.style.isEmpty()) {
+        list.style = styles_.listStyleOf(paragraphStyle);
+    }
+    if (!list.object && list.continues) {
+        // A list that goes on numbering where the last one of its style and level stopped.
+        const auto last = lastLists_.find({list.style, level});
+        if (last != lastLists_.end()) {
+            list.object = last->second;
+        }
+    }
+    if (list.object) {
+        list.object->add(block);
+        return;
+    }
+    const OdtListLevel definition = styles_.listLevel(list.style, std::min(level, 10));
+    QTextListFormat format;
+    format.setStyle(definition.style);
+    format.setIndent(level);
+    format.setNumberPrefix(definition.prefix);
+    format.setNumberSuffix(definition.suffix);
+    list.object = QTextCursor(block).createList(format);
+    lastLists_[{list.style, level}] = list.object;
+}
+
+void OdtBody::startParagraph(const QString& style, int headingLevel) {
+    if (!out_.paragraphEmpty()) {
+        out_.endParagraph();
+    }
+    QTextBlockFormat block;
+    block.setHeadingLevel(headingLevel > 0 ? std::min(headingLevel, 6)
+                                           : styles_.headingLevel(style));
+    OdtParagraphLook look = styles_.paragraph(style);
+    // A paragraph that starts another master page starts a new page.
+    if (!firstParagraph_ && !styles_.masterPageOf(style).isEmpty()) {
+        look.breakBefore = true;
+    }
+    firstParagraph_ = false;
+    look.applyTo(block);
+    out_.setParagraphFormat(block);
+    paragraphLook_ = styles_.defaults().overlaidWith(styles_.look(style));
+    lastWasSpace_ = true;
+    if (!lists_.empty()) {
+        joinList(style);
+    }
+    if (!pendingCitation_.isEmpty()) {
+        QTextCharFormat superscript = format();
+        superscript.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        out_.add(pendingCitation_, superscript);
+        addVerbatim(QStringLiteral(" "));
+        pendingCitation_.clear();
+    }
+}
+
+void OdtBody::addVerbatim(const QString& text) {
+    if (currentLook().hidden.value_or(false)) {
+        return;
+    }
+    out_.add(text, format());
+    lastWasSpace_ = text.endsWith(u' ');
+}
+
+void OdtBody::addText(QStringView text) {
+    // OpenDocument collapses white space in paragraphs, like HTML; <text:s/> keeps spaces.
+    QString collapsed;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {
+            if (!lastWasSpace_) {
+                collapsed.append(u' ');
+                lastWasSpace_ = true;
+            }
+        } else {
+            collapsed.append(c);
+            lastWasSpace_ = false;
+        }
+    }
+    if (!collapsed.isEmpty()) {
+        const bool space = lastWasSpace_;
+        addVerbatim(collapsed);
+        lastWasSpace_ = space;
+    }
+}
+
+void OdtBody::startTable(SafeXmlReader& reader) {
+    if (table_) {
+        ++flattenedTables_;
+        return;
+    }
+    if (!out_.paragraphEmpty()) {
+        out_.endParagraph();
+    }
+    table_ = Table{};
+    table_->style = reader.attribute(u"table:style-name");
+    // The cells of a table in a list item are no items of that list.
+    table_->outerLists = std::move(lists_);
+    lists_.clear();
+}
+
+void OdtBody::addColumns(SafeXmlReader& reader) {
+    const int repeated = positiveAttribute(reader, u"table:number-columns-repeated", maxColumns);
+    const QString style = reader.attribute(u"table:style-name");
+    for (int i = 0; i < repeated && table_->columnStyles.size() < maxColumns; ++i) {
+        table_->columnStyles.push_back(style);
+    }
+}
+
+void OdtBody::startRow() {
+    Table& table = *table_;
+    ++table.row;
+    table.column = 0;
+    if (table.object) {
+        out_.ensureRows(*table.object, table.row + 1);
+        return;
+    }
+    const int columns = std::max<int>(1, static_cast<int>(table.columnStyles.size()));
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(defaultCellPadding * QtLengths::pixelsPerPoint);
+    format.setBorderCollapse(true);
+    format.setAlignment(Qt::AlignLeft);
+    // Columns keep their shares of the table's width, the table its width in the column.
+    double total = 0;
+    std::vector<double> widths;
+    for (const QString& style : table.columnStyles) {
+        const double width =
+            styles_.relativeColumnWidth(style).value_or(styles_.columnWidth(style).value_or(0));
+        widths.push_back(width);
+        total += width;
+    }
+    if (total > 0 && std::all_of(widths.begin(), widths.end(), [](double w) { return w > 0; })) {
+        QList<QTextLength> constraints;
+        for (const double width : widths) {
+            constraints.append(QTextLength(QTextLength::PercentageLength, 100 * width / total));
+        }
+        format.setColumnWidthConstraints(constraints);
+    }
+    const std::optional<double> width = styles_.tableWidth(table.style);
+    if (width && column_ > 0 && *width < column_ * 0.98) {
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100 * *width / column_));
+    } else {
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    }
+    table.object = out_.insertTable(1, columns, format);
+    table.columns = columns;
+}
+
+double OdtBody::cellColumnWidth() const {
+    if (!table_ || !table_->object) {
+        return column_;
+    }
+    const int columns = std::max(1, table_->object->columns());
+    double total = 0;
+    double own = 0;
+    for (int i = 0; i < static_cast<int>(table_->columnStyles.size()); ++i) {
+        const double width = styles_.columnWidth(table_->columnStyles[i]).value_or(0);
+        total += width;
+        if (i == table_->column) {
+            own = width;
+        }
+    }
+    if (total > 0 && own > 0) {
+        return column_ * own / total;
+    }
+    return column_ / columns;
+}
+
+void OdtBody::startCell(SafeXmlReader& reader, bool covered) {
+    Table& table = *table_;
+    if (table.row < 0) {
+        startRow();
+    }
+    // Every place of the grid has a cell or a covered cell, so each takes one column.
+    const int repeated =
+        covered ? positiveAttribute(reader, u"table:number-columns-repeated", maxColumns) : 1;
+    const int needed = std::min(maxColumns, table.column + repeated);
+    if (needed > table.columns) {
+        out_.appendColumns(*table.object, needed - table.columns);
+        table.columns = needed;
+    }
+    if (covered) {
+        table.column = needed;
+        return;
+    }
+    if (table.column >= table.columns) {
+        skipElement(reader);  // beyond the most columns a table may have
+        return;
+    }
+    const int columns = positiveAttribute(reader, u"table:number-columns-spanned", maxColumns);
+    const int rows =
+        positiveAttribute(reader, u"table:number-rows-spanned", RichLimits::maxParagraphs);
+    QTextTableCell cell = table.object->cellAt(table.row, table.column);
+    const QString style = reader.attribute(u"table:style-name");
+    if (!style.isEmpty()) {
+        cell.setFormat(cellFormat(styles_.cell(style)));
+    }
+    if (rows > 1 || columns > 1) {
+        table.merges.push_back({table.row, table.column, rows, columns});
+    }
+    out_.writeIn(cell);
+    firstParagraph_ = false;
+}
+
+void OdtBody::endCell() {
+    if (!out_.paragraphEmpty()) {
+        out_.endParagraph();
+    }
+    ++table_->column;
+}
+
+void OdtBody::endTable() {
+    if (flattenedTables_ > 0) {
+        --flattenedTables_;
+        return;
+    }
+    Table table = std::move(*table_);
+    table_.reset();
+    lists_ = std::move(table.outerLists);
+    if (!table.object) {
+        return;  // a table without rows
+    }
+    out_.trimRows(*table.object, table.row + 1);
+    for (const Merge& merge : table.merges) {
+        const int rows = std::min(merge.rows, table.object->rows() - merge.row);
+        const int columns = std::min(merge.columns, table.object->columns() - merge.column);
+        if (rows >= 1 && columns >= 1 && (rows > 1 || columns > 1)) {
+            table.object->mergeCells(merge.row, merge.column, rows, columns);
+        }
+    }
+    out_.writeAfter(*table.object);
+}
+
+void OdtBody::startFrame(SafeXmlReader& reader) {
+    Frame frame{reader.depth(), std::nullopt, reader.attribute(u"draw:name"),
+                QString(),      QString(),    false};
+    const auto width = OdtLength::points(reader.attribute(u"svg:width"));
+    const auto height = OdtLength::points(reader.attribute(u"svg:height"));
+    if (width && height && *width > 0 && *height > 0) {
+        frame.size = QSizeF(*width, *height);
+    }
+    frames_.push_back(std::move(frame));
+}
+
+bool OdtBody::showPicture(const QString& name, const QByteArray& bytes, const Frame& frame) {
+    auto known = pictureFormats_.find(name);
+    if (known == pictureFormats_.end()) {
+        known = pictureFormats_
+                    .emplace(name, pictures_.add(QStringLiteral("odt:") + name, bytes, frame.size,
+                                                 table_ ? cellColumnWidth() : column_))
+                    .first;
+    }
+    if (!known->second) {
+        return false;
+    }
+    QTextImageFormat format = *known->second;
+    if (frame.size) {
+        // The same picture may be shown at another size elsewhere.
+        const double column = table_ ? cellColumnWidth() : column_;
+        QSizeF size = *frame.size;
+        if (column > 0 && size.width() > column) {
+            size = QSizeF(column, size.height() * column / size.width());
+        }
+        format.setWidth(size.width() * QtLengths::pixelsPerPoint);
+        format.setHeight(size.height() * QtLengths::pixelsPerPoint);
+    }
+    if (!links_.empty() && !links_.back().second.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(links_.back().second);
+    }
+    out_.add(QString(QChar::ObjectReplacementCharacter), format);
+    return true;
+}
+
+void OdtBody::addImage(SafeXmlReader& reader) {
+    if (frames_.empty() || frames_.back().shown) {
+        return;
+    }
+    Frame& frame = frames_.back();
+    const QString href = reader.attribute(u"xlink:href");
+    if (!isInsidePackage(href)) {
+        return;  // a linked picture: nothing outside the document is read
+    }
+    const std::string part =
+        href.startsWith(u"./") ? href.mid(2).toStdString() : href.toStdString();
+    if (!archive_.has(part)) {
+        return;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = archive_.read(part);
+    } catch (const ConvertError&) {
+        return;  // too large to unpack, or damaged: the picture is left out, the text kept
+    }
+    if (!bytes) {
+        return;
+    }
+    if (showPicture(QString::fromStdString(part), QByteArray::fromStdString(*bytes), frame)) {
+        frame.shown = true;
+        return;
+    }
+    for (const char16_t* ending : vectorEndings) {
+        if (href.endsWith(QStringView(ending), Qt::CaseInsensitive) ||
+            href.startsWith(u"ObjectReplacements/")) {
+            frame.vectorPart = QString::fromStdString(part);
+        }
+    }
+}
+
+void OdtBody::endFrame() {
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    if (frame.shown || frame.vectorPart.isEmpty() || !frame.size) {
+        return;
+    }
+    const std::optional<QTextImageFormat> box = pictures_.addPlaceholder(
+        QStringLiteral("odt:") + frame.vectorPart + QStringLiteral("#box") +
+            QString::number(pictures_.added()),
+        *frame.size, frame.description.isEmpty() ? frame.name : frame.description,
+        table_ ? cellColumnWidth() : column_);
+    if (box) {
+        out_.add(QString(QChar::ObjectReplacementCharacter), *box);
+    }
+}
+
+void OdtBody::readNotes(SafeXmlReader& reader) {
+    QString citation;
+    bool inCitation = false;
+    while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isText() && inCitation) {
+            citation += reader.text();
+        } else if (reader.isEnd() && name == u"text:note-citation") {
+            inCitation = false;
+        } else if (reader.isStart() && name == u"text:note-citation") {
+            citation.clear();
+            inCitation = true;
+        } else if (reader.isStart() && name == u"text:note-body") {
+            pendingCitation_ = citation.trimmed();
+            read(reader, reader.depth());
+        }
+    }
+}
+
+void OdtBody::finish() {
+    if (!out_.paragraphEmpty()) {
+        out_.endParagraph();
+    }
+}
+
+void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
+    bool inText = stopBelow > 0;
+    int openParagraphs = 0;  // text boxes put paragraphs inside paragraphs
+    while (reader.next()) {
+        if (reader.isEnd() && reader.depth() < stopBelow) {
+            return;
+        }
+        const QStringView name = reader.name();
+        if (!inText) {
+            if (reader.isStart() && name == u"office:text") {
+                inText = true;
+            }
+            continue;
+        }
+        if (reader.isText()) {
+            if (openParagraphs > 0) {
+                addText(reader.text());
+            }
+            continue;
+        }
+        const bool flattened = flattenedTables_ > 0;
+        if (reader.isEnd()) {
+            const int depth = reader.depth() + 1;
+            if (name == u"text:p" || name == u"text:h") {
+                out_.endParagraph();
+                openParagraphs = std::max(0, openParagraphs - 1);
+            } else if (depth == citationDepth_) {
+                citationDepth_ = 0;
+            } else if (name == u"text:list" && !lists_.empty()) {
+                lists_.pop_back();
+            } else if (name == u"table:table" && table_) {
+                endTable();
+            } else if (name == u"table:table-cell" && table_ && !flattened) {
+                endCell();
+            } else if (name == u"draw:frame" && !frames_.empty() && frames_.back().depth == depth) {
+                endFrame();
+            } else if (!spans_.empty() && spans_.back().first == depth) {
+                spans_.pop_back();
+            } else if (!links_.empty() && links_.back().first == depth) {
+                links_.pop_back();
+            } else if (name == u"office:text") {
+                inText = false;
+            }
+            continue;
+        }
+        if (name == u"text:p" || name == u"text:h") {
+            startParagraph(reader.attribute(u"text:style-name"),
+                           name == u"text:h"
+                               ? std::max(1, reader.attribute(u"text:outline-level").toInt())
+                               : 0);
+            ++openParagraphs;
+        } else if (name == u"text:span") {
+            spans_.emplace_back(reader.depth(), styles_.look(reader.attribute(u"text:style-name")));
+        } else if (name == u"text:a") {
+            links_.emplace_back(reader.depth(), reader.attribute(u"xlink:href"));
+        } else if (name == u"text:s") {
+            bool ok = false;
+            const int count = reader.attribute(u"text:c").toInt(&ok);
+            addVerbatim(QString(ok ? std::clamp(count, 1, 1000) : 1, u' '));
+        } else if (name == u"text:tab") {
+            addVerbatim(QStringLiteral("\t"));
+        } else if (name == u"text:line-break") {
+            addVerbatim(QString(QChar::LineSeparator));
+        } else if (name == u"text:list") {
+            // A nested list without a style of its own takes its parent's.
+            QString style = reader.attribute(u"text:style-name");
+            if (style.isEmpty() && !lists_.empty()) {
+                style = lists_.back().style;
+            }
+            const bool continues = reader.attribute(u"text:continue-numbering") == u"true" ||
+                                   !reader.attribute(u"text:continue-list").isEmpty();
+            lists_.push_back({lists_.size() < 10 ? style : QString(), nullptr, false, continues});
+        } else if (name == u"text:list-item" || name == u"text:list-header") {
+            if (!lists_.empty()) {
+                lists_.back().itemStarted = name == u"text:list-header";
+            }
+        } else if (name == u"table:table") {
+            startTable(reader);
+        } else if (table_ && name.startsWith(u"table:")) {
+            // A table inside a cell is flattened: only its paragraphs are kept.
+            if (flattened) {
+                continue;
+            } else if (name == u"table:table-column") {
+                addColumns(reader);
+            } else if (name == u"table:table-row") {
+                startRow();
+            } else if (name == u"table:table-cell" || name == u"table:covered-table-cell") {
+                startCell(reader, name == u"table:covered-table-cell");
+            }
+        } else if ((name == u"svg:title" || name == u"svg:desc") && !frames_.empty()) {
+            const QString description = elementText(reader);
+            if (name == u"svg:title" || frames_.back().description.isEmpty()) {
+                frames_.back().description = description;
+            }
+        } else if (name == u"draw:frame") {
+            startFrame(reader);
+        } else if (name == u"draw:image") {
+            addImage(reader);
+            skipElement(reader);  // its own paragraphs are not the running text
+        } else if (pageFields_ && (name == u"text:page-number" || name == u"text:page-count")) {
+            addVerbatim(QString(QChar(name == u"text:page-number" ? PageFrame::pageNumberField
+                                                                  : PageFrame::pageCountField)));
+            skipElement(reader);  // the number the application last saw
+        } else if (name == u"text:note-citation") {
+            citationDepth_ = reader.depth();
+        } else if (name == u"text:note-body") {
+            hasNotes_ = true;
+            skipElement(reader);  // notes follow the text, read by readNotes
+        } else if (name == u"office:annotation" || name == u"text:tracked-changes" ||
+                   name == u"text:sequence-decls" || name == u"svg:desc" || name == u"svg:title" ||
+                   name == u"office:forms" ||
+                   (name.startsWith(u"text:") && name.endsWith(u"-source"))) {
+            skipElement(reader);  // comments, settings and index templates are not the text
+        }
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,110 @@
+#pragma once
+
+// The running text of an OpenDocument (its body, a header or a footer) written into styled
+// text: paragraphs with their styles, spans, links, lists, tables, pictures and notes.
+
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "OdtStyles.h"
+#include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/io/ZipArchive.h"
+#include "engine/document/model/DocumentPictures.h"
+#include "engine/document/model/RunLook.h"
+#include "engine/document/model/StyledTextBuilder.h"
+
+namespace kelvo {
+
+class OdtBody {
+  public:
+    /// Writes into `text`; pictures come from `archive`, scaled to `column` points wide.
+    OdtBody(const OdtStyles& styles, const ZipArchive& archive, QTextDocument& text,
+            DocumentPictures& pictures, double column);
+
+    /// Reads the running text of office:text, leaving notes aside; or, with `stopBelow`, the
+    /// content of the element the reader stands on (a note body, a header).
+    void read(SafeXmlReader& reader, int stopBelow = 0);
+    /// Reads the bodies of the notes, each after its citation, at the end of the text.
+    void readNotes(SafeXmlReader& reader);
+    bool hasNotes() const { return hasNotes_; }
+    /// Writes the page number and page count fields as PageFrame's field characters.
+    void writePageFields() { pageFields_ = true; }
+    void finish();
+
+  private:
+    struct List {
+        QString style;
+        QTextList* object = nullptr;
+        bool itemStarted = false;
+        bool continues = false;  // numbers on from the last list of its style
+    };
+    struct Merge {
+        int row, column, rows, columns;
+    };
+    struct Table {
+        QString style;
+        std::vector<QString> columnStyles;
+        QTextTable* object = nullptr;
+        int columns = 0;  // as the table has them, kept here: asking the table costs
+        int row = -1;
+        int column = 0;
+        std::vector<Merge> merges;
+        std::vector<List> outerLists;
+    };
+    struct Frame {
+        int depth;
+        std::optional<QSizeF> size;
+        QString name;
+        QString description;
+        QString vectorPart;
+        bool shown = false;
+    };
+
+    void startParagraph(const QString& style, int headingLevel);
+    void joinList(const QString& paragraphStyle);
+    void addText(QStringView text);
+    void addVerbatim(const QString& text);
+    QTextCharFormat format() const;
+    RunLook currentLook() const;
+
+    void startTable(SafeXmlReader& reader);
+    void addColumns(SafeXmlReader& reader);
+    void startRow();
+    void startCell(SafeXmlReader& reader, bool covered);
+    void endCell();
+    void endTable();
+    double cellColumnWidth() const;
+
+    void startFrame(SafeXmlReader& reader);
+    void addImage(SafeXmlReader& reader);
+    void endFrame();
+    bool showPicture(const QString& name, const QByteArray& bytes, const Frame& frame);
+
+    const OdtStyles& styles_;
+    const ZipArchive& archive_;
+    QTextDocument& text_;
+    DocumentPictures& pictures_;
+    double column_;
+    StyledTextBuilder out_;
+    std::vector<std::pair<int, QString>> links_;  // depth, target
+    std::vector<std::pair<int, RunLook>> spans_;  // depth, look
+    std::vector<List> lists_;
+    std::map<std::pair<QString, int>, QTextList*> lastLists_;  // by style and level
+    std::optional<Table> table_;
+    int flattenedTables_ = 0;  // tables inside a cell, read as its paragraphs
+    std::vector<Frame> frames_;
+    std::map<QString, std::optional<QTextImageFormat>> pictureFormats_;  // by part name
+    bool lastWasSpace_ = true;
+    bool firstParagraph_ = true;
+    RunLook paragraphLook_;
+    bool hasNotes_ = false;
+    bool pageFields_ = false;
+    QString pendingCitation_;
+    int citationDepth_ = 0;  // inside a note's citation (its number in the text) when set
+};
+
+}  // namespace kelvo
