@@ -1,4 +1,5 @@
 #include "ConvertApp.h"
+#include "engine/ConvertEngine.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -6,7 +7,6 @@
 
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
-#include "engine/core/Leftovers.h"
 #include "platform/PlatformWords.h"
 #include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
@@ -52,7 +52,7 @@ ConvertApp::~ConvertApp() {
 void ConvertApp::launch() {
     // Temporaries that an earlier run could not remove (it was killed) go when we next write
     // beside them.
-    removeLeftoversWhenWriting(true);
+    ConvertEngine::tidyLeftoversWhenWriting(true);
     trayIcon_ = std::make_unique<QSystemTrayIcon>(trayIcon(QGuiApplication::palette()));
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);

@@ -19,8 +19,7 @@
 #include "OpenCommand.h"
 #include "SingleInstance.h"
 #include "TestMode.h"
-#include "engine/core/SignalCleanup.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/ConvertEngine.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
 
@@ -94,9 +93,7 @@ int runTrayApplication(const std::optional<OpenRequest>& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
-    // Then at once: a terminating signal at any later moment removes the pending outputs.
-    kelvo::installSignalCleanup();
+    kelvo::ConvertEngine::prepareProcess();  // while this is the only thread
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const auto request = kelvo::findTestRequest(arguments)) {
         silenceStandardError();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The conversion engine's public face: classify a file, offer its choices, run one choice on
-// one file, and name the outputs.
+// one file, and name the outputs. The layers above the engine see the engine through this
+// header alone.
 
 #include <filesystem>
 #include <functional>
@@ -12,21 +13,34 @@
 #include <variant>
 #include <vector>
 
-#include "core/ConvertError.h"
-#include "core/ConvertOption.h"
-#include "core/ConvertOutcome.h"
-#include "core/FileKind.h"
-#include "core/RunControl.h"
+#include "engine/core/BatchWeight.h"
+#include "engine/core/ChildProcess.h"
+#include "engine/core/ConvertError.h"
+#include "engine/core/ConvertOption.h"
+#include "engine/core/ConvertOutcome.h"
+#include "engine/core/FileKind.h"
+#include "engine/core/OutputPlace.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/ThumbnailStyle.h"
 
 namespace kelvo {
 
 /// What run delivers: the outcome, or the failure with the user's sentence.
 using ConvertResult = std::variant<ConvertOutcome, ConvertError>;
 
-/// Image types the image writer can produce.
-enum class ImageType { png, jpeg, heic, tiff, gif, bmp };
+/// The kind of a file, from the text after the last point of its name.
+FileKind fileKindOf(const std::filesystem::path& file);
 
 namespace ConvertEngine {
+
+/// Call first thing in main, while the process has only its one thread: settles what the
+/// libraries would otherwise write into the environment later, from any thread, and makes a
+/// terminating signal remove the pending outputs before the process ends.
+void prepareProcess();
+
+/// Switches on the removal of day-old leftovers from every folder an output is written to
+/// (off by default: the test mode leaves the folders as they are).
+void tidyLeftoversWhenWriting(bool on);
 
 /// The canonical lower-case form of an extension ("JPEG" gives "jpg", "htm" gives "html").
 std::string normalized(std::string_view extension);
@@ -46,16 +60,16 @@ void run(std::string optionId, std::filesystem::path file, std::function<void(Co
 ConvertResult runHere(const std::string& optionId, const std::filesystem::path& file,
                       RunControl* control = nullptr);
 
-/// A free path for one new output beside `source` (or in Downloads when that folder is not
-/// writable): base name, suffix, " n" from the second candidate on, then "." and `extension`.
-std::filesystem::path target(const std::filesystem::path& source, std::string_view extension,
-                             std::string_view suffix);
+/// The weight of converting `file`, by its kind and size: a photo by the pixels its size
+/// suggests, a video or a PDF as several threads and a large share of memory. Reads the
+/// file's size only.
+BatchWeight weightOf(const std::filesystem::path& file, unsigned cores);
 
-/// `wished` when nothing exists there, else the first free "name n" beside it.
-std::filesystem::path uniqueFolder(const std::filesystem::path& wished);
+/// How the wheel pictures `file`, by its kind.
+ThumbnailStyle thumbnailStyle(const std::filesystem::path& file);
 
-/// The image type of a normalized extension; none for anything else (also "jpeg", "JPG").
-std::optional<ImageType> utType(std::string_view extension);
+/// The freedesktop icon name of `file`'s kind; null for a file of no known kind.
+const char* iconName(const std::filesystem::path& file);
 
 }  // namespace ConvertEngine
 

@@ -71,7 +71,8 @@ void BatchQueue::startWhatFits() {
     // First come, first started: a file that does not fit holds back all after it.
     for (const std::shared_ptr<BatchRun>& run : runs_) {
         while (const std::optional<std::size_t> next = run->nextWaiting()) {
-            const BatchWeight weight = weightOf(run->files()[*next], capacity_.cores);
+            const BatchWeight weight =
+                ConvertEngine::weightOf(run->files()[*next], capacity_.cores);
             if (!fits(weight)) {
                 return;
             }
@@ -86,15 +87,7 @@ void BatchQueue::start(const std::shared_ptr<BatchRun>& run, std::size_t index,
     control->setThreadBudget(threadBudget(weight, filesWaiting()));
     // Holding the run weakly: a control outlives its run in the engine's threads.
     std::weak_ptr<BatchRun> weak = run;
-    control->onPublishTurn([weak, index] {
-        // The main thread never waits: it only draws and decides, and must stay free to.
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-            return;
-        }
-        if (const std::shared_ptr<BatchRun> alive = weak.lock()) {
-            alive->order().awaitTurn(index);
-        }
-    });
+    control->takeTurnIn(run->order(), index);
     control->onProgress([weak, later = later_, this](double) {
         const std::shared_ptr<BatchRun> alive = weak.lock();
         if (!alive || alive->progressQueued.exchange(true)) {
@@ -118,7 +111,7 @@ void BatchQueue::start(const std::shared_ptr<BatchRun>& run, std::size_t index,
         [run, index, later = later_, this](ConvertResult result) {
             // Settled at once on this thread, so that the next file may be named without a
             // round through the main thread.
-            run->order().settle(index);
+            run->order()->settle(index);
             later([this, run, index, result = std::move(result)]() mutable {
                 finished(run, index, std::move(result));
             });

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "BatchRun.h"
-#include "BatchWeight.h"
 
 namespace kelvo {
 

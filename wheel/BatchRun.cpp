@@ -10,11 +10,15 @@ BatchRun::BatchRun(ConvertOption option, std::vector<std::filesystem::path> file
       files_(std::move(files)),
       source_(std::move(source)),
       leftOut_(leftOut),
-      order_(files_.size()),
+      order_(std::make_shared<PublishOrder>(files_.size())),
       states_(files_.size(), FileState::waiting),
       controls_(files_.size()),
       weights_(files_.size()),
       results_(files_.size()) {}
+
+BatchRun::~BatchRun() {
+    order_->release();
+}
 
 std::optional<std::size_t> BatchRun::nextWaiting() const {
     const auto next = std::find(states_.begin(), states_.end(), FileState::waiting);
@@ -49,7 +53,7 @@ void BatchRun::cancel() {
         }
     }
     // The running files find their cancellation when they would be named, at the latest.
-    order_.release();
+    order_->release();
 }
 
 bool BatchRun::over() const {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "BatchWeight.h"
-#include "PublishOrder.h"
 #include "RunProgress.h"
 #include "engine/ConvertEngine.h"
 #include "platform/reveal/FileManagerSource.h"
@@ -33,12 +31,16 @@ class BatchRun {
 
     BatchRun(ConvertOption option, std::vector<std::filesystem::path> files,
              std::optional<FileManagerSource> source, int leftOut);
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+    /// Releases the order: a conversion that outlives its run never waits for its turn.
+    ~BatchRun();
 
     const ConvertOption& option() const { return option_; }
     const std::vector<std::filesystem::path>& files() const { return files_; }
     const std::optional<FileManagerSource>& source() const { return source_; }
     int leftOut() const { return leftOut_; }
-    PublishOrder& order() { return order_; }
+    const std::shared_ptr<PublishOrder>& order() const { return order_; }
 
     /// The first file that has not started; none when all have started or were skipped.
     std::optional<std::size_t> nextWaiting() const;
@@ -68,7 +70,7 @@ class BatchRun {
     std::vector<std::filesystem::path> files_;
     std::optional<FileManagerSource> source_;
     int leftOut_ = 0;
-    PublishOrder order_;
+    std::shared_ptr<PublishOrder> order_;
     std::vector<FileState> states_;
     std::vector<std::shared_ptr<RunControl>> controls_;
     std::vector<BatchWeight> weights_;

@@ -15,4 +15,8 @@ struct ConvertOption {
     bool operator==(const ConvertOption&) const = default;
 };
 
+/// Makes a file smaller at a lower quality; offered for images and videos.
+inline const ConvertOption compressAction{"compress", "Compress",
+                                          "arrow.down.right.and.arrow.up.left", 1};
+
 }  // namespace kelvo

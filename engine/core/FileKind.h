@@ -8,9 +8,6 @@ namespace kelvo {
 /// What an input file is, decided by its lower-cased name extension alone.
 enum class FileKind { image, pdf, document, video, audio, unknown };
 
-/// The kind of a file, from the text after the last point of its name.
-FileKind fileKindOf(const std::filesystem::path& file);
-
 /// The lower-cased text after the last point of the last path component; empty when none.
 std::string lowerExtension(const std::filesystem::path& file);
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/ConvertEngine.h"
+#include "FileKind.h"
 
 namespace kelvo {
 
@@ -84,22 +84,6 @@ std::filesystem::path ConvertEngine::uniqueFolder(const std::filesystem::path& w
             return candidate;
         }
     }
-}
-
-std::optional<ImageType> ConvertEngine::utType(std::string_view extension) {
-    if (extension == "png")
-        return ImageType::png;
-    if (extension == "jpg")
-        return ImageType::jpeg;
-    if (extension == "heic")
-        return ImageType::heic;
-    if (extension == "tiff")
-        return ImageType::tiff;
-    if (extension == "gif")
-        return ImageType::gif;
-    if (extension == "bmp")
-        return ImageType::bmp;
-    return std::nullopt;
 }
 
 }  // namespace kelvo

@@ -26,4 +26,16 @@ std::string numberedName(std::string_view name, int n, std::string_view extensio
 /// True when anything (file, folder, dangling link) exists at `path`.
 bool somethingExistsAt(const std::filesystem::path& path);
 
+namespace ConvertEngine {
+
+/// A free path for one new output beside `source` (or in Downloads when that folder is not
+/// writable): base name, suffix, " n" from the second candidate on, then "." and `extension`.
+std::filesystem::path target(const std::filesystem::path& source, std::string_view extension,
+                             std::string_view suffix);
+
+/// `wished` when nothing exists there, else the first free "name n" beside it.
+std::filesystem::path uniqueFolder(const std::filesystem::path& wished);
+
+}  // namespace ConvertEngine
+
 }  // namespace kelvo

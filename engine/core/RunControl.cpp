@@ -2,6 +2,9 @@
 
 #include <sched.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <thread>
 
@@ -20,8 +23,9 @@ void RunControl::onProgress(ProgressListener listener) {
     listener_ = std::move(listener);
 }
 
-void RunControl::onPublishTurn(PublishTurn wait) {
-    publishTurn_ = std::move(wait);
+void RunControl::takeTurnIn(std::shared_ptr<PublishOrder> order, std::size_t index) {
+    order_ = std::move(order);
+    turn_ = index;
 }
 
 unsigned usableCores() {
@@ -62,9 +66,12 @@ void RunControl::report(double fraction) {
 }
 
 void RunControl::awaitPublishTurn() const {
-    if (publishTurn_) {
-        publishTurn_();
+    // The main thread only draws and decides, and must stay free to.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!order_ || (application && QThread::currentThread() == application->thread())) {
+        return;
     }
+    order_->awaitTurn(turn_);
 }
 
 RunControl& RunControl::current() {

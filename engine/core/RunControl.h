@@ -4,8 +4,12 @@
 // threads that do the work. A conversion finds its control through RunControl::current().
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
+
+#include "PublishOrder.h"
 
 namespace kelvo {
 
@@ -23,15 +27,15 @@ struct ProgressSpan {
 class RunControl {
   public:
     using ProgressListener = std::function<void(double fraction)>;
-    using PublishTurn = std::function<void()>;
 
     /// Told every rise of the fraction done, on whichever thread reported it, one call at a
     /// time (the listener must not report itself). Set before run.
     void onProgress(ProgressListener listener);
-    /// Called by each output just before it takes its final name, so that a batch can hold
-    /// later files back until earlier ones are named; the wait must end when the run is
-    /// cancelled too (the output then gives its name up). Set before run.
-    void onPublishTurn(PublishTurn wait);
+    /// Makes this conversion file `index` of `order`: each output waits just before it takes
+    /// its final name until the files before it are settled, so that a batch names its outputs
+    /// in the order of its files. A cancelled batch releases its order, and the output then
+    /// gives its name up. Set before run.
+    void takeTurnIn(std::shared_ptr<PublishOrder> order, std::size_t index);
     /// At most this many threads for the libraries that thread internally; 0 for all cores.
     void setThreadBudget(unsigned threads) { threadBudget_ = threads; }
     unsigned threadBudget() const { return threadBudget_; }
@@ -48,7 +52,8 @@ class RunControl {
     void report(double fraction);
     double progress() const { return progress_; }
 
-    /// Waits for this output's turn to be named (see onPublishTurn); returns at once without.
+    /// Waits for this output's turn to be named (see takeTurnIn); returns at once without an
+    /// order, and on the application's main thread, which never waits.
     void awaitPublishTurn() const;
 
     /// The control of the conversion on this thread: the one a Scope set, else an inert
@@ -74,7 +79,8 @@ class RunControl {
     std::atomic<unsigned> threadBudget_{0};
     std::mutex listenerMutex_;
     ProgressListener listener_;
-    PublishTurn publishTurn_;
+    std::shared_ptr<PublishOrder> order_;
+    std::size_t turn_ = 0;
 };
 
 }  // namespace kelvo

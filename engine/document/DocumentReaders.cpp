@@ -3,8 +3,8 @@
 #include <QStringDecoder>
 #include <QTextCursor>
 
+#include "DocumentKind.h"
 #include "RichFormats.h"
-#include "engine/ConvertEngine.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/FileKind.h"
@@ -86,7 +86,7 @@ void readHtml(const std::filesystem::path& file, QTextDocument& text) {
 }  // namespace
 
 void readStyledText(const std::filesystem::path& file, QTextDocument& text) {
-    const std::string extension = ConvertEngine::normalized(lowerExtension(file));
+    const std::string extension = std::string(documentKind().canonical(lowerExtension(file)));
     if (extension == "md") {
         readMarkdown(file, text);
     } else if (extension == "txt") {

@@ -4,14 +4,16 @@
 #include <optional>
 
 #include "ImageDecoding.h"
+#include "ImageKind.h"
 #include "ImagePdf.h"
 #include "ImageSource.h"
+#include "ImageType.h"
 #include "ImageWriter.h"
 #include "LosslessCopies.h"
 #include "Redraw.h"
 #include "VipsThreads.h"
-#include "engine/ConvertEngine.h"
 #include "engine/core/ConvertError.h"
+#include "engine/core/OutputPlace.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/TextCase.h"
@@ -43,8 +45,9 @@ struct Formats {
 Formats formatsOf(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     Formats formats;
-    formats.own = ConvertEngine::normalized(extension.empty() ? extension : extension.substr(1));
-    formats.same = ConvertEngine::utType(formats.own) ? formats.own : "png";
+    formats.own = std::string(
+        imageKind().canonical(lowerCased(extension.empty() ? extension : extension.substr(1))));
+    formats.same = imageTypeOf(formats.own) ? formats.own : "png";
     return formats;
 }
 
@@ -63,8 +66,8 @@ MadeFiles writeOutput(const vips::VImage& image, const std::filesystem::path& so
     control.report(encodingShare);
     PendingOutput output(source, extension, suffix);
     const std::string shownName = ConvertEngine::target(source, extension, suffix).filename();
-    ConvertEngine::write(image, output.temporaryPath(), *ConvertEngine::utType(extension), quality,
-                         metadata, shownName);
+    ConvertEngine::write(image, output.temporaryPath(), *imageTypeOf(extension), quality, metadata,
+                         shownName);
     return MadeFiles{{output.publish()}};
 }
 
@@ -190,7 +193,7 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
     RunControl::current().report(openedShare);
     const Action* action = std::find_if(std::begin(actions), std::end(actions),
                                         [&](const Action& a) { return a.id == optionId; });
-    if (action == std::end(actions) && !utType(optionId)) {
+    if (action == std::end(actions) && !imageTypeOf(optionId)) {
         throw ConvertError("I can't write " + upperCased(optionId) + " files");
     }
     try {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ConvertEngine.h"
+#include "ImageType.h"
 
 namespace kelvo::ConvertEngine {
 

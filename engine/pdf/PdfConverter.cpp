@@ -6,6 +6,7 @@
 #include "PdfTargets.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/TextCase.h"
+#include "engine/image/ImageType.h"
 #include "engine/image/VipsThreads.h"
 
 namespace kelvo {
@@ -21,7 +22,7 @@ ConvertOutcome ConvertEngine::pdf(const std::string& optionId, const std::filesy
     }
     const PageList pages(*document);
     if (toImages) {
-        return pdfToImages(*utType(optionId), optionId, file, pages);
+        return pdfToImages(*imageTypeOf(optionId), optionId, file, pages);
     }
     if (optionId == "txt") {
         return pdfToText(file, pages);

@@ -6,9 +6,9 @@
 #include <string>
 #include "PdfOpening.h"
 
-#include "engine/ConvertEngine.h"
 #include "engine/core/ConvertOutcome.h"
 #include "engine/document/pdf/PopplerHandles.h"
+#include "engine/image/ImageType.h"
 
 namespace kelvo {
 

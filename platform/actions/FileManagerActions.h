@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "engine/core/ConvertError.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/ConvertError.h"
+#include "engine/ConvertEngine.h"
 
 #include "SelectedFiles.h"
 #include "platform/input/FileManagerClasses.h"

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include "engine/ConvertEngine.h"
-#include "engine/core/ChildProcess.h"
 #include "engine/core/FreeWith.h"
 
 namespace kelvo {
@@ -106,15 +105,15 @@ QImage cachedThumbnail(const std::filesystem::path& file) {
 }
 
 QImage decodedThumbnail(const std::filesystem::path& file) {
-    switch (fileKindOf(file)) {
-        case FileKind::image:
-        case FileKind::pdf:
+    switch (ConvertEngine::thumbnailStyle(file)) {
+        case ThumbnailStyle::picture:
             return viaVips(file);
-        case FileKind::video:
+        case ThumbnailStyle::videoFrame:
             return viaFfmpeg(file);
-        default:
-            return {};
+        case ThumbnailStyle::none:
+            break;
     }
+    return {};
 }
 
 }  // namespace kelvo

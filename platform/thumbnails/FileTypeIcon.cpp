@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/FileKind.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 
@@ -22,23 +22,6 @@ constexpr const char* lastResortIcon = "text-x-generic";
 /// none: outside GNOME and KDE, Qt is told only of "hicolor", which holds application icons.
 constexpr std::array<const char*, 7> completeThemes = {"Adwaita", "breeze", "Papirus", "elementary",
                                                        "gnome",   "Tango",  "oxygen"};
-
-const char* kindIconName(FileKind kind) {
-    switch (kind) {
-        case FileKind::image:
-            return "image-x-generic";
-        case FileKind::pdf:
-        case FileKind::document:
-            return "x-office-document";
-        case FileKind::video:
-            return "video-x-generic";
-        case FileKind::audio:
-            return "audio-x-generic";
-        case FileKind::unknown:
-            break;
-    }
-    return lastResortIcon;
-}
 
 // The icon theme the user chose for GTK programs, which most file managers are.
 QString gtkIconTheme() {
@@ -104,7 +87,8 @@ QString workspaceIconName(const std::filesystem::path& file) {
     if (type.isValid() && !type.isDefault()) {
         names << type.iconName() << type.genericIconName();
     }
-    names << kindIconName(fileKindOf(file)) << lastResortIcon;
+    const char* kindIcon = ConvertEngine::iconName(file);
+    names << (kindIcon ? kindIcon : lastResortIcon) << lastResortIcon;
     for (const QString& name : names) {
         if (QIcon::hasThemeIcon(name)) {
             return name;

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "FakeServices.h"
+#include "engine/ConvertEngine.h"
+#include "engine/core/PublishOrder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
-#include "wheel/BatchWeight.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/PublishOrder.h"
 #include "wheel/ResultMessage.h"
 #include "wheel/WheelLayout.h"
 #include "wheel/WheelPanel.h"
@@ -174,7 +174,7 @@ TEST(BatchMemory, FilesThatTogetherWouldPassTheBudgetRunOneAfterAnother) {
                                      std::make_unique<test::FakeRevealer>(),
                                      std::make_unique<test::FakeClipboard>(),
                                      std::make_unique<test::FakeThumbnails>()},
-                       BatchCapacity{8, weightOf(files[0], 8).memory});
+                       BatchCapacity{8, ConvertEngine::weightOf(files[0], 8).memory});
     wheel.open(files, QPoint(400, 400));
     wheel.pick(wheel.options().front());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -238,14 +238,14 @@ TEST(BatchWeight, LargePhotosAndVideosWeighMore) {
     folder.write("small.jpg", std::string(100'000, 'x'));
     folder.write("large.jpg", std::string(8'000'000, 'x'));
     folder.write("clip.mp4", "x");
-    const BatchWeight small = weightOf(folder / "small.jpg", 8);
-    const BatchWeight large = weightOf(folder / "large.jpg", 8);
-    const BatchWeight video = weightOf(folder / "clip.mp4", 8);
+    const BatchWeight small = ConvertEngine::weightOf(folder / "small.jpg", 8);
+    const BatchWeight large = ConvertEngine::weightOf(folder / "large.jpg", 8);
+    const BatchWeight video = ConvertEngine::weightOf(folder / "clip.mp4", 8);
     EXPECT_GT(large.memory, small.memory);
     EXPECT_GT(video.threads, small.threads);
-    EXPECT_LE(weightOf(folder / "clip.mp4", 2).threads, 2u);
+    EXPECT_LE(ConvertEngine::weightOf(folder / "clip.mp4", 2).threads, 2u);
     // Text layout and printing take one thread: documents run side by side.
-    EXPECT_EQ(weightOf(folder / "notes.md", 8).threads, 1u);
+    EXPECT_EQ(ConvertEngine::weightOf(folder / "notes.md", 8).threads, 1u);
 }
 
 }  // namespace

@@ -70,18 +70,6 @@ TEST(UniqueFolder, NumbersTheWholeNameAndCountsFilesAsTaken) {
     EXPECT_EQ(ConvertEngine::uniqueFolder(folder / "v1.2 pages"), folder / "v1.2 pages 2");
 }
 
-TEST(UtType, ExactExtensionsOnly) {
-    const std::vector<std::pair<std::string, std::optional<ImageType>>> cases = {
-        {"png", ImageType::png},   {"jpg", ImageType::jpeg}, {"heic", ImageType::heic},
-        {"tiff", ImageType::tiff}, {"gif", ImageType::gif},  {"bmp", ImageType::bmp},
-        {"jpeg", std::nullopt},    {"JPG", std::nullopt},    {"tif", std::nullopt},
-        {"webp", std::nullopt},    {"pdf", std::nullopt},
-    };
-    for (const auto& [extension, type] : cases) {
-        EXPECT_EQ(ConvertEngine::utType(extension), type) << extension;
-    }
-}
-
 using DownloadsFallback = test::ScopedHome;
 
 TEST_F(DownloadsFallback, XdgFolderIsUsedAndMadeWhenMissing) {

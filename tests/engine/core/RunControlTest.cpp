@@ -122,15 +122,11 @@ TEST(RunControl, ThreadsAllowedAreTheBudgetOrTheCoresWeMayUse) {
 TEST(RunControl, PublishTurnHoldsALaterOutputBack) {
     TempFolder folder;
     folder.write("photo.jpg", "first source");
-    std::mutex mutex;
-    std::condition_variable turned;
-    bool firstNamed = false;
+    const auto order = std::make_shared<PublishOrder>(2);
     RunControl first;
     RunControl second;
-    second.onPublishTurn([&] {
-        std::unique_lock lock(mutex);
-        turned.wait(lock, [&] { return firstNamed; });
-    });
+    first.takeTurnIn(order, 0);
+    second.takeTurnIn(order, 1);
     std::filesystem::path secondName;
     std::atomic<bool> secondWaiting = false;
     std::thread later([&] {
@@ -150,11 +146,7 @@ TEST(RunControl, PublishTurnHoldsALaterOutputBack) {
         output.write("first");
         firstName = output.publish();
     }
-    {
-        const std::lock_guard lock(mutex);
-        firstNamed = true;
-    }
-    turned.notify_all();
+    order->settle(0);
     later.join();
     EXPECT_EQ(firstName, folder / "photo.png");
     EXPECT_EQ(secondName, folder / "photo 2.png");
@@ -180,12 +172,16 @@ TEST(RunControl, CancelledOutputIsNeverNamed) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"song.wav"}));
 }
 
-// Cancelled while it waits for its turn: it gives the name up rather than take it.
-TEST(RunControl, CancelDuringTheWaitForTheTurnNamesNothing) {
+// Cancelled before its turn came: the batch releases its order, and the output gives the
+// name up rather than take it.
+TEST(RunControl, CancelBeforeTheTurnNamesNothing) {
     TempFolder folder;
     folder.write("clip.mov", "source");
+    const auto order = std::make_shared<PublishOrder>(2);
     RunControl control;
-    control.onPublishTurn([&] { control.cancel(); });
+    control.takeTurnIn(order, 1);
+    control.cancel();
+    order->release();
     const RunControl::Scope scope(control);
     bool cancelled = false;
     {

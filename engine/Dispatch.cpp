@@ -5,32 +5,16 @@
 
 #include <QRunnable>
 #include <QThreadPool>
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
-#include "engine/ConvertEngine.h"
-#include "engine/audio/AudioConverter.h"
-#include "engine/document/DocumentConverter.h"
-#include "engine/image/ImageConverter.h"
-#include "engine/pdf/PdfConverter.h"
-#include "engine/video/VideoConverter.h"
+#include "ConvertEngine.h"
+#include "Kinds.h"
 
 namespace kelvo {
 
 namespace {
-
-struct Converter {
-    FileKind kind;
-    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
-};
-
-// Every converter runs on the thread that calls it; documents too, since Qt's text layout,
-// QTextDocument and QPdfWriter work off the GUI thread (they paint onto QImage, never QPixmap).
-const Converter converters[] = {
-    {FileKind::image, ConvertEngine::image},       {FileKind::pdf, ConvertEngine::pdf},
-    {FileKind::document, ConvertEngine::document}, {FileKind::video, ConvertEngine::video},
-    {FileKind::audio, ConvertEngine::audio},
-};
 
 std::string displayName(const std::filesystem::path& file) {
     const std::filesystem::path whole = file.has_filename() ? file : file.parent_path();
@@ -38,7 +22,7 @@ std::string displayName(const std::filesystem::path& file) {
 }
 
 // Refuses what no converter can read, in the user's words, before anything is started.
-void checkReadable(const std::filesystem::path& file, FileKind kind) {
+void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -46,8 +30,8 @@ void checkReadable(const std::filesystem::path& file, FileKind kind) {
         }
         throw ConvertError("I couldn't open " + displayName(file));
     }
-    // RTFD documents are folder bundles; every other input is a plain file.
-    const bool bundle = kind == FileKind::document && lowerExtension(file) == "rtfd";
+    // Bundles are folders; every other input is a plain file.
+    const bool bundle = std::ranges::find(kind.bundles, lowerExtension(file)) != kind.bundles.end();
     if (S_ISDIR(info.st_mode) && !bundle) {
         throw ConvertError("I can't convert a folder");
     }
@@ -59,16 +43,15 @@ void checkReadable(const std::filesystem::path& file, FileKind kind) {
     }
 }
 
+// Every converter runs on the thread that calls it; documents too, since Qt's text layout,
+// QTextDocument and QPdfWriter work off the GUI thread (they paint onto QImage, never QPixmap).
 ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
-    const FileKind kind = fileKindOf(file);
-    for (const Converter& converter : converters) {
-        if (converter.kind != kind) {
-            continue;
-        }
-        checkReadable(file, kind);
-        return converter.convert(optionId, file);
+    const KindEntry* kind = kindEntryOf(file);
+    if (!kind) {
+        throw ConvertError("I can't convert this kind of file yet");
     }
-    throw ConvertError("I can't convert this kind of file yet");
+    checkReadable(file, *kind);
+    return kind->convert(optionId, file);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 namespace kelvo {
 
@@ -20,10 +19,5 @@ struct BatchCapacity {
     /// This process's: its CPU affinity and the engine's memory budget.
     static BatchCapacity ofThisProcess();
 };
-
-/// The weight of converting `file`, by its kind and size: a photo by the pixels its size
-/// suggests, a video or a PDF as several threads and a large share of memory. Reads the
-/// file's size only.
-BatchWeight weightOf(const std::filesystem::path& file, unsigned cores);
 
 }  // namespace kelvo

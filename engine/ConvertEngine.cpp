@@ -1,0 +1,77 @@
+// What the engine tells of a file before converting it: its kind, its choices, its weight and
+// its look, all read from the entry of its kind.
+
+#include "ConvertEngine.h"
+
+#include "Kinds.h"
+#include "engine/core/Leftovers.h"
+#include "engine/core/SignalCleanup.h"
+#include "engine/core/TextCase.h"
+#include "engine/image/VipsStartup.h"
+
+namespace kelvo {
+
+namespace {
+
+// A file of no known kind is never converted; a batch counts it as the lightest kind.
+constexpr BatchWeight unknownWeight = {1, 64ull << 20};
+
+}  // namespace
+
+FileKind fileKindOf(const std::filesystem::path& file) {
+    const KindEntry* entry = kindEntryOf(file);
+    return entry ? entry->kind : FileKind::unknown;
+}
+
+std::string ConvertEngine::normalized(std::string_view extension) {
+    const std::string lower = lowerCased(std::string(extension));
+    for (const KindEntry* entry : kinds()) {
+        if (const std::string_view canonical = entry->canonical(lower); canonical != lower) {
+            return std::string(canonical);
+        }
+    }
+    return lower;
+}
+
+std::vector<ConvertOption> ConvertEngine::options(const std::filesystem::path& file) {
+    const KindEntry* entry = kindEntryOf(file);
+    if (!entry) {
+        return {};
+    }
+    const std::string own = normalized(lowerExtension(file));
+    std::vector<ConvertOption> offered;
+    for (const std::string& format : entry->formats) {
+        if (format != own) {
+            offered.push_back({format, upperCased(format), std::nullopt, 0});
+        }
+    }
+    offered.insert(offered.end(), entry->actions.begin(), entry->actions.end());
+    return offered;
+}
+
+BatchWeight ConvertEngine::weightOf(const std::filesystem::path& file, unsigned cores) {
+    const KindEntry* entry = kindEntryOf(file);
+    return entry ? entry->weight(file, cores) : unknownWeight;
+}
+
+ThumbnailStyle ConvertEngine::thumbnailStyle(const std::filesystem::path& file) {
+    const KindEntry* entry = kindEntryOf(file);
+    return entry ? entry->thumbnail : ThumbnailStyle::none;
+}
+
+const char* ConvertEngine::iconName(const std::filesystem::path& file) {
+    const KindEntry* entry = kindEntryOf(file);
+    return entry ? entry->iconName : nullptr;
+}
+
+void ConvertEngine::prepareProcess() {
+    settleVipsEnvironment();
+    // Then at once: a terminating signal at any later moment removes the pending outputs.
+    installSignalCleanup();
+}
+
+void ConvertEngine::tidyLeftoversWhenWriting(bool on) {
+    removeLeftoversWhenWriting(on);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,31 @@
+#include "Kinds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/AudioKind.h"
+#include "engine/document/DocumentKind.h"
+#include "engine/image/ImageKind.h"
+#include "engine/pdf/PdfKind.h"
+#include "engine/video/VideoKind.h"
+
+namespace kelvo {
+
+std::span<const KindEntry* const> kinds() {
+    static const std::array<const KindEntry*, 5> entries = {
+        &imageKind(), &pdfKind(), &documentKind(), &videoKind(), &audioKind(),
+    };
+    return entries;
+}
+
+const KindEntry* kindEntryOf(const std::filesystem::path& file) {
+    const std::string extension = lowerExtension(file);
+    for (const KindEntry* entry : kinds()) {
+        if (std::ranges::find(entry->extensions, extension) != entry->extensions.end()) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,18 @@
+#pragma once
+
+// Every kind of input the engine converts, one entry each, defined in the kind's own folder.
+
+#include <filesystem>
+#include <span>
+
+#include "engine/core/KindEntry.h"
+
+namespace kelvo {
+
+/// The entries of every kind, in the order the wheel's kinds were listed.
+std::span<const KindEntry* const> kinds();
+
+/// The entry of `file`'s kind, by its lower-cased name extension; none for an unknown kind.
+const KindEntry* kindEntryOf(const std::filesystem::path& file);
+
+}  // namespace kelvo

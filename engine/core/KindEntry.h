@@ -1,0 +1,52 @@
+#pragma once
+
+// What a kind of input is, as one row that the kind's own folder defines: the names its files
+// carry, the choices it offers, what converting one takes of the machine, how the wheel shows
+// it and the function that converts it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "BatchWeight.h"
+#include "ConvertOption.h"
+#include "ConvertOutcome.h"
+#include "FileKind.h"
+#include "ThumbnailStyle.h"
+
+namespace kelvo {
+
+struct KindEntry {
+    FileKind kind;
+    /// Lower-case name extensions, without the point.
+    std::vector<std::string_view> extensions;
+    /// Other spellings of an extension and the one they stand for ("jpeg", "jpg").
+    std::vector<std::pair<std::string_view, std::string_view>> synonyms;
+    /// Extensions of files of this kind that are folders (bundles), not plain files.
+    std::vector<std::string_view> bundles;
+    /// Output formats, as the wheel offers them: the ids of ring 0.
+    std::vector<std::string> formats;
+    /// Actions of ring 1.
+    std::vector<ConvertOption> actions;
+    /// What converting `file` takes of a machine with `cores` cores; reads its size only.
+    BatchWeight (*weight)(const std::filesystem::path& file, unsigned cores);
+    ThumbnailStyle thumbnail;
+    /// The freedesktop icon name of the kind ("image-x-generic").
+    const char* iconName;
+    /// Converts one file with the option id, on the calling thread; throws ConvertError.
+    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
+
+    /// `extension` (lower case) as this kind spells it canonically.
+    std::string_view canonical(std::string_view extension) const {
+        for (const auto& [other, canonical] : synonyms) {
+            if (other == extension) {
+                return canonical;
+            }
+        }
+        return extension;
+    }
+};
+
+}  // namespace kelvo

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelvo {
+
+/// How the wheel's hub pictures a file of a kind besides its file-type icon.
+enum class ThumbnailStyle {
+    none,        ///< the icon only
+    picture,     ///< the file decoded as a picture (an image, a PDF's first page)
+    videoFrame,  ///< a frame from the video
+};
+
+}  // namespace kelvo

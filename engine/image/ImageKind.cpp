@@ -1,0 +1,66 @@
+#include "ImageKind.h"
+
+#include <algorithm>
+#include <set>
+
+#include "ImageConverter.h"
+#include "ImageLimits.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::uint64_t mebibyte = 1ull << 20;
+
+// The decoded picture, a repaint and the encoder's copy (as the image limits count it).
+constexpr std::uint64_t imageBytesPerPixel = 16;
+// Pixels a byte of the file may stand for: lossy formats pack a photo's pixel into well under
+// a byte (a 12 MP JPEG is 3 to 6 MB, a HEIC half that), lossless ones into one or more.
+constexpr std::uint64_t lossyPixelsPerByte = 8;
+constexpr std::uint64_t losslessPixelsPerByte = 1;
+constexpr std::uint64_t smallestImageMemory = 16 * mebibyte;
+
+bool isLossy(const std::string& extension) {
+    static const std::set<std::string> lossy = {"jpg", "jpeg", "heic", "heif", "webp", "gif"};
+    return lossy.contains(extension);
+}
+
+// A photo takes one thread and the memory of the pixels its size suggests.
+BatchWeight imageWeight(const std::filesystem::path& file, unsigned /*cores*/) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (error) {
+        return {1, smallestImageMemory};
+    }
+    const std::uint64_t perByte =
+        isLossy(lowerExtension(file)) ? lossyPixelsPerByte : losslessPixelsPerByte;
+    const std::uint64_t pixels = std::min<std::uint64_t>(bytes * perByte, maxImagePixels());
+    return {1, std::max(pixels * imageBytesPerPixel, smallestImageMemory)};
+}
+
+}  // namespace
+
+const KindEntry& imageKind() {
+    static const KindEntry entry{
+        .kind = FileKind::image,
+        .extensions = {"png", "jpg", "jpeg", "heic", "heif", "tiff", "tif", "gif", "bmp", "webp"},
+        .synonyms = {{"jpeg", "jpg"}, {"tif", "tiff"}, {"heif", "heic"}},
+        .formats = {"png", "jpg", "heic", "tiff", "pdf"},
+        .actions =
+            {
+                compressAction,
+                {"half", "Half size", "arrow.up.left.and.arrow.down.right", 1},
+                {"rotate", "Rotate 90°", "rotate.right", 1},
+                {"strip", "Strip metadata", "eye.slash", 1},
+                {"ocr", "Extract text", "text.viewfinder", 1},
+                {"qr", "Read QR code", "qrcode.viewfinder", 1},
+            },
+        .weight = imageWeight,
+        .thumbnail = ThumbnailStyle::picture,
+        .iconName = "image-x-generic",
+        .convert = ConvertEngine::image,
+    };
+    return entry;
+}
+
+}  // namespace kelvo
