@@ -21,7 +21,7 @@
 #include "TestMode.h"
 #include "engine/ConvertEngine.h"
 #include "platform/PlatformWords.h"
-#include "platform/input/XDisplay.h"
+#include "platform/x11/XDisplay.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Leftovers.h"
 #include "engine/core/SignalCleanup.h"
 #include "engine/core/TextCase.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 #include "wheel/ConvertWheel.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <variant>
 
 #include "engine/ConvertEngine.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/TextCase.h"
-#include "engine/video/DiskRoom.h"
-#include "engine/video/MediaFormats.h"
-#include "engine/video/MovieExport.h"
+#include "engine/media/DiskRoom.h"
+#include "engine/media/MediaFormats.h"
+#include "engine/media/MovieExport.h"
 
 namespace kelvo {
 

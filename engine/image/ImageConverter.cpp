@@ -11,7 +11,6 @@
 #include "ImageWriter.h"
 #include "LosslessCopies.h"
 #include "Redraw.h"
-#include "VipsThreads.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/OutputPlace.h"
 #include "engine/core/PendingOutput.h"
@@ -19,6 +18,7 @@
 #include "engine/core/TextCase.h"
 #include "engine/recognition/Recognition.h"
 #include "engine/recognition/RecognitionImage.h"
+#include "engine/vips/VipsThreads.h"
 
 namespace kelvo {
 

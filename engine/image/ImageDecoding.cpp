@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "VipsStartup.h"
 #include "engine/core/ConvertError.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

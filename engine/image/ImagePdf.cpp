@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "ImagePixels.h"
 #include "SaverQuality.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/FreeWith.h"
+#include "engine/vips/ImagePixels.h"
 
 namespace kelvo {
 

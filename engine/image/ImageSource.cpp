@@ -13,8 +13,8 @@
 #include "ImageLimits.h"
 #include "JpegCompleteness.h"
 #include "PngIntegrity.h"
-#include "VipsStartup.h"
 #include "engine/core/ConvertError.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

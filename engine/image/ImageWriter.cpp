@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "ImageLimits.h"
-#include "ImagePixels.h"
 #include "PngExifChunks.h"
 #include "SaverQuality.h"
 #include "TiffMetadata.h"
-#include "VipsStartup.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/FreeWith.h"
+#include "engine/vips/ImagePixels.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

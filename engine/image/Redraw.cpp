@@ -1,7 +1,7 @@
 #include "Redraw.h"
 
-#include "ImagePixels.h"
 #include "engine/core/ConvertError.h"
+#include "engine/vips/ImagePixels.h"
 
 namespace kelvo {
 

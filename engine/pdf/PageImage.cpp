@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/document/pdf/PopplerHandles.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/TextCase.h"
 #include "engine/image/ImageType.h"
-#include "engine/image/VipsThreads.h"
+#include "engine/vips/VipsThreads.h"
 
 namespace kelvo {
 

@@ -13,7 +13,7 @@
 #include "RecognitionImage.h"
 #include "TextLanguages.h"
 #include "engine/core/ConvertError.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/image/ImagePixels.h"
+#include "engine/vips/ImagePixels.h"
 
 namespace kelvo {
 

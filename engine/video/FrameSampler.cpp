@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MovieInput.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
+#include "engine/media/MovieInput.h"
 
 namespace kelvo {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "FfmpegHandles.h"
 #include "UprightPicture.h"
+#include "engine/media/FfmpegHandles.h"
 
 namespace kelvo {
 

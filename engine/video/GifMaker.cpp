@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
-#include "DiskRoom.h"
 #include "FrameSampler.h"
 #include "GifWriter.h"
-#include "MovieInput.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
+#include "engine/media/DiskRoom.h"
+#include "engine/media/MovieInput.h"
 
 namespace kelvo {
 

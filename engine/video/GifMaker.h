@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "FfmpegHandles.h"
-#include "VideoProgress.h"
+#include "engine/media/FfmpegHandles.h"
+#include "engine/media/VideoProgress.h"
 
 namespace kelvo::GifMaker {
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "GifMaker.h"
-#include "MediaFormats.h"
-#include "MovieExport.h"
-#include "MovieInput.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/TextCase.h"
+#include "engine/media/MediaFormats.h"
+#include "engine/media/MovieExport.h"
+#include "engine/media/MovieInput.h"
 
 namespace kelvo {
 

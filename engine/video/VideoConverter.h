@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "VideoProgress.h"
 #include "engine/core/ConvertOutcome.h"
+#include "engine/media/VideoProgress.h"
 
 namespace kelvo::ConvertEngine {
 

@@ -4,7 +4,7 @@
 #include <QSocketNotifier>
 
 #include "ModifierKeys.h"
-#include "platform/selection/XConnection.h"
+#include "platform/x11/XConnection.h"
 
 // Xlib's macros (None, Bool, Status) clash with Qt's names, so it comes after every Qt header.
 #include <X11/XKBlib.h>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "XConnection.h"
+#include "platform/x11/XConnection.h"
 
 namespace kelvo {
 

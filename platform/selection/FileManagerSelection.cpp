@@ -16,7 +16,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include "ClipboardSnapshot.h"
-#include "XConnection.h"
+#include "platform/x11/XConnection.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
 #include "PointerPosition.h"
 
-#include "platform/selection/XConnection.h"
+#include "platform/x11/XConnection.h"
 
 namespace kelvo {
 

@@ -1,1 +1,1 @@
-kelvo_add_fuzzer(htmlbounds HtmlBoundsFuzzer.cpp FuzzMain.cpp LIBRARIES kelvo_engine)
+kelvo_add_fuzzer(htmlbounds HtmlBoundsFuzzer.cpp FuzzMain.cpp LIBRARIES kelvo_engine_internals)

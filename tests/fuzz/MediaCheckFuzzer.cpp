@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/video/MediaFormats.h"
+#include "engine/media/MediaFormats.h"
 
 namespace {
 

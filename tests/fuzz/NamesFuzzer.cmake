@@ -1,1 +1,1 @@
-kelvo_add_fuzzer(names NamesFuzzer.cpp LIBRARIES kelvo_engine)
+kelvo_add_fuzzer(names NamesFuzzer.cpp LIBRARIES kelvo_engine_internals)

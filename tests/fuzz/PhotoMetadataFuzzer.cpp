@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/image/TiffMetadata.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace {
 

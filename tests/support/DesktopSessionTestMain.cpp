@@ -9,7 +9,7 @@
 
 #include "DesktopSession.h"
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 int main(int argc, char** argv) {
     kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread

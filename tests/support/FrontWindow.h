@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "tests/support/Waits.h"
+#include "Waits.h"
 
 namespace kelvo::test {
 

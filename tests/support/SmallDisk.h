@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "tests/support/TempFolder.h"
+#include "TempFolder.h"
 
 namespace kelvo::test {
 

@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 int main(int argc, char** argv) {
     kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread

@@ -4,7 +4,7 @@
 #include "Similarity.h"
 #include "engine/ConvertEngine.h"
 #include "engine/image/ImageWriter.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 

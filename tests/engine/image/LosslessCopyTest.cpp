@@ -10,7 +10,7 @@
 #include "engine/ConvertEngine.h"
 #include "engine/image/JpegSegments.h"
 #include "engine/image/PngMetadata.h"
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"

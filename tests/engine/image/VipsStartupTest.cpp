@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/RunControl.h"
-#include "engine/image/VipsThreads.h"
+#include "engine/vips/VipsThreads.h"
 
 namespace kelvo {
 namespace {

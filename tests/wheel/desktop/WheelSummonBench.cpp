@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/image/VipsStartup.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/TempFolder.h"

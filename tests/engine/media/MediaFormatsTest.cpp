@@ -1,4 +1,4 @@
-#include "engine/video/MediaFormats.h"
+#include "engine/media/MediaFormats.h"
 
 #include <gtest/gtest.h>
 
