@@ -13,7 +13,7 @@
 
 namespace kelvo {
 
-/// Everything one frame of the wheel shows: the controller's state and the animations' values.
+/// Everything one frame of the wheel shows: the model's state and the animations' values.
 struct WheelScene {
     std::vector<ConvertOption> formats;
     std::vector<ConvertOption> actions;
