@@ -17,9 +17,6 @@ class ConversionRunner {
     virtual void run(const std::string& optionId, const std::filesystem::path& file,
                      std::function<void(ConvertResult)> done,
                      std::shared_ptr<RunControl> control) = 0;
-
-    /// The engine's own.
-    static std::unique_ptr<ConversionRunner> engine();
 };
 
 }  // namespace kelvo
