@@ -81,12 +81,6 @@ void ConvertWheel::say(const QString& text) const {
     }
 }
 
-void ConvertWheel::use(const QString& event) const {
-    if (onUse) {
-        onUse(event);
-    }
-}
-
 ConvertWheel::Later ConvertWheel::later() const {
     // Callbacks on other threads must not touch this object: they hold the weak token, and the
     // work they queue runs on the main thread only while the controller still exists. The
@@ -197,7 +191,6 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     shownRun_.reset();
     assign(thumb_, services_.thumbnails->icon(first));
     loadThumbnail(first);
-    use("convert.open");
     show(at);
 }
 
@@ -342,9 +335,6 @@ void ConvertWheel::finish(const std::shared_ptr<BatchRun>& run) {
         // The wheel stays open and shows why in its hub.
         assign(failed_, summary.firstError.value_or(didNotWork));
         return;
-    }
-    if (!nothing) {
-        use("convert.run");
     }
     if (onTheWheel) {
         close();

@@ -44,8 +44,6 @@ class ConvertWheel : public WheelModel {
 
     /// Where the wheel's messages go (the toast).
     std::function<void(const QString&)> onSay;
-    /// Usage events ("convert.open", "convert.run"); nothing connects it.
-    std::function<void(const QString&)> onUse;
     /// The pointer position, or none when this session does not let it be known (the pointer
     /// is over a Wayland window); tests set their own.
     std::function<std::optional<QPoint>()> pointer;
@@ -107,7 +105,6 @@ class ConvertWheel : public WheelModel {
 
   private:
     void say(const QString& text) const;
-    void use(const QString& event) const;
     void show(QPoint at);
     void removeMonitors();
     void loadThumbnail(const std::filesystem::path& file);
