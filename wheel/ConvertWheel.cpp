@@ -4,12 +4,12 @@
 #include <QCursor>
 #include <QThreadPool>
 
-#include "ResultMessage.h"
-#include "WheelPanel.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerPosition.h"
 #include "platform/session/SessionType.h"
+#include "wheel/batch/ResultMessage.h"
+#include "wheel/view/WheelPanel.h"
 
 namespace kelvo {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "BatchQueue.h"
-#include "RunProgress.h"
-#include "WheelModel.h"
 #include "WheelServices.h"
 #include "engine/ConvertEngine.h"
+#include "wheel/batch/BatchQueue.h"
+#include "wheel/batch/RunProgress.h"
+#include "wheel/view/WheelModel.h"
 
 namespace kelvo {
 

@@ -2,7 +2,7 @@
 
 #include <QThreadPool>
 
-#include "ConversionRunner.h"
+#include "wheel/batch/ConversionRunner.h"
 
 namespace kelvo {
 

@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "ConversionRunner.h"
 #include "engine/ConvertEngine.h"
 #include "platform/reveal/FileManagerSource.h"
 #include "platform/selection/SelectedFiles.h"
+#include "wheel/batch/ConversionRunner.h"
 
 namespace kelvo {
 

@@ -12,10 +12,10 @@
 #include "wheel/BatchWeight.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/PublishOrder.h"
-#include "wheel/ResultMessage.h"
-#include "wheel/WheelLayout.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/batch/ResultMessage.h"
+#include "wheel/view/WheelLayout.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 namespace kelvo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "wheel/ResultMessage.h"
-#include "wheel/WheelPlacement.h"
+#include "wheel/batch/ResultMessage.h"
+#include "wheel/view/WheelPlacement.h"
 
 namespace kelvo {
 namespace {

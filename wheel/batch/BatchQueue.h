@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "BatchRun.h"
-#include "BatchWeight.h"
+#include "wheel/BatchWeight.h"
 
 namespace kelvo {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "BatchWeight.h"
-#include "PublishOrder.h"
 #include "RunProgress.h"
 #include "engine/ConvertEngine.h"
 #include "platform/reveal/FileManagerSource.h"
+#include "wheel/BatchWeight.h"
+#include "wheel/PublishOrder.h"
 
 namespace kelvo {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "RunProgress.h"
 #include "engine/ConvertEngine.h"
+#include "wheel/batch/RunProgress.h"
 
 namespace kelvo {
 

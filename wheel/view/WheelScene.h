@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RunProgress.h"
 #include "WheelBackdrop.h"
 #include "engine/ConvertEngine.h"
+#include "wheel/batch/RunProgress.h"
 
 namespace kelvo {
 
