@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "LoginItem.h"
-#include "OpenCommand.h"
+#include "OpenArguments.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
 #include "platform/reveal/FileManagerSource.h"

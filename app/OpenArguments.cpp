@@ -1,4 +1,4 @@
-#include "OpenCommand.h"
+#include "OpenArguments.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "OpenService.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "CallingProgram.h"
-#include "OpenCommand.h"
+#include "OpenArguments.h"
 
 namespace kelvo {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "OpenCommand.h"
+#include "OpenArguments.h"
 #include "platform/reveal/FileManagerSource.h"
 
 namespace kelvo {

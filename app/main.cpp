@@ -16,8 +16,8 @@
 
 #include "CallingProgram.h"
 #include "ConvertApp.h"
-#include "OpenCommand.h"
-#include "SingleInstance.h"
+#include "OpenArguments.h"
+#include "OpenService.h"
 #include "TestMode.h"
 #include "engine/core/SignalCleanup.h"
 #include "engine/image/VipsStartup.h"

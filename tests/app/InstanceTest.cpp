@@ -17,7 +17,7 @@
 
 #include "SessionBus.h"
 #include "WindowsOnScreen.h"
-#include "app/SingleInstance.h"
+#include "app/OpenService.h"
 #include "platform/PlatformWords.h"
 #include "tests/support/FileManagerOnBus.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/CallingProgram.h"
-#include "app/OpenCommand.h"
+#include "app/OpenArguments.h"
 
 namespace kelvo {
 namespace {
