@@ -6,8 +6,8 @@
 #include <QDBusReply>
 #include <QTimer>
 
-#include "CallingProgram.h"
 #include "OpenArguments.h"
+#include "platform/process/CallingProgram.h"
 
 namespace kelvo {
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "CallingProgram.h"
 #include "ConvertApp.h"
 #include "OpenArguments.h"
 #include "OpenService.h"
@@ -23,6 +22,7 @@
 #include "engine/image/VipsStartup.h"
 #include "platform/PlatformWords.h"
 #include "platform/input/XDisplay.h"
+#include "platform/process/CallingProgram.h"
 
 namespace {
 
