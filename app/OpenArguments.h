@@ -1,7 +1,7 @@
 #pragma once
 
-// The "--open [--] FILE…" command line: file managers' actions hand their selection to the
-// running application with it.
+// The arguments of "--open [--] FILE…", with which file managers' actions hand their selection
+// to the running application, and the paths its Open method receives.
 
 #include <filesystem>
 #include <optional>
