@@ -149,7 +149,7 @@ bool ConvertApp::doubleTapGranted() const {
 
 void ConvertApp::syncKey() {
     const QString stored = storedKey().value_or(defaultKeyValue);
-    const auto key = lookKeyFrom(stored.toStdString());
+    const auto key = tapKeyFrom(stored.toStdString());
     if (!key) {
         watcher_.detector.reset();
         watcher_.stop();
@@ -320,7 +320,7 @@ void ConvertApp::welcome() {
     }
     // A second "How it works…" replaces the alert, with the key chosen since.
     delete welcomeAlert_.data();
-    const auto key = lookKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
+    const auto key = tapKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
     welcomeAlert_ = showAlert(welcomeContent(key, doubleTapGranted()), this, [this] {
         if (!doubleTapGranted()) {
             allowKeys();

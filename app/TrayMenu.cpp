@@ -1,7 +1,7 @@
 #include "TrayMenu.h"
 
 #include "platform/PlatformWords.h"
-#include "triggers/LookKey.h"
+#include "triggers/TapKey.h"
 
 namespace kelvo {
 
@@ -29,7 +29,7 @@ MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stor
 }
 
 /// How to open the wheel in this session; where a trigger cannot work, it says so.
-QString firstLine(const std::optional<LookKey>& key, const MenuState& state) {
+QString firstLine(const std::optional<TapKey>& key, const MenuState& state) {
     if (state.wayland) {
         return PlatformWords::onWaylandMenuLine;
     }
@@ -46,7 +46,7 @@ QString firstLine(const std::optional<LookKey>& key, const MenuState& state) {
 
 std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     const QString stored = state.storedKey.value_or(defaultKeyValue);
-    const auto key = lookKeyFrom(stored.toStdString());
+    const auto key = tapKeyFrom(stored.toStdString());
 
     std::vector<MenuEntry> entries;
     entries.push_back({.text = firstLine(key, state), .enabled = false});
@@ -64,7 +64,7 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     entries.push_back(separator());
 
     MenuEntry keys{.kind = MenuEntry::Kind::submenu, .text = doubleTapKeyText};
-    for (const LookKey choice : allLookKeys) {
+    for (const TapKey choice : allTapKeys) {
         keys.children.push_back(keyChoice(
             labelOf(choice),
             QString::fromUtf8(rawValueOf(choice).data(), rawValueOf(choice).size()), stored));

@@ -12,7 +12,7 @@ constexpr const char* pickStep = "3. Pick a format or an action in the wheel aro
 
 }  // namespace
 
-AlertContent welcomeContent(std::optional<LookKey> key, bool doubleTapGranted) {
+AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted) {
     const QString keyStep = key ? PlatformWords::welcomeDoubleTapStepStart +
                                       QString(labelOf(*key)) +
                                       PlatformWords::welcomeDoubleTapStepEnd

@@ -1,4 +1,4 @@
-#include "LookKey.h"
+#include "TapKey.h"
 
 #include <X11/keysym.h>
 
@@ -8,30 +8,30 @@ namespace kelvo {
 
 namespace {
 
-struct LookKeyFacts {
-    LookKey key;
+struct TapKeyFacts {
+    TapKey key;
     std::string_view rawValue;
     unsigned long keysym;
     const char* label;
 };
 
-constexpr std::array<LookKeyFacts, 3> facts = {{
-    {LookKey::rightCtrl, "rcmd", XK_Control_R, PlatformWords::rightCtrlLabel},
-    {LookKey::leftCtrl, "lcmd", XK_Control_L, PlatformWords::leftCtrlLabel},
-    {LookKey::rightAlt, "ropt", XK_Alt_R, PlatformWords::rightAltLabel},
+constexpr std::array<TapKeyFacts, 3> facts = {{
+    {TapKey::rightCtrl, "rcmd", XK_Control_R, PlatformWords::rightCtrlLabel},
+    {TapKey::leftCtrl, "lcmd", XK_Control_L, PlatformWords::leftCtrlLabel},
+    {TapKey::rightAlt, "ropt", XK_Alt_R, PlatformWords::rightAltLabel},
 }};
 
-const LookKeyFacts& factsOf(LookKey key) {
+const TapKeyFacts& factsOf(TapKey key) {
     return facts[static_cast<std::size_t>(key)];
 }
 
 }  // namespace
 
-std::string_view rawValueOf(LookKey key) {
+std::string_view rawValueOf(TapKey key) {
     return factsOf(key).rawValue;
 }
 
-std::optional<LookKey> lookKeyFrom(std::string_view raw) {
+std::optional<TapKey> tapKeyFrom(std::string_view raw) {
     for (const auto& entry : facts) {
         if (entry.rawValue == raw) {
             return entry.key;
@@ -40,11 +40,11 @@ std::optional<LookKey> lookKeyFrom(std::string_view raw) {
     return std::nullopt;
 }
 
-unsigned long keysymOf(LookKey key) {
+unsigned long keysymOf(TapKey key) {
     return factsOf(key).keysym;
 }
 
-const char* labelOf(LookKey key) {
+const char* labelOf(TapKey key) {
     return factsOf(key).label;
 }
 

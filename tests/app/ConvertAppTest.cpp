@@ -55,11 +55,11 @@ class App : public test::ScopedHome {
 TEST_F(App, SyncKeyGivesTheDetectorTheStoredKey) {
     struct Case {
         const char* stored;
-        std::optional<LookKey> key;
+        std::optional<TapKey> key;
     };
-    const Case cases[] = {{"rcmd", LookKey::rightCtrl}, {"lcmd", LookKey::leftCtrl},
-                          {"ropt", LookKey::rightAlt},  {"off", std::nullopt},
-                          {"junk", std::nullopt},       {nullptr, LookKey::leftCtrl}};
+    const Case cases[] = {{"rcmd", TapKey::rightCtrl}, {"lcmd", TapKey::leftCtrl},
+                          {"ropt", TapKey::rightAlt},  {"off", std::nullopt},
+                          {"junk", std::nullopt},      {nullptr, TapKey::leftCtrl}};
     for (const auto& c : cases) {
         if (c.stored != nullptr) {
             store(c.stored);
@@ -85,7 +85,7 @@ TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
     EXPECT_TRUE(app->watcher().detector->lastTapEnd) << "the same key keeps its state";
     app->perform(MenuAction::pickKey, "rcmd");
     ASSERT_TRUE(app->watcher().detector);
-    EXPECT_EQ(app->watcher().detector->key, LookKey::rightCtrl);
+    EXPECT_EQ(app->watcher().detector->key, TapKey::rightCtrl);
     EXPECT_FALSE(app->watcher().detector->lastTapEnd);
     EXPECT_EQ(app->settings().value("convert.key").toString(), "rcmd");
     app->perform(MenuAction::pickKey, "off");
@@ -264,7 +264,7 @@ TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     app->launch();
     EXPECT_TRUE(app->settings().value("convert.welcomed").toBool());
     EXPECT_TRUE(app->watcher().onDoubleTap);
-    EXPECT_EQ(app->watcher().detector->key, LookKey::leftCtrl);
+    EXPECT_EQ(app->watcher().detector->key, TapKey::leftCtrl);
 }
 
 TEST_F(App, ConvertingAfterLaunchRemovesDayOldLeftoversBesideTheSource) {
@@ -444,11 +444,11 @@ TEST(WelcomeAlert, TextsAndButtons) {
         "\n"
         "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts "
         "your clipboard back as it was.";
-    const auto granted = welcomeContent(LookKey::leftCtrl, true);
+    const auto granted = welcomeContent(TapKey::leftCtrl, true);
     EXPECT_EQ(granted.message, "Kelvo Convert is in your system tray");
     EXPECT_EQ(granted.informative, informative);
     EXPECT_EQ(granted.buttons, QStringList{"Got it"});
-    const auto notGranted = welcomeContent(LookKey::leftCtrl, false);
+    const auto notGranted = welcomeContent(TapKey::leftCtrl, false);
     EXPECT_EQ(notGranted.informative, informative);
     EXPECT_EQ(notGranted.buttons, (QStringList{"Set up the double-tap…", "Later"}));
 }
