@@ -163,7 +163,7 @@ void ConvertApp::syncKey() {
 }
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
-    return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled(),
+    return trayMenuEntries({storedKey(), doubleTapGranted(), autostartEntry_.enabled(),
                             fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0});
 }
 
@@ -261,7 +261,7 @@ void ConvertApp::pickKey(const QString& rawValue) {
 }
 
 void ConvertApp::toggleLogin() {
-    if (!loginItem_.setEnabled(!loginItem_.enabled())) {
+    if (!autostartEntry_.setEnabled(!autostartEntry_.enabled())) {
         say(loginFailure);
     }
 }

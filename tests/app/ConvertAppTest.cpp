@@ -93,11 +93,11 @@ TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
 }
 
 TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
-    const QString entry = app->loginItem().entryPath();
+    const QString entry = app->autostartEntry().entryPath();
     EXPECT_TRUE(entry.startsWith(QString::fromStdString(home_.path().string())));
     app->perform(MenuAction::toggleLogin);
     ASSERT_TRUE(QFile::exists(entry));
-    EXPECT_TRUE(app->loginItem().enabled());
+    EXPECT_TRUE(app->autostartEntry().enabled());
     app->rebuildMenu();
     const auto actions = app->menu().actions();
     const auto login = std::find_if(actions.begin(), actions.end(),
@@ -111,7 +111,7 @@ TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
 
 TEST_F(App, ALoginFailureSaysSo) {
     // A folder where the entry belongs cannot be replaced by a file.
-    ASSERT_TRUE(QDir().mkpath(app->loginItem().entryPath()));
+    ASSERT_TRUE(QDir().mkpath(app->autostartEntry().entryPath()));
     app->perform(MenuAction::toggleLogin);
     ASSERT_NE(app->toaster().current(), nullptr);
     EXPECT_EQ(app->toaster().current()->message(), "I couldn't change the login setting");
