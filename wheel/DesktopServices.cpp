@@ -44,7 +44,7 @@ class SystemClipboard : public TextClipboard {
 class DesktopThumbnails : public ThumbnailSource {
   public:
     QImage icon(const std::filesystem::path& file) override {
-        return workspaceIcon(file, iconPixels);
+        return fileTypeIcon(file, iconPixels);
     }
 
     void load(const std::filesystem::path& file, std::function<void(QImage)> done) override {
