@@ -7,7 +7,7 @@
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
 #include "engine/core/Leftovers.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
@@ -68,8 +68,7 @@ void ConvertApp::launch() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // The icon docks by itself once a tray appears; until then only the hot key is left.
         QTimer::singleShot(0, this, [this] {
-            say(session.wayland ? PlatformWords::noSystemTrayOnWayland
-                                : PlatformWords::noSystemTray);
+            say(session.wayland ? DesktopWords::noSystemTrayOnWayland : DesktopWords::noSystemTray);
         });
     }
 
@@ -129,7 +128,7 @@ void ConvertApp::say(const QString& message) {
 void ConvertApp::openFiles(const OpenedFiles& opened,
                            const std::optional<FileManagerSource>& source) {
     if (opened.files.empty() && !opened.elsewhere.empty()) {
-        say(PlatformWords::onlyFilesHere);
+        say(DesktopWords::onlyFilesHere);
         return;
     }
     wheel_.openFiles(opened.files, source);
@@ -250,8 +249,8 @@ void ConvertApp::doubleTapped() {
         return;
     }
     // The selection of another window cannot be read: say how to convert instead.
-    say(session.wayland ? PlatformWords::cannotReadWaylandSelection
-                        : PlatformWords::doubleTapOutsideFileManager);
+    say(session.wayland ? DesktopWords::cannotReadWaylandSelection
+                        : DesktopWords::doubleTapOutsideFileManager);
 }
 
 void ConvertApp::pickKey(const QString& rawValue) {
@@ -311,7 +310,7 @@ void ConvertApp::allowKeys() {
         return;
     }
     delete setUpNote_.data();
-    setUpNote_ = showAlert({PlatformWords::doubleTapNeeds, {}, {"OK"}}, this);
+    setUpNote_ = showAlert({DesktopWords::doubleTapNeeds, {}, {"OK"}}, this);
 }
 
 void ConvertApp::welcome() {

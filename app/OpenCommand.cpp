@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "OpenService.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/process/CallingProgram.h"
 
 namespace kelvo {
@@ -35,9 +35,9 @@ struct OpenNext {
 
 constexpr OpenNext handedOver{};
 constexpr OpenNext runHere{true};
-constexpr OpenNext sayNoDisplay{false, 1, PlatformWords::noDisplay};
-constexpr OpenNext sayAlreadyRunning{false, 1, PlatformWords::alreadyRunning};
-constexpr OpenNext sayRunningCopySilent{false, 1, PlatformWords::runningCopySilent};
+constexpr OpenNext sayNoDisplay{false, 1, DesktopWords::noDisplay};
+constexpr OpenNext sayAlreadyRunning{false, 1, DesktopWords::alreadyRunning};
+constexpr OpenNext sayRunningCopySilent{false, 1, DesktopWords::runningCopySilent};
 
 /// One outcome of the call and what follows it at each stage.
 struct OutcomeRow {

@@ -18,7 +18,7 @@
 #include "TestMode.h"
 #include "engine/core/SignalCleanup.h"
 #include "engine/image/VipsStartup.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/input/XDisplay.h"
 
 namespace {
@@ -47,7 +47,7 @@ int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
         if (request) {
             return *kelvo::openCommand(*request, kelvo::OpenStage::nameTaken);
         }
-        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::alreadyRunning);
+        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::alreadyRunning);
         return 0;
     }
     QApplication::setApplicationName("kelvo-convert");
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication application(argc, argv);
             return *kelvo::openCommand(*openRequest, kelvo::OpenStage::noDisplay);
         }
-        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
+        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::noDisplay);
         return 1;
     }
     // One application object for both: when nobody takes the files, this process becomes the

@@ -2,7 +2,7 @@
 
 #include <X11/keysym.h>
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo {
 
@@ -16,9 +16,9 @@ struct TapKeyFacts {
 };
 
 constexpr std::array<TapKeyFacts, 3> facts = {{
-    {TapKey::rightCtrl, "rcmd", XK_Control_R, PlatformWords::rightCtrlLabel},
-    {TapKey::leftCtrl, "lcmd", XK_Control_L, PlatformWords::leftCtrlLabel},
-    {TapKey::rightAlt, "ropt", XK_Alt_R, PlatformWords::rightAltLabel},
+    {TapKey::rightCtrl, "rcmd", XK_Control_R, DesktopWords::rightCtrlLabel},
+    {TapKey::leftCtrl, "lcmd", XK_Control_L, DesktopWords::leftCtrlLabel},
+    {TapKey::rightAlt, "ropt", XK_Alt_R, DesktopWords::rightAltLabel},
 }};
 
 const TapKeyFacts& factsOf(TapKey key) {

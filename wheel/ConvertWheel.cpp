@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QThreadPool>
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerPosition.h"
 #include "platform/session/SessionType.h"
@@ -161,7 +161,7 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     std::vector<std::filesystem::path> kept;
     std::copy_if(paths.begin(), paths.end(), std::back_inserter(kept), isExistingFile);
     if (kept.empty()) {
-        say(PlatformWords::selectFileFirst);
+        say(DesktopWords::selectFileFirst);
         return;
     }
     const std::filesystem::path first = kept.front();

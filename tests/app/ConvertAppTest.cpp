@@ -16,7 +16,7 @@
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
 #include "engine/core/Leftovers.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/Renders.h"
 #include "tests/support/RunSync.h"
@@ -123,7 +123,7 @@ TEST_F(App, FilesElsewhereSaySoInsteadOfOpeningTheWheel) {
     app->openFiles(OpenedFiles{{}, {"sftp://host/x.png", "trash:///y.png"}},
                    FileManagerSource{"nautilus", 7, {}});
     ASSERT_NE(app->toaster().current(), nullptr);
-    EXPECT_EQ(app->toaster().current()->message(), PlatformWords::onlyFilesHere);
+    EXPECT_EQ(app->toaster().current()->message(), DesktopWords::onlyFilesHere);
 }
 
 TEST_F(App, TheBuiltMenuFollowsTheEntries) {

@@ -6,7 +6,7 @@
 #include <QDBusMessage>
 
 #include "app/OpenCommand.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo {
 namespace {
@@ -76,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         NextCase{OpenStage::first, OpenOutcome::noBus, std::nullopt, nullptr},
         NextCase{OpenStage::first, OpenOutcome::nobodyThere, std::nullopt, nullptr},
         NextCase{OpenStage::first, OpenOutcome::refused, std::nullopt, nullptr},
-        NextCase{OpenStage::first, OpenOutcome::noAnswer, 1, PlatformWords::runningCopySilent},
+        NextCase{OpenStage::first, OpenOutcome::noAnswer, 1, DesktopWords::runningCopySilent},
         // Without a display only the running application can take the files.
         NextCase{OpenStage::noDisplay, OpenOutcome::delivered, 0, nullptr},
-        NextCase{OpenStage::noDisplay, OpenOutcome::nobodyThere, 1, PlatformWords::noDisplay},
-        NextCase{OpenStage::noDisplay, OpenOutcome::noAnswer, 1, PlatformWords::noDisplay},
+        NextCase{OpenStage::noDisplay, OpenOutcome::nobodyThere, 1, DesktopWords::noDisplay},
+        NextCase{OpenStage::noDisplay, OpenOutcome::noAnswer, 1, DesktopWords::noDisplay},
         // The start that took the name meanwhile is the running application.
         NextCase{OpenStage::nameTaken, OpenOutcome::delivered, 0, nullptr},
-        NextCase{OpenStage::nameTaken, OpenOutcome::refused, 1, PlatformWords::alreadyRunning},
-        NextCase{OpenStage::nameTaken, OpenOutcome::noAnswer, 1, PlatformWords::alreadyRunning}));
+        NextCase{OpenStage::nameTaken, OpenOutcome::refused, 1, DesktopWords::alreadyRunning},
+        NextCase{OpenStage::nameTaken, OpenOutcome::noAnswer, 1, DesktopWords::alreadyRunning}));
 
 }  // namespace
 }  // namespace kelvo
