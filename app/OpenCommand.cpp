@@ -59,10 +59,12 @@ struct OutcomeRow {
     }
 };
 
+// By stage: the first call, without a display, after another start took the name.
 constexpr std::array<OutcomeRow, 5> outcomeRows = {{
     {OpenOutcome::delivered, handedOver, handedOver, handedOver},
     // Nobody to share with: this process runs alone.
     {OpenOutcome::noBus, runHere, sayNoDisplay, sayAlreadyRunning},
+    // Nobody to take the files: this process becomes the tray application.
     {OpenOutcome::nobodyThere, runHere, sayNoDisplay, sayAlreadyRunning},
     // The owner keeps its name: this process finds it taken, tries once more and says so.
     {OpenOutcome::refused, runHere, sayNoDisplay, sayAlreadyRunning},
