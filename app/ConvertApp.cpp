@@ -7,7 +7,7 @@
 
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/actions/FileManagerActions.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
@@ -68,8 +68,7 @@ void ConvertApp::launch() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // The icon docks by itself once a tray appears; until then only the hot key is left.
         QTimer::singleShot(0, this, [this] {
-            say(session.wayland ? PlatformWords::noSystemTrayOnWayland
-                                : PlatformWords::noSystemTray);
+            say(session.wayland ? DesktopWords::noSystemTrayOnWayland : DesktopWords::noSystemTray);
         });
     }
 
@@ -129,7 +128,7 @@ void ConvertApp::say(const QString& message) {
 void ConvertApp::openFiles(const OpenedFiles& opened,
                            const std::optional<FileManagerSource>& source) {
     if (opened.files.empty() && !opened.elsewhere.empty()) {
-        say(PlatformWords::onlyFilesHere);
+        say(DesktopWords::onlyFilesHere);
         return;
     }
     wheel_.openFiles(opened.files, source);
@@ -149,7 +148,7 @@ bool ConvertApp::doubleTapGranted() const {
 
 void ConvertApp::syncKey() {
     const QString stored = storedKey().value_or(defaultKeyValue);
-    const auto key = lookKeyFrom(stored.toStdString());
+    const auto key = tapKeyFrom(stored.toStdString());
     if (!key) {
         watcher_.detector.reset();
         watcher_.stop();
@@ -163,7 +162,7 @@ void ConvertApp::syncKey() {
 }
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
-    return trayMenuEntries({storedKey(), doubleTapGranted(), loginItem_.enabled(),
+    return trayMenuEntries({storedKey(), doubleTapGranted(), autostartEntry_.enabled(),
                             fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0});
 }
 
@@ -250,8 +249,8 @@ void ConvertApp::doubleTapped() {
         return;
     }
     // The selection of another window cannot be read: say how to convert instead.
-    say(session.wayland ? PlatformWords::cannotReadWaylandSelection
-                        : PlatformWords::doubleTapOutsideFileManager);
+    say(session.wayland ? DesktopWords::cannotReadWaylandSelection
+                        : DesktopWords::doubleTapOutsideFileManager);
 }
 
 void ConvertApp::pickKey(const QString& rawValue) {
@@ -261,7 +260,7 @@ void ConvertApp::pickKey(const QString& rawValue) {
 }
 
 void ConvertApp::toggleLogin() {
-    if (!loginItem_.setEnabled(!loginItem_.enabled())) {
+    if (!autostartEntry_.setEnabled(!autostartEntry_.enabled())) {
         say(loginFailure);
     }
 }
@@ -311,7 +310,7 @@ void ConvertApp::allowKeys() {
         return;
     }
     delete setUpNote_.data();
-    setUpNote_ = showAlert({PlatformWords::doubleTapNeeds, {}, {"OK"}}, this);
+    setUpNote_ = showAlert({DesktopWords::doubleTapNeeds, {}, {"OK"}}, this);
 }
 
 void ConvertApp::welcome() {
@@ -320,7 +319,7 @@ void ConvertApp::welcome() {
     }
     // A second "How it works…" replaces the alert, with the key chosen since.
     delete welcomeAlert_.data();
-    const auto key = lookKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
+    const auto key = tapKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
     welcomeAlert_ = showAlert(welcomeContent(key, doubleTapGranted()), this, [this] {
         if (!doubleTapGranted()) {
             allowKeys();

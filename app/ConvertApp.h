@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "LoginItem.h"
-#include "OpenCommand.h"
+#include "AutostartEntry.h"
+#include "OpenArguments.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
 #include "platform/reveal/FileManagerSource.h"
@@ -66,7 +66,7 @@ class ConvertApp : public QObject {
     KeyWatcher& watcher() { return watcher_; }
     Toaster& toaster() { return toaster_; }
     QSettings& settings() { return settings_; }
-    LoginItem& loginItem() { return loginItem_; }
+    AutostartEntry& autostartEntry() { return autostartEntry_; }
     /// The tray icon, once launched.
     QSystemTrayIcon* tray() const { return trayIcon_.get(); }
     /// Whether the tray icon shows conversions running.
@@ -108,7 +108,7 @@ class ConvertApp : public QObject {
     InputEvents& events_;
     ConvertWheel& wheel_;
     QSettings settings_;
-    LoginItem loginItem_;
+    AutostartEntry autostartEntry_;
     KeyWatcher watcher_;
     Toaster toaster_;
     std::unique_ptr<QMenu> menu_;

@@ -1,39 +1,59 @@
 #pragma once
 
-// The "--open [--] FILE…" command line: file managers' actions hand their selection to the
-// running application with it.
+// The "--open" client: hands the files to the running application over the session bus, and by
+// how that went, ends or leaves the files to this process as the tray application.
 
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "OpenArguments.h"
+#include "platform/reveal/FileManagerSource.h"
+
+class QDBusMessage;
+
 namespace kelvo {
 
-inline constexpr const char* openSwitch = "--open";
-
-/// The arguments after the first "--open" (the executable's own path included in the scan),
-/// without the "--" that may end the options right after it; none when the switch is missing.
-std::optional<std::vector<std::string>> findOpenArguments(
-    const std::vector<std::string>& arguments);
-
-/// One argument as an absolute, normalised path: a file URI gives its local path, a relative
-/// path is taken against `workingFolder`. None for a URI of another scheme, and for a relative
-/// path when there is no working folder to take it against.
-std::optional<std::filesystem::path> pathOfArgument(const std::string& argument,
-                                                    const std::filesystem::path& workingFolder);
-
-/// What "--open" was given: the files on this computer, and the URIs of files elsewhere
-/// ("sftp://", "smb://", "trash:/"), which cannot be converted.
-struct OpenedFiles {
-    std::vector<std::filesystem::path> files;
-    std::vector<std::string> elsewhere;
-
-    bool operator==(const OpenedFiles&) const = default;
+/// Files that "--open" brought, and the file manager that asked for them.
+struct OpenRequest {
+    OpenedFiles opened;
+    std::optional<FileManagerSource> source;
 };
 
-/// Every argument that gives a path, in order, and every URI that gives none.
-OpenedFiles filesOfArguments(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& workingFolder);
+/// The request of a command line: the files made absolute against this process's working
+/// folder, and the program that ran it; none without "--open".
+std::optional<OpenRequest> openRequestOf(const std::vector<std::string>& arguments);
+
+/// How the Open call went.
+enum class OpenOutcome {
+    delivered,    // the running application has the files
+    noBus,        // there is no session bus, or it went away
+    nobodyThere,  // nobody owns the name and D-Bus could start no one (no service file, or the
+                  // program it started failed)
+    refused,      // the owner answered with an error
+    noAnswer,     // the owner did not answer in time
+};
+
+/// What the reply to an Open call tells of how it went.
+OpenOutcome outcomeOfReply(const QDBusMessage& reply);
+
+/// Calls Open on the session bus with the request's files (the URIs of files elsewhere with
+/// them, for the application to say why it cannot take them) and the name of the program that
+/// asked (empty when unknown). Blocks until the application, which D-Bus starts where its
+/// service file is installed, has answered, 30 s at the most.
+OpenOutcome callOpen(const OpenRequest& request);
+
+/// Where "--open" stands when it calls: free to become the tray application itself, without an
+/// X display to show one, or after another start took the name since its first call.
+enum class OpenStage { first, noDisplay, nameTaken };
+
+/// "--open": calls Open through `call` and does what the row of its outcome says at `stage`.
+/// Either it ends, having said why on standard error where the files did not go over, and
+/// gives the exit status; or, at the first stage only, it gives none, and this process becomes
+/// the tray application that opens the wheel for the files.
+std::optional<int> openCommand(
+    const OpenRequest& request, OpenStage stage,
+    const std::function<OpenOutcome(const OpenRequest&)>& call = callOpen);
 
 }  // namespace kelvo

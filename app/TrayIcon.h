@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "wheel/RunProgress.h"
+#include "wheel/batch/RunProgress.h"
 
 namespace kelvo {
 

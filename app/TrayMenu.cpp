@@ -1,7 +1,7 @@
 #include "TrayMenu.h"
 
-#include "platform/PlatformWords.h"
-#include "triggers/LookKey.h"
+#include "platform/DesktopWords.h"
+#include "triggers/TapKey.h"
 
 namespace kelvo {
 
@@ -29,47 +29,47 @@ MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stor
 }
 
 /// How to open the wheel in this session; where a trigger cannot work, it says so.
-QString firstLine(const std::optional<LookKey>& key, const MenuState& state) {
+QString firstLine(const std::optional<TapKey>& key, const MenuState& state) {
     if (state.wayland) {
-        return PlatformWords::onWaylandMenuLine;
+        return DesktopWords::onWaylandMenuLine;
     }
     if (!key) {
-        return PlatformWords::selectThenPressHotKey;
+        return DesktopWords::selectThenPressHotKey;
     }
     if (!state.doubleTapGranted) {
-        return PlatformWords::noDoubleTapMenuLine;
+        return DesktopWords::noDoubleTapMenuLine;
     }
-    return QString(PlatformWords::selectThenDoubleTap) + labelOf(*key);
+    return QString(DesktopWords::selectThenDoubleTap) + labelOf(*key);
 }
 
 }  // namespace
 
 std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     const QString stored = state.storedKey.value_or(defaultKeyValue);
-    const auto key = lookKeyFrom(stored.toStdString());
+    const auto key = tapKeyFrom(stored.toStdString());
 
     std::vector<MenuEntry> entries;
     entries.push_back({.text = firstLine(key, state), .enabled = false});
     entries.push_back({.text = convertNowText,
                        .action = MenuAction::convertNow,
-                       .shortcut = PlatformWords::hotKeyLabel});
+                       .shortcut = DesktopWords::hotKeyLabel});
     if (state.converting) {
         entries.push_back({.text = cancelConversionText, .action = MenuAction::cancelConversion});
     }
     if (key && !state.doubleTapGranted) {
         entries.push_back(separator());
         entries.push_back(
-            {.text = PlatformWords::setUpDoubleTapMenuLine, .action = MenuAction::allowKeys});
+            {.text = DesktopWords::setUpDoubleTapMenuLine, .action = MenuAction::allowKeys});
     }
     entries.push_back(separator());
 
     MenuEntry keys{.kind = MenuEntry::Kind::submenu, .text = doubleTapKeyText};
-    for (const LookKey choice : allLookKeys) {
+    for (const TapKey choice : allTapKeys) {
         keys.children.push_back(keyChoice(
             labelOf(choice),
             QString::fromUtf8(rawValueOf(choice).data(), rawValueOf(choice).size()), stored));
     }
-    keys.children.push_back(keyChoice(PlatformWords::noDoubleTapKeyLabel, noKeyValue, stored));
+    keys.children.push_back(keyChoice(DesktopWords::noDoubleTapKeyLabel, noKeyValue, stored));
     entries.push_back(std::move(keys));
 
     entries.push_back({.text = openAtLoginText,
@@ -83,7 +83,7 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     entries.push_back({.text = howItWorksText, .action = MenuAction::showWelcome});
     entries.push_back(separator());
     entries.push_back(
-        {.text = quitText, .action = MenuAction::quit, .shortcut = PlatformWords::quitShortcut});
+        {.text = quitText, .action = MenuAction::quit, .shortcut = DesktopWords::quitShortcut});
     return entries;
 }
 

@@ -1,6 +1,6 @@
 #include "WelcomeAlert.h"
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo {
 
@@ -12,23 +12,22 @@ constexpr const char* pickStep = "3. Pick a format or an action in the wheel aro
 
 }  // namespace
 
-AlertContent welcomeContent(std::optional<LookKey> key, bool doubleTapGranted) {
-    const QString keyStep = key ? PlatformWords::welcomeDoubleTapStepStart +
-                                      QString(labelOf(*key)) +
-                                      PlatformWords::welcomeDoubleTapStepEnd
-                                : QString(PlatformWords::welcomeHotKeyStep);
-    const QStringList lines = {PlatformWords::welcomeSelectStep,
+AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted) {
+    const QString keyStep = key ? DesktopWords::welcomeDoubleTapStepStart + QString(labelOf(*key)) +
+                                      DesktopWords::welcomeDoubleTapStepEnd
+                                : QString(DesktopWords::welcomeHotKeyStep);
+    const QStringList lines = {DesktopWords::welcomeSelectStep,
                                keyStep,
                                pickStep,
                                QString(),
-                               PlatformWords::convertedHere,
+                               DesktopWords::convertedHere,
                                QString(),
-                               PlatformWords::howSelectionIsRead};
-    AlertContent content{PlatformWords::inTheTray, lines.join('\n'), {}};
+                               DesktopWords::howSelectionIsRead};
+    AlertContent content{DesktopWords::inTheTray, lines.join('\n'), {}};
     if (!key || doubleTapGranted) {
         content.buttons = {gotIt};
     } else {
-        content.buttons = {PlatformWords::setUpDoubleTapButton, later};
+        content.buttons = {DesktopWords::setUpDoubleTapButton, later};
     }
     return content;
 }

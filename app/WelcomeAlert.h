@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "AlertBox.h"
-#include "triggers/LookKey.h"
+#include "triggers/TapKey.h"
 
 namespace kelvo {
 
 /// The welcome alert's content: its second step names `key`, or only the hot key when no key
 /// is chosen. "Later" follows the first button only when a key is chosen and the double-tap
 /// cannot work yet.
-AlertContent welcomeContent(std::optional<LookKey> key, bool doubleTapGranted);
+AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted);
 
 }  // namespace kelvo

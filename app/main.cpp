@@ -8,19 +8,16 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "CallingProgram.h"
 #include "ConvertApp.h"
 #include "OpenCommand.h"
-#include "SingleInstance.h"
+#include "OpenService.h"
 #include "TestMode.h"
 #include "engine/ConvertEngine.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/x11/XDisplay.h"
 
 namespace {
@@ -34,30 +31,8 @@ void silenceStandardError() {
     }
 }
 
-/// Files that "--open" brought, and the file manager that asked for them.
-struct OpenRequest {
-    kelvo::OpenedFiles opened;
-    std::optional<kelvo::FileManagerSource> source;
-};
-
-std::optional<OpenRequest> openRequestOf(const std::vector<std::string>& arguments) {
-    const auto found = kelvo::findOpenArguments(arguments);
-    if (!found) {
-        return std::nullopt;
-    }
-    // Paths are made absolute here, against the caller's working folder, before they travel.
-    kelvo::OpenedFiles opened = kelvo::filesOfArguments(*found, std::filesystem::current_path());
-    auto source = kelvo::callingProgram(static_cast<int>(::getppid()), opened.files);
-    if (!source) {
-        if (const auto runner = kelvo::scriptRunner(kelvo::processEnvironment)) {
-            source = kelvo::FileManagerSource::holding(*runner, std::nullopt, opened.files);
-        }
-    }
-    return OpenRequest{std::move(opened), std::move(source)};
-}
-
 // The tray application; with `request`, it opens the wheel for its files once it runs.
-int runTrayApplication(const std::optional<OpenRequest>& request) {
+int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
     kelvo::ConvertApp* receiver = nullptr;
     kelvo::OpenService service(
         [&receiver](kelvo::OpenedFiles opened, std::optional<kelvo::FileManagerSource> source) {
@@ -68,12 +43,11 @@ int runTrayApplication(const std::optional<OpenRequest>& request) {
     // Without a session bus there is no one to share with, and the application runs alone.
     if (service.claim() == kelvo::OpenService::Claim::taken) {
         // Another start took the name since the files were offered: they go to it.
-        if (request &&
-            kelvo::handOver(request->opened, request->source) == kelvo::HandOver::delivered) {
-            return 0;
+        if (request) {
+            return *kelvo::openCommand(*request, kelvo::OpenStage::nameTaken);
         }
-        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::alreadyRunning);
-        return request ? 1 : 0;
+        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::alreadyRunning);
+        return 0;
     }
     QApplication::setApplicationName("kelvo-convert");
     QApplication::setApplicationDisplayName("Kelvo Convert");
@@ -104,7 +78,7 @@ int main(int argc, char* argv[]) {
         QGuiApplication application(argc, argv);
         kelvo::runTestMode(*request);
     }
-    const std::optional<OpenRequest> openRequest = openRequestOf(arguments);
+    const std::optional<kelvo::OpenRequest> openRequest = kelvo::openRequestOf(arguments);
 
     // The tray application: X11 only (Wayland sessions run it through XWayland).
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -112,26 +86,17 @@ int main(int argc, char* argv[]) {
         if (openRequest) {
             // Handing over needs no display; only running the application here would.
             QCoreApplication application(argc, argv);
-            if (kelvo::handOver(openRequest->opened, openRequest->source) ==
-                kelvo::HandOver::delivered) {
-                return 0;
-            }
+            return *kelvo::openCommand(*openRequest, kelvo::OpenStage::noDisplay);
         }
-        std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::noDisplay);
+        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::noDisplay);
         return 1;
     }
     // One application object for both: when nobody takes the files, this process becomes the
     // tray application that opens the wheel for them.
     QApplication application(argc, argv);
     if (openRequest) {
-        switch (kelvo::handOver(openRequest->opened, openRequest->source)) {
-            case kelvo::HandOver::delivered:
-                return 0;
-            case kelvo::HandOver::noAnswer:
-                std::fprintf(stderr, "%s.\n", kelvo::PlatformWords::runningCopySilent);
-                return 1;
-            case kelvo::HandOver::noInstance:
-                break;
+        if (const auto status = kelvo::openCommand(*openRequest, kelvo::OpenStage::first)) {
+            return *status;
         }
     }
     return runTrayApplication(openRequest);

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "LookKey.h"
+#include "TapKey.h"
 
 namespace kelvo {
 
@@ -15,7 +15,7 @@ struct DoubleTapDetector {
     static constexpr double standardMaxHold = 0.35;
     static constexpr double standardMaxGap = 0.45;
 
-    LookKey key;
+    TapKey key;
     /// Longest press, in seconds, that still counts as a tap.
     double maxHold = standardMaxHold;
     /// Longest time, in seconds, from the release ending the first tap to the one ending the
@@ -25,7 +25,7 @@ struct DoubleTapDetector {
     bool dirty = false;
     std::optional<TapClock::time_point> lastTapEnd;
 
-    explicit DoubleTapDetector(LookKey watched) : key(watched) {}
+    explicit DoubleTapDetector(TapKey watched) : key(watched) {}
 
     /// A modifier key went down or up: `keysym` names it as the input watcher reports it, `held`
     /// says whether it is down after the change. Returns true exactly when this change completes

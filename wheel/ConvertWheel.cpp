@@ -4,12 +4,12 @@
 #include <QCursor>
 #include <QThreadPool>
 
-#include "ResultMessage.h"
-#include "WheelPanel.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerPosition.h"
 #include "platform/session/SessionType.h"
+#include "wheel/batch/ResultMessage.h"
+#include "wheel/view/WheelPanel.h"
 
 namespace kelvo {
 
@@ -78,12 +78,6 @@ ConvertWheel::~ConvertWheel() {
 void ConvertWheel::say(const QString& text) const {
     if (onSay) {
         onSay(text);
-    }
-}
-
-void ConvertWheel::use(const QString& event) const {
-    if (onUse) {
-        onUse(event);
     }
 }
 
@@ -167,7 +161,7 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     std::vector<std::filesystem::path> kept;
     std::copy_if(paths.begin(), paths.end(), std::back_inserter(kept), isExistingFile);
     if (kept.empty()) {
-        say(PlatformWords::selectFileFirst);
+        say(DesktopWords::selectFileFirst);
         return;
     }
     const std::filesystem::path first = kept.front();
@@ -197,7 +191,6 @@ void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint 
     shownRun_.reset();
     assign(thumb_, services_.thumbnails->icon(first));
     loadThumbnail(first);
-    use("convert.open");
     show(at);
 }
 
@@ -342,9 +335,6 @@ void ConvertWheel::finish(const std::shared_ptr<BatchRun>& run) {
         // The wheel stays open and shows why in its hub.
         assign(failed_, summary.firstError.value_or(didNotWork));
         return;
-    }
-    if (!nothing) {
-        use("convert.run");
     }
     if (onTheWheel) {
         close();

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "BatchQueue.h"
-#include "RunProgress.h"
 #include "WheelServices.h"
 #include "engine/ConvertEngine.h"
+#include "wheel/batch/BatchQueue.h"
+#include "wheel/batch/RunProgress.h"
+#include "wheel/view/WheelModel.h"
 
 namespace kelvo {
 
@@ -24,7 +25,7 @@ class WheelPanel;
 /// The one wheel controller of the process, on the main thread. It decides which files and
 /// choices to offer, shows the wheel around the pointer, runs the picked choice over every file
 /// and says what happened. Every assignment to its observable state emits `changed`.
-class ConvertWheel : public QObject {
+class ConvertWheel : public WheelModel {
     Q_OBJECT
   public:
     static ConvertWheel& shared();
@@ -43,8 +44,6 @@ class ConvertWheel : public QObject {
 
     /// Where the wheel's messages go (the toast).
     std::function<void(const QString&)> onSay;
-    /// Usage events ("convert.open", "convert.run"); nothing connects it.
-    std::function<void(const QString&)> onUse;
     /// The pointer position, or none when this session does not let it be known (the pointer
     /// is over a Wayland window); tests set their own.
     std::function<std::optional<QPoint>()> pointer;
@@ -60,55 +59,52 @@ class ConvertWheel : public QObject {
     void openFiles(const std::vector<std::filesystem::path>& paths,
                    std::optional<FileManagerSource> source = std::nullopt);
     /// Hides the wheel at once; a run in progress goes on and reports when it ends.
-    void close();
+    void close() override;
     /// Runs one choice over every file, several at a time, all seen in file order.
-    void pick(const ConvertOption& option);
+    void pick(const ConvertOption& option) override;
     /// Cancels the run the wheel shows: its running files stop, the others are skipped.
-    void cancel();
+    void cancel() override;
     /// Cancels every run underway, shown or not.
     void cancelAll();
 
-    const std::vector<std::filesystem::path>& files() const { return files_; }
+    const std::vector<std::filesystem::path>& files() const override { return files_; }
     /// The file manager that held the files on the wheel, where known.
     const std::optional<FileManagerSource>& source() const { return source_; }
     /// How many selected files of another kind than the first `open` left out.
-    int leftOut() const { return leftOut_; }
+    int leftOut() const override { return leftOut_; }
     const std::vector<ConvertOption>& options() const { return options_; }
-    const std::optional<std::string>& hovered() const { return hovered_; }
-    const std::optional<QString>& busy() const { return busy_; }
-    const std::optional<QString>& failed() const { return failed_; }
-    const QImage& thumb() const { return thumb_; }
-    bool shown() const { return shown_; }
+    const std::optional<std::string>& hovered() const override { return hovered_; }
+    const std::optional<QString>& busy() const override { return busy_; }
+    const std::optional<QString>& failed() const override { return failed_; }
+    const QImage& thumb() const override { return thumb_; }
+    bool shown() const override { return shown_; }
     /// Where the run the wheel shows has come; total is 0 outside a run.
-    const RunProgress& progress() const { return progress_; }
+    const RunProgress& progress() const override { return progress_; }
     /// True once the run the wheel shows was cancelled, until it has stopped.
-    bool cancelling() const { return cancelling_; }
+    bool cancelling() const override { return cancelling_; }
     /// All runs underway together, also those whose wheel was closed; total 0 when none.
     RunProgress underway() const;
 
     /// The inner ring (formats) and the outer ring (actions), in option order.
-    std::vector<ConvertOption> formats() const;
-    std::vector<ConvertOption> actions() const;
+    std::vector<ConvertOption> formats() const override;
+    std::vector<ConvertOption> actions() const override;
 
     /// The view's one write: the option under the pointer.
-    void setHovered(std::optional<std::string> id);
+    void setHovered(std::optional<std::string> id) override;
 
-    /// The user turned to something else (the panel lost the focus): closes unless a run is in
-    /// progress, like a press outside the wheel.
-    void userLeft();
+    /// The user turned to something else (the panel lost the focus): closes, also during a run,
+    /// like a press outside the wheel.
+    void userLeft() override;
 
     /// The panel, once shown; for tests and the benchmark.
     WheelPanel* panel() const { return panel_.get(); }
 
   signals:
-    /// Any observable property was assigned.
-    void changed();
     /// A run started, moved on or ended (see underway).
     void runsChanged();
 
   private:
     void say(const QString& text) const;
-    void use(const QString& event) const;
     void show(QPoint at);
     void removeMonitors();
     void loadThumbnail(const std::filesystem::path& file);

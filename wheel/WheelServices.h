@@ -15,6 +15,7 @@
 #include "engine/ConvertEngine.h"
 #include "platform/reveal/FileManagerSource.h"
 #include "platform/selection/SelectedFiles.h"
+#include "wheel/batch/ConversionRunner.h"
 
 namespace kelvo {
 
@@ -27,19 +28,6 @@ class SelectionReader {
   public:
     virtual ~SelectionReader() = default;
     virtual SelectionResult read() = 0;
-};
-
-/// Runs one conversion; `done` may be called on any thread, exactly once. `control` hears its
-/// progress, can cancel it and holds its output back until its turn to be named.
-class ConversionRunner {
-  public:
-    virtual ~ConversionRunner() = default;
-    virtual void run(const std::string& optionId, const std::filesystem::path& file,
-                     std::function<void(ConvertResult)> done,
-                     std::shared_ptr<RunControl> control) = 0;
-
-    /// The engine's own.
-    static std::unique_ptr<ConversionRunner> engine();
 };
 
 /// Shows new files to the user in the file manager. Main thread.

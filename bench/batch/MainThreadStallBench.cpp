@@ -12,6 +12,7 @@
 
 #include "engine/vips/VipsStartup.h"
 #include "wheel/ConvertWheel.h"
+#include "wheel/EngineRunner.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
 
     auto revealer = std::make_unique<CountingRevealer>();
     auto* counting = revealer.get();
-    WheelServices services{std::make_shared<NoSelection>(), ConversionRunner::engine(),
+    WheelServices services{std::make_shared<NoSelection>(), std::make_unique<EngineRunner>(),
                            std::move(revealer), std::make_unique<NoClipboard>(),
                            std::make_unique<NoThumbnails>()};
     ConvertWheel wheel(std::move(services));

@@ -1,7 +1,7 @@
 #include "ActionFiles.h"
 
 #include "ExecQuoting.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo::ActionFiles {
 
@@ -43,7 +43,7 @@ QString kioServiceMenu(const QString& program) {
                "Name=%2\n"
                "Icon=kelvo-convert\n"
                "Exec=%3%4%F\n")
-        .arg(ownMark, PlatformWords::convertWithKelvo, execArgument(program), openArguments);
+        .arg(ownMark, DesktopWords::convertWithKelvo, execArgument(program), openArguments);
 }
 
 QString nemoAction(const QString& program) {
@@ -59,7 +59,7 @@ QString nemoAction(const QString& program) {
                "Selection=notnone\n"
                "Extensions=nodirs;\n"
                "Quote=double\n")
-        .arg(ownMark, PlatformWords::convertWithKelvo, PlatformWords::convertWithKelvoTooltip,
+        .arg(ownMark, DesktopWords::convertWithKelvo, DesktopWords::convertWithKelvoTooltip,
              keyFileValue(doubleQuotedWord(program)), openArguments);
 }
 
@@ -77,7 +77,7 @@ QString fileManagerAction(const QString& program) {
                "Exec=%4%5%F\n"
                "MimeTypes=all/allfiles;\n"
                "SelectionCount=>0\n")
-        .arg(ownMark, PlatformWords::convertWithKelvo, PlatformWords::convertWithKelvoTooltip,
+        .arg(ownMark, DesktopWords::convertWithKelvo, DesktopWords::convertWithKelvoTooltip,
              execArgument(program), openArguments);
 }
 

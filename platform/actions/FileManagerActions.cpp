@@ -10,7 +10,7 @@
 #include "ActionFiles.h"
 #include "ScriptsAccels.h"
 #include "ThunarActions.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo {
 
@@ -30,7 +30,7 @@ struct OwnFile {
 };
 
 std::vector<OwnFile> ownFiles(const ActionPlaces& places) {
-    const QString script = PlatformWords::convertWithKelvo;
+    const QString script = DesktopWords::convertWithKelvo;
     return {
         {places.dataHome + "/nautilus/scripts/" + script, ActionFiles::script, true},
         {places.configHome + "/caja/scripts/" + script, ActionFiles::script, true},
@@ -115,7 +115,7 @@ std::optional<ConvertError> rewrite(
     }
     const auto after = change(*before);
     if (!after) {
-        return ConvertError(lead + std::string(PlatformWords::unreadableThunarActions));
+        return ConvertError(lead + std::string(DesktopWords::unreadableThunarActions));
     }
     if (existed && *after == *before) {
         return std::nullopt;
@@ -151,7 +151,7 @@ ActionPlaces ActionPlaces::ofUser() {
 namespace FileManagerActions {
 
 std::optional<ConvertError> add(const ActionPlaces& places, const QString& program) {
-    const char* lead = PlatformWords::couldNotAddToFileManagers;
+    const char* lead = DesktopWords::couldNotAddToFileManagers;
     for (const OwnFile& own : ownFiles(places)) {
         const auto present = readAll(own.path);
         if (present && !present->isEmpty() && !isOurs(*present)) {
@@ -175,7 +175,7 @@ std::optional<ConvertError> add(const ActionPlaces& places, const QString& progr
 }
 
 std::optional<ConvertError> remove(const ActionPlaces& places) {
-    const char* lead = PlatformWords::couldNotRemoveFromFileManagers;
+    const char* lead = DesktopWords::couldNotRemoveFromFileManagers;
     for (const OwnFile& own : ownFiles(places)) {
         const auto present = readAll(own.path);
         if (present && isOurs(*present) && !QFile::remove(own.path)) {

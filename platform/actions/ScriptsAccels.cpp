@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo::ScriptsAccels {
 
@@ -34,7 +34,7 @@ QString modifierName(QString name) {
 }  // namespace
 
 QString ourLine() {
-    return QString(ourAccelerator) + ' ' + PlatformWords::convertWithKelvo;
+    return QString(ourAccelerator) + ' ' + DesktopWords::convertWithKelvo;
 }
 
 QString normalAccelerator(const QString& accelerator) {

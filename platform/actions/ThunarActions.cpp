@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo::ThunarActions {
 
@@ -52,11 +52,11 @@ void writeOurAction(QXmlStreamWriter& writer, const QString& command) {
     writer.writeStartElement("action");
     const std::pair<const char*, QString> fields[] = {
         {"icon", "kelvo-convert"},
-        {"name", PlatformWords::convertWithKelvo},
+        {"name", DesktopWords::convertWithKelvo},
         {"submenu", ""},
         {"unique-id", ourUniqueId},
         {"command", command},
-        {"description", PlatformWords::convertWithKelvoTooltip},
+        {"description", DesktopWords::convertWithKelvoTooltip},
         {"range", ""},
         {"patterns", "*"},
     };

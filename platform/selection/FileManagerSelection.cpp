@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/session/SessionType.h"
 
 // Qt first: Xlib defines macros that Qt headers refuse.
@@ -134,7 +134,7 @@ FileManagerSource sourceOf(Display* display, Window window,
 }
 
 ConvertError couldNotAsk() {
-    return ConvertError(PlatformWords::couldNotAskForSelection);
+    return ConvertError(DesktopWords::couldNotAskForSelection);
 }
 
 /// The copy itself, once the file manager has the focus.
@@ -187,11 +187,11 @@ FileSelection fileManagerSelection() {
     int major = 0;
     int minor = 0;
     if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        return ConvertError(PlatformWords::cannotReachFileManager);
+        return ConvertError(DesktopWords::cannotReachFileManager);
     }
     int fixesEvents = 0;
     if (!XFixesQueryExtension(display, &fixesEvents, &error)) {
-        return ConvertError(PlatformWords::cannotReachFileManager);
+        return ConvertError(DesktopWords::cannotReachFileManager);
     }
     const Window root = DefaultRootWindow(display);
     const std::vector<Window> active = x11::windowsProperty(display, root, "_NET_ACTIVE_WINDOW");
@@ -200,7 +200,7 @@ FileSelection fileManagerSelection() {
     if (fileManager == None) {
         // In a Wayland session the file manager is most likely a Wayland window, out of reach.
         if (SessionType::current().wayland) {
-            return ConvertError(PlatformWords::cannotReadWaylandSelection);
+            return ConvertError(DesktopWords::cannotReadWaylandSelection);
         }
         return SelectedFiles();
     }

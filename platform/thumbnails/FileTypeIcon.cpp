@@ -76,7 +76,7 @@ void reachFileTypeIcons() {
 
 }  // namespace
 
-QString workspaceIconName(const std::filesystem::path& file) {
+QString fileTypeIconName(const std::filesystem::path& file) {
     reachFileTypeIcons();
     // By the name alone, as the kind is: the bytes of a file of a type the database does not
     // know (CAF, web archives) would otherwise pass for text.
@@ -97,8 +97,8 @@ QString workspaceIconName(const std::filesystem::path& file) {
     return {};
 }
 
-QImage workspaceIcon(const std::filesystem::path& file, int pixels) {
-    const QString name = workspaceIconName(file);
+QImage fileTypeIcon(const std::filesystem::path& file, int pixels) {
+    const QString name = fileTypeIconName(file);
     // Without any icon theme the widget style still has a file icon.
     const QIcon icon =
         name.isEmpty() ? QFileIconProvider().icon(QFileInfo(QString::fromStdString(file.string())))

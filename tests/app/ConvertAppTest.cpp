@@ -16,7 +16,7 @@
 #include "app/ConvertApp.h"
 #include "app/WelcomeAlert.h"
 #include "engine/core/Leftovers.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/Renders.h"
 #include "tests/support/RunSync.h"
@@ -55,11 +55,11 @@ class App : public test::ScopedHome {
 TEST_F(App, SyncKeyGivesTheDetectorTheStoredKey) {
     struct Case {
         const char* stored;
-        std::optional<LookKey> key;
+        std::optional<TapKey> key;
     };
-    const Case cases[] = {{"rcmd", LookKey::rightCtrl}, {"lcmd", LookKey::leftCtrl},
-                          {"ropt", LookKey::rightAlt},  {"off", std::nullopt},
-                          {"junk", std::nullopt},       {nullptr, LookKey::leftCtrl}};
+    const Case cases[] = {{"rcmd", TapKey::rightCtrl}, {"lcmd", TapKey::leftCtrl},
+                          {"ropt", TapKey::rightAlt},  {"off", std::nullopt},
+                          {"junk", std::nullopt},      {nullptr, TapKey::leftCtrl}};
     for (const auto& c : cases) {
         if (c.stored != nullptr) {
             store(c.stored);
@@ -85,7 +85,7 @@ TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
     EXPECT_TRUE(app->watcher().detector->lastTapEnd) << "the same key keeps its state";
     app->perform(MenuAction::pickKey, "rcmd");
     ASSERT_TRUE(app->watcher().detector);
-    EXPECT_EQ(app->watcher().detector->key, LookKey::rightCtrl);
+    EXPECT_EQ(app->watcher().detector->key, TapKey::rightCtrl);
     EXPECT_FALSE(app->watcher().detector->lastTapEnd);
     EXPECT_EQ(app->settings().value("convert.key").toString(), "rcmd");
     app->perform(MenuAction::pickKey, "off");
@@ -93,11 +93,11 @@ TEST_F(App, ChoosingTheSameKeyKeepsTheDetectorAndAnotherStartsIdle) {
 }
 
 TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
-    const QString entry = app->loginItem().entryPath();
+    const QString entry = app->autostartEntry().entryPath();
     EXPECT_TRUE(entry.startsWith(QString::fromStdString(home_.path().string())));
     app->perform(MenuAction::toggleLogin);
     ASSERT_TRUE(QFile::exists(entry));
-    EXPECT_TRUE(app->loginItem().enabled());
+    EXPECT_TRUE(app->autostartEntry().enabled());
     app->rebuildMenu();
     const auto actions = app->menu().actions();
     const auto login = std::find_if(actions.begin(), actions.end(),
@@ -111,7 +111,7 @@ TEST_F(App, OpenAtLoginWritesAndRemovesTheAutostartEntry) {
 
 TEST_F(App, ALoginFailureSaysSo) {
     // A folder where the entry belongs cannot be replaced by a file.
-    ASSERT_TRUE(QDir().mkpath(app->loginItem().entryPath()));
+    ASSERT_TRUE(QDir().mkpath(app->autostartEntry().entryPath()));
     app->perform(MenuAction::toggleLogin);
     ASSERT_NE(app->toaster().current(), nullptr);
     EXPECT_EQ(app->toaster().current()->message(), "I couldn't change the login setting");
@@ -123,7 +123,7 @@ TEST_F(App, FilesElsewhereSaySoInsteadOfOpeningTheWheel) {
     app->openFiles(OpenedFiles{{}, {"sftp://host/x.png", "trash:///y.png"}},
                    FileManagerSource{"nautilus", 7, {}});
     ASSERT_NE(app->toaster().current(), nullptr);
-    EXPECT_EQ(app->toaster().current()->message(), PlatformWords::onlyFilesHere);
+    EXPECT_EQ(app->toaster().current()->message(), DesktopWords::onlyFilesHere);
 }
 
 TEST_F(App, TheBuiltMenuFollowsTheEntries) {
@@ -264,7 +264,7 @@ TEST_F(App, TheFirstLaunchMarksTheWelcomeAsShown) {
     app->launch();
     EXPECT_TRUE(app->settings().value("convert.welcomed").toBool());
     EXPECT_TRUE(app->watcher().onDoubleTap);
-    EXPECT_EQ(app->watcher().detector->key, LookKey::leftCtrl);
+    EXPECT_EQ(app->watcher().detector->key, TapKey::leftCtrl);
 }
 
 TEST_F(App, ConvertingAfterLaunchRemovesDayOldLeftoversBesideTheSource) {
@@ -444,11 +444,11 @@ TEST(WelcomeAlert, TextsAndButtons) {
         "\n"
         "To read what is selected, Kelvo Convert asks the file manager to copy it, then puts "
         "your clipboard back as it was.";
-    const auto granted = welcomeContent(LookKey::leftCtrl, true);
+    const auto granted = welcomeContent(TapKey::leftCtrl, true);
     EXPECT_EQ(granted.message, "Kelvo Convert is in your system tray");
     EXPECT_EQ(granted.informative, informative);
     EXPECT_EQ(granted.buttons, QStringList{"Got it"});
-    const auto notGranted = welcomeContent(LookKey::leftCtrl, false);
+    const auto notGranted = welcomeContent(TapKey::leftCtrl, false);
     EXPECT_EQ(notGranted.informative, informative);
     EXPECT_EQ(notGranted.buttons, (QStringList{"Set up the double-tap…", "Later"}));
 }

@@ -17,8 +17,8 @@
 
 #include "SessionBus.h"
 #include "WindowsOnScreen.h"
-#include "app/SingleInstance.h"
-#include "platform/PlatformWords.h"
+#include "app/OpenService.h"
+#include "platform/DesktopWords.h"
 #include "tests/support/FileManagerOnBus.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
@@ -207,7 +207,7 @@ TEST_F(Instance, ASecondStartSaysSoAndEnds) {
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.standardError.trimmed().split('\n').filter("Kelvo").size(), 1)
         << second.standardError.toStdString();
-    EXPECT_TRUE(second.standardError.contains(PlatformWords::alreadyRunning))
+    EXPECT_TRUE(second.standardError.contains(DesktopWords::alreadyRunning))
         << second.standardError.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
 }

@@ -1,155 +1,90 @@
+// The "--open" client: how a reply is read, and what follows each outcome of the call.
+
 #include <gtest/gtest.h>
 
-#include <map>
+#include <QDBusError>
+#include <QDBusMessage>
 
-#include "app/CallingProgram.h"
 #include "app/OpenCommand.h"
+#include "platform/DesktopWords.h"
 
 namespace kelvo {
 namespace {
 
-TEST(OpenCommand, TakesEveryArgumentAfterTheFirstSwitch) {
-    EXPECT_FALSE(findOpenArguments({"kelvo-convert", "a.png"}));
-    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open"}), std::vector<std::string>{});
-    EXPECT_EQ(findOpenArguments({"kelvo-convert", "x", "--open", "a.png", "--open"}),
-              (std::vector<std::string>{"a.png", "--open"}));
-    // The file managers' entries end the options with "--": what follows is files only.
-    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open", "--"}), std::vector<std::string>{});
-    EXPECT_EQ(findOpenArguments({"kelvo-convert", "--open", "--", "--", "-a.png"}),
-              (std::vector<std::string>{"--", "-a.png"}));
-}
-
-// What a file manager may pass: local files are kept in order, files elsewhere are named so
-// that the application can say why it cannot take them, and nothing else is left.
-TEST(OpenCommand, SortsFilesHereFromFilesElsewhere) {
-    const OpenedFiles opened = filesOfArguments(
-        {"a.png", "sftp://host/x.png", "file:///srv/b.pdf", "", "trash:///c.png"}, "/home/u");
-    EXPECT_EQ(opened, (OpenedFiles{{"/home/u/a.png", "/srv/b.pdf"},
-                                   {"sftp://host/x.png", "trash:///c.png"}}));
-}
-
-struct PathCase {
-    std::string argument;
-    std::filesystem::path workingFolder;
-    std::optional<std::filesystem::path> expected;
+struct ReplyCase {
+    const char* what;
+    QDBusMessage reply;
+    OpenOutcome expected;
 };
 
-class ArgumentPath : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(ArgumentPath, IsAbsoluteAndLocal) {
-    EXPECT_EQ(pathOfArgument(GetParam().argument, GetParam().workingFolder), GetParam().expected)
-        << GetParam().argument;
+QDBusMessage openCall() {
+    return QDBusMessage::createMethodCall("org.kelvo.Convert", "/", "org.kelvo.Convert", "Open");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, ArgumentPath,
-    ::testing::Values(PathCase{"photo.jpg", "/home/u/Pictures", "/home/u/Pictures/photo.jpg"},
-                      PathCase{"../b/./c.pdf", "/home/u/a", "/home/u/b/c.pdf"},
-                      PathCase{"/srv/x.png", "/home/u", "/srv/x.png"},
-                      // File managers pass URIs, percent-encoded.
-                      PathCase{"file:///home/u/a%20b%23.png", "/elsewhere", "/home/u/a b#.png"},
-                      PathCase{"file://localhost/home/u/c.png", "/", "/home/u/c.png"},
-                      PathCase{"file://server/share/c.png", "/", std::nullopt},
-                      PathCase{"smb://server/share/c.png", "/", std::nullopt},
-                      PathCase{"trash:/c.png", "/", std::nullopt},
-                      // A name with a colon but no slash after it is a file.
-                      PathCase{"notes:draft.txt", "/home/u", "/home/u/notes:draft.txt"},
-                      // A folder keeps its separator; the wheel drops it.
-                      PathCase{"album/", "/home/u", "/home/u/album/"},
-                      // Without a working folder (the D-Bus service) a relative path means nothing.
-                      PathCase{"photo.jpg", "", std::nullopt},
-                      PathCase{"", "/home/u", std::nullopt}));
+QDBusMessage error(const char* name) {
+    return openCall().createErrorReply(name, "a test's error");
+}
 
-struct StatCase {
-    std::string text;
-    std::optional<std::string> name;
-    int parent = 0;
-};
-
-class ProcStat : public ::testing::TestWithParam<StatCase> {};
-
-TEST_P(ProcStat, GivesNameAndParent) {
-    const auto entry = parseProcStat(GetParam().text);
-    ASSERT_EQ(entry.has_value(), GetParam().name.has_value()) << GetParam().text;
-    if (entry) {
-        EXPECT_EQ(entry->name, *GetParam().name);
-        EXPECT_EQ(entry->parent, GetParam().parent);
+TEST(OpenReply, TellsHowTheCallWent) {
+    const ReplyCase cases[] = {
+        {"an answer", openCall().createReply(), OpenOutcome::delivered},
+        {"no reply", error("org.freedesktop.DBus.Error.NoReply"), OpenOutcome::noAnswer},
+        {"time out", error("org.freedesktop.DBus.Error.Timeout"), OpenOutcome::noAnswer},
+        {"timed out", error("org.freedesktop.DBus.Error.TimedOut"), OpenOutcome::noAnswer},
+        {"nobody owns it, no service file", error("org.freedesktop.DBus.Error.ServiceUnknown"),
+         OpenOutcome::nobodyThere},
+        {"a start that failed", error("org.freedesktop.DBus.Error.Spawn.ChildExited"),
+         OpenOutcome::nobodyThere},
+        {"the bus gone", error("org.freedesktop.DBus.Error.Disconnected"), OpenOutcome::noBus},
+        {"an owner that knows no Open", error("org.freedesktop.DBus.Error.UnknownMethod"),
+         OpenOutcome::refused},
+    };
+    for (const ReplyCase& c : cases) {
+        EXPECT_EQ(outcomeOfReply(c.reply), c.expected) << c.what;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ProcStat,
-    ::testing::Values(StatCase{"4242 (nautilus) S 1200 4242 4242 0 -1", "nautilus", 1200},
-                      // A name may hold blanks and parentheses itself.
-                      StatCase{"77 (Web (Content) x) R 76 77", "Web (Content) x", 76},
-                      StatCase{"", std::nullopt}, StatCase{"12 (sh S 3", std::nullopt},
-                      StatCase{"12 (sh) S", std::nullopt}));
-
-// A file manager that handed over /home/u/a.png, showing /home/u.
-FileManagerSource showing(const char* name, int pid) {
-    return FileManagerSource{name, pid, {"/home/u"}};
-}
-
-struct CallerCase {
-    const char* what;
-    int start;
-    std::optional<FileManagerSource> expected;
+struct NextCase {
+    OpenStage stage;
+    OpenOutcome outcome;
+    std::optional<int> status;  ///< none: this process becomes the tray application
+    const char* words;          ///< said on standard error, or nothing
 };
 
-// A process table: 40 nautilus runs 41 sh (a script), which runs 42 kelvo-convert; 50 dolphin
-// runs 51 kelvo-convert directly; 60 kelvo-convert was started by init; 70's parent is gone.
-const std::map<int, ProcessEntry> processes = {
-    {40, {"nautilus", 1}},       {41, {"sh", 40}},
-    {42, {"kelvo-convert", 41}}, {50, {"dolphin", 30}},
-    {51, {"kelvo-convert", 50}}, {60, {"kelvo-convert", 1}},
-    {70, {"kelvo-convert", 69}}};
+class AfterTheCall : public ::testing::TestWithParam<NextCase> {};
 
-class Caller : public ::testing::TestWithParam<CallerCase> {};
-
-TEST_P(Caller, IsTheFirstProgramThatIsNotAGoBetween) {
-    const auto lookup = [](int pid) -> std::optional<ProcessEntry> {
-        const auto found = processes.find(pid);
-        return found == processes.end() ? std::nullopt : std::optional(found->second);
-    };
-    EXPECT_EQ(callingProgram(GetParam().start, {"/home/u/a.png"}, lookup), GetParam().expected)
-        << GetParam().what;
+TEST_P(AfterTheCall, EndsWithItsWordsOrRunsHere) {
+    const NextCase& c = GetParam();
+    const OpenRequest request{{{"/home/u/a.png"}, {}}, std::nullopt};
+    int calls = 0;
+    testing::internal::CaptureStderr();
+    const std::optional<int> status = openCommand(request, c.stage, [&](const OpenRequest& asked) {
+        ++calls;
+        EXPECT_EQ(asked.opened, request.opened);
+        return c.outcome;
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(said, c.words ? std::string(c.words) + ".\n" : std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Chains, Caller,
-    ::testing::Values(CallerCase{"through a script", 42, showing("nautilus", 40)},
-                      CallerCase{"from the shell itself", 41, showing("nautilus", 40)},
-                      CallerCase{"directly", 51, showing("dolphin", 50)},
-                      CallerCase{"the file manager itself", 50, showing("dolphin", 50)},
-                      CallerCase{"up to init", 60, std::nullopt},
-                      CallerCase{"a parent gone", 70, std::nullopt}));
-
-struct RunnerCase {
-    const char* variable;  ///< the one variable set, or none
-    std::optional<std::string> expected;
-};
-
-class Runner : public ::testing::TestWithParam<RunnerCase> {};
-
-TEST_P(Runner, IsTheFileManagerWhoseScriptVariablesAreSet) {
-    const RunnerCase& c = GetParam();
-    const auto environment = [&](const char* name) -> std::optional<std::string> {
-        if (c.variable && std::string_view(name) == c.variable) {
-            return "/home/u/a.png\n";
-        }
-        return std::nullopt;
-    };
-    EXPECT_EQ(scriptRunner(environment), c.expected) << (c.variable ? c.variable : "none");
-}
-
-INSTANTIATE_TEST_SUITE_P(Variables, Runner,
-                         ::testing::Values(RunnerCase{"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
-                                                      "nautilus"},
-                                           RunnerCase{"NAUTILUS_SCRIPT_CURRENT_URI", "nautilus"},
-                                           RunnerCase{"CAJA_SCRIPT_SELECTED_FILE_PATHS", "caja"},
-                                           RunnerCase{"NEMO_SCRIPT_CURRENT_URI", "nemo"},
-                                           RunnerCase{"DOLPHIN_SCRIPT_PATHS", std::nullopt},
-                                           RunnerCase{nullptr, std::nullopt}));
+    Outcomes, AfterTheCall,
+    ::testing::Values(
+        NextCase{OpenStage::first, OpenOutcome::delivered, 0, nullptr},
+        NextCase{OpenStage::first, OpenOutcome::noBus, std::nullopt, nullptr},
+        NextCase{OpenStage::first, OpenOutcome::nobodyThere, std::nullopt, nullptr},
+        NextCase{OpenStage::first, OpenOutcome::refused, std::nullopt, nullptr},
+        NextCase{OpenStage::first, OpenOutcome::noAnswer, 1, DesktopWords::runningCopySilent},
+        // Without a display only the running application can take the files.
+        NextCase{OpenStage::noDisplay, OpenOutcome::delivered, 0, nullptr},
+        NextCase{OpenStage::noDisplay, OpenOutcome::nobodyThere, 1, DesktopWords::noDisplay},
+        NextCase{OpenStage::noDisplay, OpenOutcome::noAnswer, 1, DesktopWords::noDisplay},
+        // The start that took the name meanwhile is the running application.
+        NextCase{OpenStage::nameTaken, OpenOutcome::delivered, 0, nullptr},
+        NextCase{OpenStage::nameTaken, OpenOutcome::refused, 1, DesktopWords::alreadyRunning},
+        NextCase{OpenStage::nameTaken, OpenOutcome::noAnswer, 1, DesktopWords::alreadyRunning}));
 
 }  // namespace
 }  // namespace kelvo

@@ -11,7 +11,7 @@
 
 #include "SessionBus.h"
 #include "WindowsOnScreen.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "tests/platform/actions/ScreenText.h"
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
@@ -82,7 +82,7 @@ TEST(TrayMenuOnScreen, InAWaylandSessionItsFirstLineShowsWhole) {
 
     // The first line, grey on the menu's ground, as it reads once the menu is drawn.
     const QString shot = test::renderFile("tray-menu-wayland-on-screen.png");
-    const QString line = PlatformWords::onWaylandMenuLine;
+    const QString line = DesktopWords::onWaylandMenuLine;
     std::optional<test::ScreenLine> first;
     QString read;
     waitUntil(

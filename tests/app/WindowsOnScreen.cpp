@@ -11,7 +11,7 @@
 #include "tests/support/TimeScale.h"
 #include "tests/support/Waits.h"
 #include "tests/support/XSession.h"
-#include "wheel/WheelLayout.h"
+#include "wheel/view/WheelLayout.h"
 
 namespace kelvo::test {
 

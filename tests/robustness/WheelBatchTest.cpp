@@ -13,6 +13,7 @@
 #include "tests/support/Waits.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
+#include "wheel/EngineRunner.h"
 
 namespace kelvo {
 namespace {
@@ -23,7 +24,7 @@ struct EngineWheel {
         auto owned = std::make_unique<test::FakeRevealer>();
         revealer = owned.get();
         wheel = std::make_unique<ConvertWheel>(
-            WheelServices{std::make_shared<test::FakeSelection>(), ConversionRunner::engine(),
+            WheelServices{std::make_shared<test::FakeSelection>(), std::make_unique<EngineRunner>(),
                           std::move(owned), std::make_unique<test::FakeClipboard>(),
                           std::make_unique<test::FakeThumbnails>()},
             capacity);
@@ -137,7 +138,7 @@ TEST(WheelBatch, TwoHundredMixedFilesMakeExactlyTheGoodOutputs) {
     auto selection = std::make_shared<test::FakeSelection>();
     auto revealer = std::make_unique<test::FakeRevealer>();
     auto* revealed = revealer.get();
-    WheelServices services{selection, ConversionRunner::engine(), std::move(revealer),
+    WheelServices services{selection, std::make_unique<EngineRunner>(), std::move(revealer),
                            std::make_unique<test::FakeClipboard>(),
                            std::make_unique<test::FakeThumbnails>()};
     ConvertWheel wheel(std::move(services));

@@ -48,7 +48,7 @@ constexpr KindChange changes[] = {
 
 // Feeds each step to a Left Ctrl detector.
 TEST_P(DoubleTapSequence, FiresExactlyWhereExpected) {
-    DoubleTapDetector detector(LookKey::leftCtrl);
+    DoubleTapDetector detector(TapKey::leftCtrl);
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step& step = GetParam().steps[i];
         bool fired = false;
@@ -151,22 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::up, 0.8, true}}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(LookKey, OnlyExactRawValuesMakeAKey) {
+TEST(TapKey, OnlyExactRawValuesMakeAKey) {
     struct Case {
         const char* raw;
-        std::optional<LookKey> key;
+        std::optional<TapKey> key;
     };
     const Case cases[] = {
-        {"rcmd", LookKey::rightCtrl}, {"lcmd", LookKey::leftCtrl}, {"ropt", LookKey::rightAlt},
-        {"off", std::nullopt},        {"", std::nullopt},          {"LCMD", std::nullopt},
-        {" lcmd", std::nullopt},      {"junk", std::nullopt},
+        {"rcmd", TapKey::rightCtrl}, {"lcmd", TapKey::leftCtrl}, {"ropt", TapKey::rightAlt},
+        {"off", std::nullopt},       {"", std::nullopt},         {"LCMD", std::nullopt},
+        {" lcmd", std::nullopt},     {"junk", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lookKeyFrom(c.raw), c.key) << '"' << c.raw << '"';
+        EXPECT_EQ(tapKeyFrom(c.raw), c.key) << '"' << c.raw << '"';
     }
 }
 
-TEST(LookKey, RawValuesKeysymsAndLabelsInMenuOrder) {
+TEST(TapKey, RawValuesKeysymsAndLabelsInMenuOrder) {
     struct Expected {
         const char* raw;
         unsigned long keysym;
@@ -175,11 +175,11 @@ TEST(LookKey, RawValuesKeysymsAndLabelsInMenuOrder) {
     const Expected expected[] = {{"rcmd", XK_Control_R, "Right Ctrl"},
                                  {"lcmd", XK_Control_L, "Left Ctrl"},
                                  {"ropt", XK_Alt_R, "Right Alt"}};
-    ASSERT_EQ(allLookKeys.size(), std::size(expected));
-    for (std::size_t i = 0; i < allLookKeys.size(); ++i) {
-        EXPECT_EQ(rawValueOf(allLookKeys[i]), expected[i].raw);
-        EXPECT_EQ(keysymOf(allLookKeys[i]), expected[i].keysym);
-        EXPECT_STREQ(labelOf(allLookKeys[i]), expected[i].label);
+    ASSERT_EQ(allTapKeys.size(), std::size(expected));
+    for (std::size_t i = 0; i < allTapKeys.size(); ++i) {
+        EXPECT_EQ(rawValueOf(allTapKeys[i]), expected[i].raw);
+        EXPECT_EQ(keysymOf(allTapKeys[i]), expected[i].keysym);
+        EXPECT_STREQ(labelOf(allTapKeys[i]), expected[i].label);
     }
 }
 

@@ -22,7 +22,7 @@ struct Watched : ::testing::Test {
     void SetUp() override {
         watcher.clock = [this] { return now; };
         watcher.onDoubleTap = [this] { ++triggers; };
-        watcher.detector = DoubleTapDetector(LookKey::leftCtrl);
+        watcher.detector = DoubleTapDetector(TapKey::leftCtrl);
     }
     void tap() {
         emit input.modifierChanged(XK_Control_L, true);
@@ -74,14 +74,14 @@ TEST_F(Watched, TheDetectorKeepsItsStateAcrossStopAndStart) {
 TEST_F(Watched, ADoubleTapCallsBackOnlyWithADetectorOfThatKeyAndACallback) {
     struct Case {
         const char* what;
-        std::optional<LookKey> key;
+        std::optional<TapKey> key;
         bool callback;
         int triggers;
     };
-    const Case cases[] = {{"Left Ctrl watched", LookKey::leftCtrl, true, 1},
-                          {"Right Ctrl watched", LookKey::rightCtrl, true, 0},
+    const Case cases[] = {{"Left Ctrl watched", TapKey::leftCtrl, true, 1},
+                          {"Right Ctrl watched", TapKey::rightCtrl, true, 0},
                           {"no key chosen", std::nullopt, true, 0},
-                          {"no callback", LookKey::leftCtrl, false, 0}};
+                          {"no callback", TapKey::leftCtrl, false, 0}};
     for (const auto& c : cases) {
         KeyWatcher own(input);
         own.clock = [this] { return now; };

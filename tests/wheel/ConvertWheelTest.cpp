@@ -9,8 +9,8 @@
 #include "platform/input/InputEvents.h"
 #include "tests/support/TempFolder.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 namespace kelvo {
 namespace {

@@ -93,7 +93,7 @@ TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
     KeyWatcher watcher(*input);
     int triggers = 0;
     watcher.onDoubleTap = [&] { ++triggers; };
-    watcher.detector = DoubleTapDetector(LookKey::leftCtrl);
+    watcher.detector = DoubleTapDetector(TapKey::leftCtrl);
     ASSERT_TRUE(watcher.start());
 
     const std::vector<std::string> tap = {"+Control_L", "-Control_L"};
@@ -122,15 +122,15 @@ TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
 
 TEST_F(OnXvfb, ADoubleTapFiresForTheChosenKeyOnly) {
     struct Case {
-        LookKey key;
+        TapKey key;
         const char* tapped;
         bool fires;
     };
-    const Case cases[] = {{LookKey::rightCtrl, "Control_R", true},
-                          {LookKey::rightAlt, "Alt_R", true},
-                          {LookKey::rightAlt, "ISO_Level3_Shift", true},
-                          {LookKey::leftCtrl, "Control_R", false},
-                          {LookKey::rightCtrl, "Alt_R", false}};
+    const Case cases[] = {{TapKey::rightCtrl, "Control_R", true},
+                          {TapKey::rightAlt, "Alt_R", true},
+                          {TapKey::rightAlt, "ISO_Level3_Shift", true},
+                          {TapKey::leftCtrl, "Control_R", false},
+                          {TapKey::rightCtrl, "Alt_R", false}};
     for (const auto& c : cases) {
         KeyWatcher watcher(*input);
         int triggers = 0;

@@ -8,7 +8,7 @@
 #include <future>
 
 #include "engine/core/TextCase.h"
-#include "platform/PlatformWords.h"
+#include "platform/DesktopWords.h"
 #include "platform/selection/FileManagerSelection.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
@@ -168,7 +168,7 @@ TEST(SelectionWithoutDisplay, SaysTheFileManagerCannotBeReached) {
     const FileSelection selection = fileManagerSelection();
     setenv("DISPLAY", saved.c_str(), 1);
     ASSERT_TRUE(std::holds_alternative<ConvertError>(selection));
-    EXPECT_EQ(std::get<ConvertError>(selection).message(), PlatformWords::cannotReachFileManager);
+    EXPECT_EQ(std::get<ConvertError>(selection).message(), DesktopWords::cannotReachFileManager);
 }
 
 struct UriCase {

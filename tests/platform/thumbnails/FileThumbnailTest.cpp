@@ -145,7 +145,7 @@ TEST(WorkspaceIcon, NamesTheTypesIconFromAnInstalledTheme) {
     QIcon::setThemeName("hicolor");
     QIcon::setFallbackThemeName("hicolor");
     TempFolder folder;
-    if (workspaceIconName(folder.write("probe.txt", "text")).isEmpty()) {
+    if (fileTypeIconName(folder.write("probe.txt", "text")).isEmpty()) {
         GTEST_SKIP() << "no icon theme with file-type icons is installed (adwaita-icon-theme)";
     }
     struct Case {
@@ -169,10 +169,10 @@ TEST(WorkspaceIcon, NamesTheTypesIconFromAnInstalledTheme) {
                                 .mimeTypeForFile(QString::fromStdString(file.string()),
                                                  QMimeDatabase::MatchExtension)
                                 .iconName();
-        const QString name = workspaceIconName(file);
+        const QString name = fileTypeIconName(file);
         EXPECT_TRUE(name == c.generic || name == own)
             << c.name << ": " << name.toStdString() << ", not " << c.generic;
-        const QImage icon = workspaceIcon(file, 116);
+        const QImage icon = fileTypeIcon(file, 116);
         EXPECT_EQ(icon,
                   QIcon::fromTheme(c.generic == name ? c.generic : own).pixmap(116, 116).toImage())
             << c.name << ": the named icon is the picture";
@@ -182,7 +182,7 @@ TEST(WorkspaceIcon, NamesTheTypesIconFromAnInstalledTheme) {
 TEST(WorkspaceIcon, GivesAPictureEvenWithoutAnIconTheme) {
     TempFolder folder;
     for (const char* name : {"photo.png", "film.mp4", "README"}) {
-        const QImage icon = workspaceIcon(folder.write(name, "bytes"), 116);
+        const QImage icon = fileTypeIcon(folder.write(name, "bytes"), 116);
         EXPECT_FALSE(icon.isNull()) << name;
     }
 }

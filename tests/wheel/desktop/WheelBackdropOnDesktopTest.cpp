@@ -22,9 +22,9 @@
 #include "tests/support/TempFolder.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/DesktopWindow.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/DesktopWindow.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 // Xlib after Qt: its macros clash with Qt's headers.
 #include <X11/Xatom.h>

@@ -18,9 +18,9 @@
 #include "tests/support/TempFolder.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/WheelLayout.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/WheelLayout.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 namespace kelvo {
 namespace {

@@ -14,8 +14,8 @@
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/TempFolder.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "wheel/ResultMessage.h"
-#include "wheel/WheelPlacement.h"
+#include "wheel/view/WheelPlacement.h"
 
 namespace kelvo {
 namespace {
@@ -77,49 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
-
-struct MessageCase {
-    std::vector<std::filesystem::path> made;
-    int inputs;
-    QString expected;
-};
-
-class Message : public ::testing::TestWithParam<MessageCase> {};
-
-TEST_P(Message, NamesOneFileOrCountsThem) {
-    EXPECT_EQ(resultMessage(GetParam().made, GetParam().inputs), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counts, Message,
-    ::testing::Values(MessageCase{{"/a/photo.jpg"}, 1, "photo.jpg is ready"},
-                      MessageCase{{"/a/photo.jpg"}, 3, "photo.jpg is ready"},
-                      MessageCase{{"/a/1.png", "/a/2.png"}, 2, "2 files ready"},
-                      MessageCase{{"/a/1.png", "/a/2.png"}, 3, "2 files ready, 1 failed"},
-                      MessageCase{{"/a/1.png", "/a/2.png", "/a/3.png"}, 1, "3 files ready"},
-                      MessageCase{{"/a/1.png", "/a/2.png", "/a/3.png"}, 2, "3 files ready"}));
-
-struct LeftOutCase {
-    QString message;
-    int leftOut;
-    QString expected;
-};
-
-class LeftOut : public ::testing::TestWithParam<LeftOutCase> {};
-
-TEST_P(LeftOut, FollowsTheMessageInOneSentenceMore) {
-    EXPECT_EQ(withLeftOut(GetParam().message, GetParam().leftOut), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counts, LeftOut,
-    ::testing::Values(LeftOutCase{"photo.jpg is ready", 0, "photo.jpg is ready"},
-                      LeftOutCase{"photo.jpg is ready", 1,
-                                  "photo.jpg is ready. 1 file of another kind was left out"},
-                      LeftOutCase{"2 files ready, 1 failed", 4,
-                                  "2 files ready, 1 failed. 4 files of another kind were left out"},
-                      // A conversion without a note leaves the sentence alone.
-                      LeftOutCase{"", 2, "2 files of another kind were left out"}));
 
 }  // namespace
 }  // namespace kelvo

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "tests/support/Renders.h"
-#include "wheel/WheelBackdrop.h"
-#include "wheel/WheelPainter.h"
+#include "wheel/view/WheelBackdrop.h"
+#include "wheel/view/WheelPainter.h"
 
 namespace kelvo {
 namespace {

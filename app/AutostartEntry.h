@@ -6,12 +6,12 @@
 
 namespace kelvo {
 
-/// Opening the application at login, through an XDG autostart entry.
-class LoginItem {
+/// The XDG autostart entry that opens the application at login.
+class AutostartEntry {
   public:
     /// The entry in `autostartFolder` (by default the user's XDG autostart folder) that starts
     /// `program` (by default this executable).
-    explicit LoginItem(QString autostartFolder = {}, QString program = {});
+    explicit AutostartEntry(QString autostartFolder = {}, QString program = {});
 
     /// True when the entry exists and is not hidden.
     bool enabled() const;

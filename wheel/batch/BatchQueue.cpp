@@ -4,7 +4,7 @@
 #include <QThread>
 #include <algorithm>
 
-#include "WheelServices.h"
+#include "ConversionRunner.h"
 
 namespace kelvo {
 

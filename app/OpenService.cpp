@@ -1,52 +1,21 @@
-#include "SingleInstance.h"
+#include "OpenService.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QTimer>
 
-#include "CallingProgram.h"
-#include "OpenCommand.h"
+#include "OpenArguments.h"
+#include "platform/process/CallingProgram.h"
 
 namespace kelvo {
 
 namespace {
 
-// Long enough for D-Bus to start the tray application on a busy machine.
-constexpr int answerMilliseconds = 30000;
 // A process name is at most 15 characters; anything longer is not one.
 constexpr qsizetype longestCaller = 64;
 
 }  // namespace
-
-HandOver handOver(const OpenedFiles& opened, const std::optional<FileManagerSource>& caller) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        return HandOver::noInstance;
-    }
-    QStringList paths;
-    for (const std::filesystem::path& file : opened.files) {
-        paths << QString::fromStdString(file.string());
-    }
-    for (const std::string& uri : opened.elsewhere) {
-        paths << QString::fromStdString(uri);
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(InstanceBus::service, InstanceBus::path,
-                                                       InstanceBus::interface, "Open");
-    call << paths << QString::fromStdString(caller ? caller->name : std::string());
-    const QDBusMessage reply = bus.call(call, QDBus::Block, answerMilliseconds);
-    if (reply.type() == QDBusMessage::ReplyMessage) {
-        return HandOver::delivered;
-    }
-    const QDBusError::ErrorType error = QDBusError(reply).type();
-    if (error == QDBusError::NoReply || error == QDBusError::Timeout ||
-        error == QDBusError::TimedOut) {
-        return HandOver::noAnswer;
-    }
-    // Nobody owns the name and none could be started (no service file, or it failed to run).
-    return HandOver::noInstance;
-}
 
 OpenService::OpenService(Receiver receiver) : receiver_(std::move(receiver)) {}
 

@@ -1,4 +1,4 @@
-#include "LoginItem.h"
+#include "AutostartEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,7 @@ constexpr const char* entryName = "kelvo-convert.desktop";
 
 }  // namespace
 
-LoginItem::LoginItem(QString autostartFolder, QString program)
+AutostartEntry::AutostartEntry(QString autostartFolder, QString program)
     : folder_(std::move(autostartFolder)), program_(std::move(program)) {
     if (folder_.isEmpty()) {
         folder_ =
@@ -25,11 +25,11 @@ LoginItem::LoginItem(QString autostartFolder, QString program)
     }
 }
 
-QString LoginItem::entryPath() const {
+QString AutostartEntry::entryPath() const {
     return folder_ + '/' + entryName;
 }
 
-bool LoginItem::enabled() const {
+bool AutostartEntry::enabled() const {
     QFile entry(entryPath());
     if (!entry.open(QIODevice::ReadOnly)) {
         return false;
@@ -38,7 +38,7 @@ bool LoginItem::enabled() const {
     return !text.contains("\nHidden=true");
 }
 
-bool LoginItem::setEnabled(bool on) {
+bool AutostartEntry::setEnabled(bool on) {
     if (!on) {
         return !QFile::exists(entryPath()) || QFile::remove(entryPath());
     }

@@ -3,7 +3,7 @@
 // The words of the user interface that name something of the desktop, in one place, so that
 // every message says "the file manager", "Ctrl" and "system tray" the same way.
 
-namespace kelvo::PlatformWords {
+namespace kelvo::DesktopWords {
 
 inline constexpr const char* fileManager = "the file manager";
 
@@ -95,4 +95,4 @@ inline constexpr const char* couldNotRemoveFromFileManagers =
 inline constexpr const char* unreadableThunarActions =
     "Thunar's custom actions (uca.xml) are not in a form I can read, so I left them as they were";
 
-}  // namespace kelvo::PlatformWords
+}  // namespace kelvo::DesktopWords

@@ -11,16 +11,16 @@
 
 namespace kelvo {
 
-class ConvertWheel;
+class WheelModel;
 struct ConvertOption;
 
 /// The wheel on a 480 x 480 canvas, with room around it for the backdrop's shadow: draws the
-/// controller's state and turns hover and clicks into controller calls. Points are canvas
+/// wheel's state and turns hover and clicks into calls of its model. Points are canvas
 /// points unless they come with a widget event.
 class WheelView : public QWidget {
     Q_OBJECT
   public:
-    explicit WheelView(ConvertWheel& wheel, QWidget* parent = nullptr);
+    explicit WheelView(WheelModel& wheel, QWidget* parent = nullptr);
 
     /// The frame as it would be drawn now.
     WheelScene scene() const;
@@ -66,7 +66,7 @@ class WheelView : public QWidget {
     void follow();
     void startHighlight();
 
-    ConvertWheel& wheel_;
+    WheelModel& wheel_;
     bool wasShown_ = false;
     std::optional<std::string> lastHovered_;
     Look lastLook_;

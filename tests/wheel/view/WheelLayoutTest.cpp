@@ -4,8 +4,8 @@
 #include <numbers>
 #include <optional>
 
-#include "wheel/Wedge.h"
-#include "wheel/WheelLayout.h"
+#include "wheel/view/Wedge.h"
+#include "wheel/view/WheelLayout.h"
 
 namespace kelvo {
 namespace {

@@ -5,10 +5,10 @@
 #include <QRegion>
 #include <QScreen>
 
-#include "ConvertWheel.h"
 #include "DesktopWindow.h"
 #include "WheelBackdrop.h"
 #include "WheelLayout.h"
+#include "WheelModel.h"
 #include "WheelPlacement.h"
 #include "WheelView.h"
 
@@ -24,7 +24,7 @@ constexpr int focusRequestsAfterShow = 6;
 
 }  // namespace
 
-WheelPanel::WheelPanel(ConvertWheel& wheel)
+WheelPanel::WheelPanel(WheelModel& wheel)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       wheel_(wheel),
       view_(new WheelView(wheel, this)) {

@@ -10,7 +10,7 @@
 
 namespace kelvo {
 
-class ConvertWheel;
+class WheelModel;
 class WheelView;
 
 /// The desktop's screens in Qt's order, and which of them is the primary one.
@@ -26,7 +26,7 @@ struct DesktopScreens {
 class WheelPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit WheelPanel(ConvertWheel& wheel);
+    explicit WheelPanel(WheelModel& wheel);
 
     /// Moves the panel so that the wheel is centred on `pointer` as far as the screen allows.
     void placeAround(QPoint pointer);
@@ -49,7 +49,7 @@ class WheelPanel : public QWidget {
     /// Draws the backdrop, cuts the window and asks for blur as this desktop needs.
     void fitBackdrop();
 
-    ConvertWheel& wheel_;
+    WheelModel& wheel_;
     WheelView* view_;  // owned by this widget as its child
     bool wasActive_ = false;
     QTimer focusRetry_;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "RunProgress.h"
 #include "WheelBackdrop.h"
 #include "engine/ConvertEngine.h"
+#include "wheel/batch/RunProgress.h"
 
 namespace kelvo {
 
-/// Everything one frame of the wheel shows: the controller's state and the animations' values.
+/// Everything one frame of the wheel shows: the model's state and the animations' values.
 struct WheelScene {
     std::vector<ConvertOption> formats;
     std::vector<ConvertOption> actions;

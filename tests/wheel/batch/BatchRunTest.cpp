@@ -6,16 +6,15 @@
 #include <atomic>
 #include <thread>
 
-#include "FakeServices.h"
 #include "engine/ConvertEngine.h"
 #include "engine/core/PublishOrder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
+#include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/ResultMessage.h"
-#include "wheel/WheelLayout.h"
-#include "wheel/WheelPanel.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/WheelLayout.h"
+#include "wheel/view/WheelPanel.h"
+#include "wheel/view/WheelView.h"
 
 namespace kelvo {
 namespace {
@@ -184,23 +183,6 @@ TEST(BatchMemory, FilesThatTogetherWouldPassTheBudgetRunOneAfterAnother) {
         EXPECT_EQ(fake->pending.front().control->threadBudget(), 8u);
         fake->finish(made(files[i]));
         test::settle();
-    }
-}
-
-TEST(CancelledMessage, SaysWhatWasDone) {
-    const struct {
-        std::vector<std::filesystem::path> made;
-        int failures;
-        QString expected;
-    } cases[] = {
-        {{}, 0, "Cancelled"},
-        {{"/a/photo.jpg"}, 0, "Cancelled: photo.jpg is ready"},
-        {{"/a/1.jpg", "/a/2.jpg"}, 0, "Cancelled: 2 files ready"},
-        {{"/a/1.jpg", "/a/2.jpg"}, 3, "Cancelled: 2 files ready, 3 failed"},
-        {{}, 1, "Cancelled: 1 failed"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(cancelledMessage(c.made, c.failures), c.expected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QThreadPool>
 
+#include "EngineRunner.h"
 #include "WheelServices.h"
 #include "platform/reveal/FileReveal.h"
 #include "platform/selection/FileManagerSelection.h"
@@ -21,29 +22,6 @@ constexpr int iconPixels = 116;
 class FileManagerReader : public SelectionReader {
   public:
     SelectionResult read() override { return fileManagerSelection(); }
-};
-
-/// More threads than a batch ever runs at once: the batch decides how many conversions run,
-/// and the pool must never hold one back.
-constexpr int conversionThreads = 256;
-
-/// Runs conversions on a pool of their own. Qt's raster painting shares its large fills out
-/// over the global pool and waits for them: conversions filling that pool would stall every
-/// repaint of the wheel until one of them ended.
-class EngineRunner : public ConversionRunner {
-  public:
-    EngineRunner() { pool_.setMaxThreadCount(conversionThreads); }
-
-    void run(const std::string& optionId, const std::filesystem::path& file,
-             std::function<void(ConvertResult)> done,
-             std::shared_ptr<RunControl> control) override {
-        pool_.start([optionId, file, done = std::move(done), control = std::move(control)] {
-            done(ConvertEngine::runHere(optionId, file, control.get()));
-        });
-    }
-
-  private:
-    QThreadPool pool_;  // waits for its conversions when the runner goes
 };
 
 class FileManagerRevealer : public FileRevealer {
@@ -66,7 +44,7 @@ class SystemClipboard : public TextClipboard {
 class DesktopThumbnails : public ThumbnailSource {
   public:
     QImage icon(const std::filesystem::path& file) override {
-        return workspaceIcon(file, iconPixels);
+        return fileTypeIcon(file, iconPixels);
     }
 
     void load(const std::filesystem::path& file, std::function<void(QImage)> done) override {
@@ -79,12 +57,8 @@ class DesktopThumbnails : public ThumbnailSource {
 
 }  // namespace
 
-std::unique_ptr<ConversionRunner> ConversionRunner::engine() {
-    return std::make_unique<EngineRunner>();
-}
-
 WheelServices WheelServices::platform() {
-    return {std::make_shared<FileManagerReader>(), ConversionRunner::engine(),
+    return {std::make_shared<FileManagerReader>(), std::make_unique<EngineRunner>(),
             std::make_unique<FileManagerRevealer>(), std::make_unique<SystemClipboard>(),
             std::make_unique<DesktopThumbnails>()};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// One running application: the tray application owns a name on the user's session bus, and
-// "--open" hands its files to whoever owns it (D-Bus starts the application when nobody does).
+// One running application: the tray application owns a name on the user's session bus and
+// serves Open there, to which "--open" hands its files (D-Bus starts the application when
+// nobody owns the name).
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "OpenCommand.h"
+#include "OpenArguments.h"
 #include "platform/reveal/FileManagerSource.h"
 
 namespace kelvo {
@@ -23,19 +24,6 @@ inline constexpr const char* service = "org.kelvo.Convert";
 inline constexpr const char* path = "/";
 inline constexpr const char* interface = "org.kelvo.Convert";
 }  // namespace InstanceBus
-
-/// How handing files to the running application went.
-enum class HandOver {
-    delivered,   // the application has them
-    noInstance,  // no session bus, or nobody owns the name and D-Bus could not start anyone
-    noAnswer,    // the owner did not answer in time
-};
-
-/// Calls Open on the session bus with these files (the URIs of files elsewhere with them, for
-/// the application to say why it cannot take them) and the name of the file manager that
-/// asked (empty when unknown). Blocks until the application (started by D-Bus activation where
-/// its service file is installed) has answered.
-HandOver handOver(const OpenedFiles& opened, const std::optional<FileManagerSource>& caller);
 
 /// The service object: its one method takes paths and the caller's name, never a command.
 class OpenService : public QObject, protected QDBusContext {

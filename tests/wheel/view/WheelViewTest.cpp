@@ -5,14 +5,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "FakeServices.h"
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
+#include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
-#include "wheel/WheelLayout.h"
-#include "wheel/WheelPainter.h"
-#include "wheel/WheelView.h"
+#include "wheel/view/WheelLayout.h"
+#include "wheel/view/WheelPainter.h"
+#include "wheel/view/WheelView.h"
 
 namespace kelvo {
 namespace {

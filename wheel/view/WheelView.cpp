@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ConvertWheel.h"
 #include "WheelLayout.h"
+#include "WheelModel.h"
 #include "WheelPainter.h"
 
 namespace kelvo {
@@ -16,7 +16,7 @@ constexpr int spinnerTurnMilliseconds = 1000;
 constexpr double canvasCentre = WheelLayout::canvasSize / 2;
 }  // namespace
 
-WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel) {
+WheelView::WheelView(WheelModel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel) {
     const int side = static_cast<int>(WheelLayout::canvasSize) + 2 * WheelPainter::shadowRoom;
     setFixedSize(side, side);
     setMouseTracking(true);
@@ -56,7 +56,7 @@ WheelView::WheelView(ConvertWheel& wheel, QWidget* parent) : QWidget(parent), wh
                 update(hubArea());
             });
 
-    connect(&wheel_, &ConvertWheel::changed, this, &WheelView::follow);
+    connect(&wheel_, &WheelModel::changed, this, &WheelView::follow);
 }
 
 void WheelView::follow() {

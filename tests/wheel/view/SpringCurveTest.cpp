@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "wheel/SpringCurve.h"
+#include "wheel/view/SpringCurve.h"
 
 namespace kelvo {
 namespace {
