@@ -6,7 +6,9 @@ PublishOrder::PublishOrder(std::size_t count) : settled_(count, false) {}
 
 void PublishOrder::awaitTurn(std::size_t index) {
     std::unique_lock lock(mutex_);
+    ++waiting_;
     moved_.wait(lock, [&] { return released_ || settledThrough_ >= index; });
+    --waiting_;
 }
 
 void PublishOrder::settle(std::size_t index) {
@@ -29,6 +31,11 @@ void PublishOrder::release() {
         released_ = true;
     }
     moved_.notify_all();
+}
+
+std::size_t PublishOrder::waiting() {
+    const std::lock_guard lock(mutex_);
+    return waiting_;
 }
 
 }  // namespace kelvo

@@ -20,12 +20,15 @@ class PublishOrder {
     void settle(std::size_t index);
     /// No one waits any more: a cancelled batch names nothing further.
     void release();
+    /// How many threads wait in awaitTurn now.
+    std::size_t waiting();
 
   private:
     std::mutex mutex_;
     std::condition_variable moved_;
     std::vector<bool> settled_;
     std::size_t settledThrough_ = 0;  // files 0 to this - 1 are all settled
+    std::size_t waiting_ = 0;
     bool released_ = false;
 };
 

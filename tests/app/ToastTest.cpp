@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
+#include <optional>
 
 #include "app/Toaster.h"
 #include "tests/support/Renders.h"
@@ -95,26 +96,39 @@ TEST_F(Toasting, AFadingToastLeavesTheNewerOneAlone) {
     bool oldFaded = false;
     const QObject watching;  // ends the connection with the test
     QObject::connect(old, &ToastWindow::faded, &watching, [&] { oldFaded = true; });
-    toaster.say("new is ready");
+    // The clock starts before the newer toast's own wait does, so it never reads less than
+    // that wait has run. The newer toast may change (fade, hide, go) only after its own time;
+    // Qt's coarse timers fire at most 5 % early, so a change seen before half of that time is
+    // the old fade's doing however slow the machine.
     QElapsedTimer sinceNew;
     sinceNew.start();
-    const ToastWindow* newer = toaster.current();
+    toaster.say("new is ready");
+    const QPointer<const ToastWindow> newer(toaster.current());
+    ASSERT_FALSE(newer.isNull());
+    std::optional<qint64> changedAt;
+    const auto look = [&] {
+        const bool untouched = !newer.isNull() && toaster.current() == newer &&
+                               newer->isVisible() &&
+                               newer->windowOpacity() > 1.0 - opacityTolerance;
+        if (!untouched && !changedAt) {
+            changedAt = sinceNew.elapsed();
+        }
+    };
     // Until the old toast's fade can no longer act: its window is deleted, or the fade ended.
     EXPECT_TRUE(waitUntil(
         [&] {
+            look();
             // A loop of processEvents calls alone never deletes what deleteLater left.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return (old.isNull() || oldFaded) &&
                    sinceNew.elapsed() > 2 * ToastStyle::fadeMilliseconds;
         },
         10));
-    // The newer toast starts its own fade only after its time; a machine stalled that long
-    // cannot tell the two fades apart.
-    ASSERT_LT(sinceNew.elapsed(), ToastStyle::visibleMilliseconds)
-        << "the machine stalled past the new toast's time";
-    EXPECT_EQ(toaster.current(), newer);
-    EXPECT_TRUE(newer->isVisible());
-    EXPECT_NEAR(newer->windowOpacity(), 1.0, opacityTolerance);
+    look();
+    if (changedAt) {
+        EXPECT_GE(*changedAt, ToastStyle::visibleMilliseconds / 2)
+            << "the newer toast changed before its own time";
+    }
 }
 
 TEST_F(Toasting, IsPlacedAboveThePointer) {

@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 #include "engine/ConvertEngine.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -48,17 +50,27 @@ TEST(Run, InputsNoConverterCanReadGetTheirOwnSentence) {
     EXPECT_NE(failureOf(runAndWait("pdf", folder / "letter.rtfd")), "I can't convert a folder");
 }
 
-TEST(Run, ConvertersNotYetBuiltSaySo) {
+// Each kind is handed to its own converter: asked for an output that no kind offers, each
+// refuses in words only it uses, and nothing is written.
+TEST(Run, EachKindReachesItsOwnConverter) {
     TempFolder folder;
-    for (const auto& [name, kind] : std::vector<std::pair<std::string, std::string>>{
-             {"photo.png", "image"}, {"scan.pdf", "pdf"}, {"clip.mov", "video"}}) {
-        folder.write(name, "bytes");
-        const std::string message = failureOf(runAndWait("jpg", folder / name));
-        if (message.find("not built yet") == std::string::npos) {
-            continue;  // the converter exists now and answers in its own words
-        }
-        EXPECT_EQ(message, "The " + kind + " converter is not built yet");
+    test::copyOfDataFile("images/libvips_small.bmp", folder / "photo.bmp");
+    test::copyOfDataFile("pdf/pdfjs_hello_world_rotated.pdf", folder / "scan.pdf");
+    folder.write("notes.md", "# Notes\n");
+    folder.write("clip.mov", "bytes");
+    folder.write("song.mp3", "bytes");
+    const std::set<std::string> sources = folder.names();
+    const std::pair<std::string, std::string> cases[] = {
+        {"photo.bmp", "I can't write XYZ files"},
+        {"scan.pdf", "I can't turn a PDF into XYZ"},
+        {"notes.md", "I can't turn this document into XYZ"},
+        {"clip.mov", "I can't turn a video into XYZ"},
+        {"song.mp3", "I can't turn sound into XYZ"},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(failureOf(runAndWait("xyz", folder / name)), message) << name;
     }
+    EXPECT_EQ(folder.names(), sources);
 }
 
 TEST(Run, NeverRunsOnTheCallersThread) {

@@ -12,6 +12,7 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/PendingOutput.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 
 namespace kelvo {
 namespace {
@@ -128,17 +129,16 @@ TEST(RunControl, PublishTurnHoldsALaterOutputBack) {
     first.takeTurnIn(order, 0);
     second.takeTurnIn(order, 1);
     std::filesystem::path secondName;
-    std::atomic<bool> secondWaiting = false;
     std::thread later([&] {
         const RunControl::Scope scope(second);
         PendingOutput output(folder / "photo.jpg", "png");
         output.write("second");
-        secondWaiting = true;
         secondName = output.publish();
     });
-    while (!secondWaiting) {
-        std::this_thread::yield();
-    }
+    // The first is named only once the second waits for its turn: a second output that took a
+    // name before asking has it by then, however the threads are scheduled.
+    EXPECT_TRUE(test::waitUntil([&] { return order->waiting() == 1; }, 10))
+        << "the second output never asked for its turn";
     std::filesystem::path firstName;
     {
         const RunControl::Scope scope(first);

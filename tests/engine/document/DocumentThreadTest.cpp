@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -103,22 +104,29 @@ TEST(DocumentOffMainThread, DocumentsConvertSideBySide) {
         copies.push_back(togetherFolder / original.filename().string());
         std::filesystem::copy_file(original, copies.back());
     }
-    std::mutex mutex;
-    std::vector<ConvertResult> results(copies.size(), ConvertError("not run"));
-    size_t finished = 0;
+    // What the runs write is shared with them: a run still going when the wait gives up
+    // writes into it, never into this finished test's frame.
+    struct Finished {
+        std::mutex mutex;
+        std::vector<ConvertResult> results;
+        size_t count = 0;
+    };
+    const auto finished = std::make_shared<Finished>();
+    finished->results.assign(copies.size(), ConvertError("not run"));
     for (size_t index = 0; index < copies.size(); ++index) {
-        ConvertEngine::run("html", copies[index], [&, index](ConvertResult result) {
-            const std::lock_guard lock(mutex);
-            results[index] = std::move(result);
-            ++finished;
+        ConvertEngine::run("html", copies[index], [finished, index](ConvertResult result) {
+            const std::lock_guard lock(finished->mutex);
+            finished->results[index] = std::move(result);
+            ++finished->count;
         });
     }
     ASSERT_TRUE(test::waitUntil(
         [&] {
-            const std::lock_guard lock(mutex);
-            return finished == copies.size();
+            const std::lock_guard lock(finished->mutex);
+            return finished->count == copies.size();
         },
         120));
+    const std::vector<ConvertResult>& results = finished->results;
     for (size_t index = 0; index < copies.size(); ++index) {
         SCOPED_TRACE(sources[index]);
         ASSERT_EQ(test::failureOf(results[index]), "");

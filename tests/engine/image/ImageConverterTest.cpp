@@ -136,19 +136,34 @@ TEST(ImageAction, RotateTurnsClockwiseAndKeepsTransparency) {
     EXPECT_EQ(test::pixelAt(turned, 150, 399)[3], 0);
 }
 
-TEST(ImageAction, TransparentPartsBecomeWhiteInJpegOutputs) {
+// A transparent picture's clear half: JPEG has no alpha, so it becomes white there; compress
+// writes HEIC instead and keeps it clear. The red quarter stays red and opaque in both.
+TEST(ImageAction, TransparentPartsBecomeWhiteInJpegAndStayClearInACompressedCopy) {
     TempFolder folder;
     const auto source =
         test::saveFixture(test::markedPicture(400, 300, true), folder / "photo.png");
-    for (const std::string id : {"jpg", "compress"}) {
-        SCOPED_TRACE(id);
-        const auto file = test::madeFile(ConvertEngine::runHere(id, source));
-        ASSERT_FALSE(file.empty());
-        if (file.extension() != ".jpg") {
-            continue;  // compress keeps transparency in HEIC
+    struct Case {
+        std::string optionId;
+        std::string expectedName;
+        bool alphaKept;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"jpg", "photo.jpg", false}, {"compress", "photo-small.heic", true}}) {
+        SCOPED_TRACE(c.optionId);
+        const auto file = test::madeFile(ConvertEngine::runHere(c.optionId, source));
+        ASSERT_EQ(file, folder / c.expectedName);
+        const vips::VImage output = test::decodedOutput(file);
+        ASSERT_EQ(output.has_alpha(), c.alphaKept);
+        const auto red = test::pixelAt(output, 50, 50);
+        EXPECT_NEAR(red[0], 220, 12);
+        EXPECT_LT(std::max(red[1], red[2]), 40);
+        const auto clear = test::pixelAt(output, 350, 150);
+        if (c.alphaKept) {
+            EXPECT_GT(red[3], 245);
+            EXPECT_LT(clear[3], 10);
+        } else {
+            EXPECT_GT(*std::min_element(clear.begin(), clear.begin() + 3), 245);
         }
-        const auto white = test::pixelAt(test::decodedOutput(file), 350, 150);
-        EXPECT_GT(*std::min_element(white.begin(), white.begin() + 3), 245);
     }
 }
 

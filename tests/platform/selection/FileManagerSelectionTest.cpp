@@ -30,9 +30,13 @@ FileSelection readSelection() {
     while (pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    FileSelection selection = pending.get();
-    serveEvents(300);  // the clipboard is put back by a queued call
-    return selection;
+    return pending.get();
+}
+
+/// Serves the event loop until the clipboard holds `text` again, put back by a queued call
+/// after the selection was read, or the limit passes.
+bool clipboardPutBack(const QString& text) {
+    return waitUntil([&] { return QGuiApplication::clipboard()->text() == text; }, 20);
 }
 
 SelectedFiles selectedOf(const FileSelection& selection) {
@@ -100,7 +104,8 @@ TEST_F(Selection, SelectedFilesComeBackInOrderAndTheClipboardIsPutBack) {
     EXPECT_EQ(lowerCased(selected.source->name), "pcmanfm");
     EXPECT_EQ(selected.source->pid, std::stoll(test::xdotool({"getwindowpid", manager.window()})));
     EXPECT_EQ(selected.source->folders, std::vector{folder_->path()});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own words");
+    EXPECT_TRUE(clipboardPutBack("the user's own words"))
+        << "the clipboard holds " << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasUrls());
 }
 
@@ -159,7 +164,8 @@ TEST_F(Selection, NothingSelectedIsAnEmptyList) {
     QGuiApplication::clipboard()->setText("kept");
     serveEvents(100);
     EXPECT_TRUE(pathsOf(readSelection()).empty());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(clipboardPutBack("kept"))
+        << "the clipboard holds " << QGuiApplication::clipboard()->text().toStdString();
 }
 
 TEST(SelectionWithoutDisplay, SaysTheFileManagerCannotBeReached) {

@@ -1,9 +1,11 @@
 // A pick over several files: how many run at once, cancelling, progress, and the publish turn.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QKeyEvent>
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "engine/ConvertEngine.h"
@@ -186,19 +188,39 @@ TEST(BatchMemory, FilesThatTogetherWouldPassTheBudgetRunOneAfterAnother) {
     }
 }
 
+// Whether thread `id` of this process sleeps in the kernel, as one blocked on a condition
+// variable does; a thread that runs, or is woken and waits to run, is not asleep.
+bool asleep(pid_t id) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(id) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t name = line.rfind(')');  // the thread's name may hold spaces and brackets
+    return name != std::string::npos && line.size() > name + 2 && line[name + 2] == 'S';
+}
+
 TEST(PublishOrder, AFileIsNamedOnlyOnceEveryEarlierFileIsSettled) {
     PublishOrder order(3);
-    std::atomic<int> named{-1};
-    std::jthread third([&] {
+    std::atomic<pid_t> third{0};
+    std::atomic<bool> firstSettled = false;
+    std::atomic<bool> named = false;
+    bool namedAfterTheFirst = false;
+    std::jthread waiter([&] {
+        third = ::gettid();
         order.awaitTurn(2);
-        named = 2;
+        namedAfterTheFirst = firstSettled;
+        named = true;
     });
+    // Each earlier file settles only once the third is seen blocked in its turn, or gone on:
+    // however slowly it runs, a turn given too early shows in what it saw when it went on.
+    const auto blockedOrNamed = [&] { return named || (third != 0 && asleep(third)); };
+    EXPECT_TRUE(test::waitUntil(blockedOrNamed, 10));
     order.settle(1);
-    // The first file still runs: the third must keep waiting however long we look.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(named, -1);
+    EXPECT_TRUE(test::waitUntil(blockedOrNamed, 10));
+    firstSettled = true;
     order.settle(0);
-    EXPECT_TRUE(test::waitUntil([&] { return named == 2; }, 10));
+    EXPECT_TRUE(test::waitUntil([&] { return named.load(); }, 10));
+    EXPECT_TRUE(namedAfterTheFirst) << "the third file went on while the first still ran";
+    order.release();  // a waiter held wrongly still ends with the test
 }
 
 TEST(PublishOrder, ReleaseLetsEveryWaiterGo) {

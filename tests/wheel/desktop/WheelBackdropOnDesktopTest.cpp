@@ -20,6 +20,7 @@
 #include "tests/support/FileManagerWindow.h"
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/view/DesktopWindow.h"
@@ -34,7 +35,7 @@ namespace kelvo {
 namespace {
 
 using test::DesktopSession;
-using test::serveEvents;
+using test::waitUntil;
 
 constexpr const char* blurName = "_KDE_NET_WM_BLUR_BEHIND_REGION";
 
@@ -172,11 +173,40 @@ QPoint onCircle(QPoint centre, double radius, double degrees) {
                            static_cast<int>(std::lround(std::sin(radians) * radius)));
 }
 
+QImage screenNow() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+/// True when the busy folder is on screen: its white ground and its first icon's blue.
+bool showsTheFolder(const QImage& screen) {
+    return screen.pixelColor(5, 5) == QColor(Qt::white) &&
+           screen.pixelColor(40, 30) == QColor(66, 133, 244);
+}
+
+/// The darkest and lightest grey off the wedges and labels: the channel between the rings and
+/// the rim beyond them, all round, over names, icons and white alike.
+std::pair<int, int> backdropGreys(const QImage& screen, QPoint centre) {
+    int darkest = 255;
+    int lightest = 0;
+    for (const double radius : {143.5, 235.0}) {
+        for (double degrees = 0; degrees < 360; degrees += 2) {
+            const int level = qGray(screen.pixel(onCircle(centre, radius, degrees)));
+            darkest = std::min(darkest, level);
+            lightest = std::max(lightest, level);
+        }
+    }
+    return {darkest, lightest};
+}
+
+/// Most that the backdrop's greys may differ when nothing behind shows through.
+constexpr int evenSpread = 24;
+
 TEST_P(WheelOverAFolder, NothingBehindShowsThroughTheBackdrop) {
     const BackdropCase& c = GetParam();
     BusyFolder behind;
     behind.show();
-    serveEvents(300);
+    ASSERT_TRUE(waitUntil([] { return showsTheFolder(screenNow()); }, 20))
+        << "the busy folder never reached the screen";
     std::optional<Compositor> compositor;
     std::optional<BlurAnnounced> blur;
     if (c.compositor) {
@@ -189,8 +219,20 @@ TEST_P(WheelOverAFolder, NothingBehindShowsThroughTheBackdrop) {
     EXPECT_EQ(desktopOffersBlur(), c.compositor && c.blurAnnounced);
 
     wheel_->open({folder_ / "photo.png"}, QPoint(640, 400));
-    serveEvents(900);  // the window maps, the appear spring settles, the compositor paints
     WheelPanel& panel = *wheel_->panel();
+    // The window maps, the appear spring settles and the compositor paints: until the screen
+    // shows the backdrop as it should, or the limit passes and the last picture is judged.
+    QImage screen;
+    QPoint centre;
+    const auto settled = [&] {
+        screen = screenNow();
+        centre = panel.mapToGlobal(panel.rect().center());
+        const auto [darkest, lightest] = backdropGreys(screen, centre);
+        return std::abs(lightest - c.overWhite) <= c.tolerance &&
+               (c.blurRequested || lightest - darkest <= evenSpread);
+    };
+    waitUntil(settled, 20);
+    screen.save(test::renderFile(QString("backdrop-") + c.name + ".png"));
     EXPECT_EQ(!panel.mask().isEmpty(), c.masked);
 
     const std::vector<QRect> request = blurRequest(panel.winId());
@@ -207,25 +249,12 @@ TEST_P(WheelOverAFolder, NothingBehindShowsThroughTheBackdrop) {
         EXPECT_FALSE(asked.contains(QPoint(middle.x() - 230, middle.y() - 230)));
     }
 
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    screen.save(test::renderFile(QString("backdrop-") + c.name + ".png"));
-    // Off the wedges and labels: the channel between the rings and the rim beyond them, all
-    // round, over names, icons and white alike.
-    const QPoint centre = panel.mapToGlobal(panel.rect().center());
-    int darkest = 255;
-    int lightest = 0;
-    for (const double radius : {143.5, 235.0}) {
-        for (double degrees = 0; degrees < 360; degrees += 2) {
-            const int level = qGray(screen.pixel(onCircle(centre, radius, degrees)));
-            darkest = std::min(darkest, level);
-            lightest = std::max(lightest, level);
-        }
-    }
+    const auto [darkest, lightest] = backdropGreys(screen, centre);
     EXPECT_NEAR(lightest, c.overWhite, c.tolerance);
     if (c.blurRequested) {
         return;  // xcompmgr does not blur: what shows through is for the real effect to soften
     }
-    EXPECT_LE(lightest - darkest, 24) << "content behind the wheel shows through";
+    EXPECT_LE(lightest - darkest, evenSpread) << "content behind the wheel shows through";
     wheel_->close();
 }
 
