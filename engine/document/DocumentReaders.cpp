@@ -1,6 +1,5 @@
 #include "DocumentReaders.h"
 
-#include <QStringDecoder>
 #include <QTextCursor>
 
 #include "RichFormats.h"
@@ -8,11 +7,9 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/FileKind.h"
-#include "engine/document/html/CssLengths.h"
-#include "engine/document/html/HtmlBounds.h"
+#include "engine/document/html/HtmlReader.h"
 #include "engine/document/io/TextDecoding.h"
 #include "engine/document/markdown/MarkdownRenderer.h"
-#include "engine/document/markdown/MarkdownStyle.h"
 #include "engine/document/model/DocumentMessages.h"
 #include "engine/document/model/RichLimits.h"
 #include "engine/document/model/TextFaces.h"
@@ -55,34 +52,6 @@ void readPlainText(const std::filesystem::path& file, QTextDocument& text) {
     QTextCursor(&text).insertText(characters, format);
 }
 
-// The charset a page declares (or its byte-order mark) decides; an undeclared page that is
-// not UTF-8 is read as ISO Latin 1. Qt's reader runs no scripts and fetches nothing from the
-// network; what it may load beside the page is set by the caller.
-void readHtml(const std::filesystem::path& file, QTextDocument& text) {
-    const std::string bytes =
-        readFileBytes(file, RichLimits::maxPartBytes, DocumentMessages::pageTooLarge);
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(view);
-    QString page;
-    if (decoder.isValid()) {
-        page = decoder(view);
-    }
-    // Zero characters in "valid" UTF-8 mean UTF-16 without a mark, or no text at all.
-    if (!decoder.isValid() || decoder.hasError() || page.contains(QChar(0))) {
-        page = TextDecoding::anyText(bytes);
-    }
-    if (TextDecoding::looksBinary(page)) {
-        throw ConvertError(DocumentMessages::notText(file.filename().string()));
-    }
-    text.clear();
-    text.setUndoRedoEnabled(false);
-    // Text without a size of its own is set like body text elsewhere, not in the desktop's
-    // small interface font.
-    text.setDefaultFont(TextFaces::proportional(MarkdownStyle::bodySize, false));
-    text.setHtml(HtmlBounds::bounded(page));
-    CssLengths::keepStatedSizes(text);
-}
-
 }  // namespace
 
 void readStyledText(const std::filesystem::path& file, QTextDocument& text) {
@@ -92,7 +61,9 @@ void readStyledText(const std::filesystem::path& file, QTextDocument& text) {
     } else if (extension == "txt") {
         readPlainText(file, text);
     } else if (extension == "html") {
-        readHtml(file, text);
+        HtmlReader::read(
+            readFileBytes(file, RichLimits::maxPartBytes, DocumentMessages::pageTooLarge),
+            file.filename().string(), text);
     } else {
         RichFormats::read(file, text);
     }

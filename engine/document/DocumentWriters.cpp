@@ -9,8 +9,8 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/FileBytes.h"
 #include "engine/document/html/HtmlWriter.h"
-#include "engine/document/markdown/MarkdownStyle.h"
 #include "engine/document/model/DocumentMessages.h"
+#include "engine/document/model/MarkdownStyle.h"
 
 namespace kelvo {
 

@@ -1,16 +1,13 @@
 #include "RichFormats.h"
 
-#include <QStringDecoder>
-#include <algorithm>
 #include <fstream>
 
 #include "engine/core/ConvertError.h"
 #include "engine/core/FileKind.h"
-#include "engine/core/TextCase.h"
 #include "engine/document/doc/DocReader.h"
 #include "engine/document/docx/DocxReader.h"
 #include "engine/document/docx/DocxWriter.h"
-#include "engine/document/html/HtmlBounds.h"
+#include "engine/document/html/HtmlReader.h"
 #include "engine/document/io/ZipArchive.h"
 #include "engine/document/model/RichLimits.h"
 #include "engine/document/odt/OdtReader.h"
@@ -45,57 +42,6 @@ std::string fileBytes(const fs::path& file) {
 
 bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
-}
-
-/// How many elements of `html` start a block (paragraphs, list items, table cells, breaks);
-/// Qt's HTML reader has no limit of its own.
-std::size_t blockTagsIn(std::string_view html) {
-    static constexpr std::string_view blockTags[] = {"p",  "div", "li", "tr", "td", "th", "br",
-                                                     "h1", "h2",  "h3", "h4", "h5", "h6", "pre"};
-    std::size_t count = 0;
-    for (std::size_t at = html.find('<'); at != std::string_view::npos;
-         at = html.find('<', at + 1)) {
-        std::size_t end = at + 1;
-        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) {
-            ++end;
-        }
-        const std::string name = lowerCased(std::string(html.substr(at + 1, end - at - 1)));
-        count += std::find(std::begin(blockTags), std::end(blockTags), name) != std::end(blockTags);
-    }
-    return count;
-}
-
-bool containsWithoutCase(std::string_view text, std::string_view word) {
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           }) != text.end();
-}
-
-// Markup that names itself HTML or holds HTML's blocks; other XML (a property list saved as
-// text, a feed) is not a web page.
-bool looksLikeHtml(std::string_view bytes) {
-    std::string_view rest = bytes;
-    if (startsWith(rest, "\xEF\xBB\xBF")) {
-        rest.remove_prefix(3);
-    }
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) {
-        rest.remove_prefix(1);
-    }
-    if (rest.empty() || rest.front() != '<') {
-        return false;
-    }
-    return containsWithoutCase(rest, "<html") || containsWithoutCase(rest, "<body") ||
-           containsWithoutCase(rest, "<!doctype html") || blockTagsIn(rest) > 0;
-}
-
-void readHtml(std::string_view bytes, QTextDocument& text) {
-    if (blockTagsIn(bytes) > static_cast<std::size_t>(RichLimits::maxParagraphs)) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
-    }
-    const QByteArray html(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
-    text.setHtml(
-        HtmlBounds::bounded(decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html)));
 }
 
 void readZip(std::string bytes, const std::string& extension, QTextDocument& text) {
@@ -160,15 +106,11 @@ void RichFormats::read(const fs::path& file, QTextDocument& text) {
         RtfReader::read(bytes, text);
     } else if (WebArchiveReader::looksLikePropertyList(bytes)) {
         WebArchiveReader::read(bytes, text);
-    } else if (looksLikeHtml(bytes)) {
-        readHtml(bytes, text);
+    } else if (HtmlReader::looksLikeHtml(bytes)) {
+        HtmlReader::read(bytes, file.filename().string(), text);
     } else {
         throw ConvertError(unknownContent(extension));
     }
-}
-
-void RichFormats::readHtmlBytes(std::string_view bytes, QTextDocument& text) {
-    readHtml(bytes, text);
 }
 
 std::string RichFormats::docxBytes(const QTextDocument& text) {

@@ -36,6 +36,15 @@ std::string dataPrefix(const char* name, std::size_t length) {
     return bytes;
 }
 
+// A web page of more blocks than a document may have paragraphs.
+std::string pageOfBlocks(const std::string& tag) {
+    std::string html = "<html><body>";
+    for (int i = 0; i < 300'000; ++i) {
+        html += tag;
+    }
+    return html;
+}
+
 struct BadCase {
     const char* name;
     const char* fileName;
@@ -89,15 +98,12 @@ const BadCase badCases[] = {
          return rtf + "}";
      },
      "This document has more paragraphs than I can lay out"},
-    {"TooManyHtmlParagraphs", "page.doc",
-     [] {
-         std::string html = "<html><body>";
-         for (int i = 0; i < 300'000; ++i) {
-             html += "<P>";
-         }
-         return html;
-     },
+    {"TooManyHtmlParagraphs", "page.doc", [] { return pageOfBlocks("<P>"); },
      "This document has more paragraphs than I can lay out"},
+    {"TooManyParagraphsInAPage", "page.html", [] { return pageOfBlocks("<li>"); },
+     "This document has more paragraphs than I can lay out"},
+    {"BinaryBehindMarkup", "page.doc", [] { return "<p>" + std::string(200, '\x01') + "</p>"; },
+     "I couldn't read page.doc because it isn't text"},
     {"TruncatedDoc", "short.doc", [] { return dataPrefix("documents/poi_SampleDoc.doc", 6000); },
      "This Word document is damaged: its container can't be read"},
     {"CompoundFileWithoutWord", "sheet.doc",
