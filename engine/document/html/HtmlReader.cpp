@@ -8,6 +8,7 @@
 #include "CssLengths.h"
 #include "HtmlBounds.h"
 #include "engine/core/ConvertError.h"
+#include "engine/core/FileBytes.h"
 #include "engine/document/io/TextDecoding.h"
 #include "engine/document/model/DocumentMessages.h"
 #include "engine/document/model/MarkdownStyle.h"
@@ -77,6 +78,20 @@ bool containsWithoutCase(std::string_view text, std::string_view word) {
            }) != text.end();
 }
 
+bool sniffsPage(DocumentSource& source) {
+    return HtmlReader::looksLikeHtml(source.bytes());
+}
+
+void readSniffedPage(DocumentSource& source, QTextDocument& text) {
+    HtmlReader::read(source.bytes(), source.fileName(), text);
+}
+
+void readNamedPage(DocumentSource& source, QTextDocument& text) {
+    HtmlReader::read(
+        readFileBytes(source.file(), RichLimits::maxPartBytes, DocumentMessages::pageTooLarge),
+        source.fileName(), text);
+}
+
 }  // namespace
 
 bool HtmlReader::looksLikeHtml(std::string_view bytes) {
@@ -128,5 +143,8 @@ void HtmlReader::read(std::string_view bytes, const std::string& fileName, QText
     text.clear();
     readPage(page, text);
 }
+
+const DocumentReader HtmlReader::byName = {"html", nullptr, readNamedPage};
+const DocumentReader HtmlReader::byContent = {"html", sniffsPage, readSniffedPage};
 
 }  // namespace kelvo

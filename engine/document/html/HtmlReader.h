@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/document/io/DocumentFormat.h"
+
 namespace kelvo::HtmlReader {
 
 /// Whether `bytes` are markup that names itself HTML or holds HTML's blocks; other XML (a
@@ -29,5 +31,10 @@ void readPage(const QString& page, QTextDocument& text);
 /// Reads the page `bytes` of the file `fileName` into `text`, replacing all it held: decoded,
 /// refused when it is not text, then read as readPage reads it. Throws ConvertError.
 void read(std::string_view bytes, const std::string& fileName, QTextDocument& text);
+
+/// Pages named .html or .htm, whatever they hold.
+extern const DocumentReader byName;
+/// Pages by their content, under another name (a .doc that is really a web page).
+extern const DocumentReader byContent;
 
 }  // namespace kelvo::HtmlReader

@@ -138,4 +138,7 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
     HtmlReader::readPage(HtmlReader::decoded(page), text);
 }
 
+const DocumentReader WebArchiveReader::reader =
+    readerOfBytes<WebArchiveReader::looksLikePropertyList, WebArchiveReader::read>("webarchive");
+
 }  // namespace kelvo

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <functional>
 
-#include "engine/document/DocumentReaders.h"
 #include "tests/engine/document/RichTextQueries.h"
 #include "tests/support/StyledRuns.h"
 #include "tests/support/TempFolder.h"
@@ -37,12 +36,11 @@ class HtmlRoads : public testing::TestWithParam<RoadCase> {};
 TEST_P(HtmlRoads, ReadLatin1WithoutCharsetAlikeInTheBodyFace) {
     const RoadCase& c = GetParam();
     TempFolder folder;
-    QTextDocument text;
-    readStyledText(folder.write(c.fileName, c.bytes()), text);
-    EXPECT_EQ(plainOf(text), "café crème");
-    EXPECT_GE(formatOfRun(text, u"crème"_qs).fontWeight(), QFont::Bold);
+    const auto text = readRich(folder.write(c.fileName, c.bytes()));
+    EXPECT_EQ(plainOf(*text), "café crème");
+    EXPECT_GE(formatOfRun(*text, u"crème"_qs).fontWeight(), QFont::Bold);
     // Text without a size of its own is body text, not the desktop's interface font.
-    EXPECT_NEAR(formatOfRun(text, u"café"_qs).font().pointSizeF(), 12, 0.01);
+    EXPECT_NEAR(formatOfRun(*text, u"café"_qs).font().pointSizeF(), 12, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, HtmlRoads, testing::ValuesIn(roadCases),

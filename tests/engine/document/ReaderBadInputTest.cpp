@@ -128,27 +128,27 @@ const BadCase badCases[] = {
      "I can't tell what kind of document this is"},
 };
 
-class RichBadInput : public testing::TestWithParam<BadCase> {};
+class ReaderBadInput : public testing::TestWithParam<BadCase> {};
 
-TEST_P(RichBadInput, FailsWithOneSentence) {
+TEST_P(ReaderBadInput, FailsWithOneSentence) {
     const BadCase& c = GetParam();
     TempFolder folder;
     const std::filesystem::path file = folder.write(c.fileName, c.bytes());
     EXPECT_EQ(readFailure(file), c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, RichBadInput, testing::ValuesIn(badCases),
+INSTANTIATE_TEST_SUITE_P(BadInput, ReaderBadInput, testing::ValuesIn(badCases),
                          [](const testing::TestParamInfo<BadCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST(RichBadInput, RtfdBundleWithoutTextIsRefused) {
+TEST(ReaderBadInput, RtfdBundleWithoutTextIsRefused) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "empty.rtfd");
     EXPECT_EQ(readFailure(folder / "empty.rtfd"), "This RTFD bundle holds no TXT.rtf");
 }
 
-TEST(RichBadInput, EmptyFileGivesEmptyText) {
+TEST(ReaderBadInput, EmptyFileGivesEmptyText) {
     TempFolder folder;
     const auto text = readRich(folder.write("empty.docx", ""));
     EXPECT_TRUE(text->isEmpty());
