@@ -8,7 +8,7 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
-#include "engine/document/DocumentWriters.h"
+#include "engine/document/DocumentConverter.h"
 
 namespace kelvo {
 
@@ -34,7 +34,7 @@ ConvertOutcome pdfToRichText(const std::string& optionId, const std::filesystem:
         throw ConvertError(pdfNoLiftableText);
     }
     PendingOutput output(file, optionId);
-    ConvertEngine::writeRich(styled, output.temporaryPath(), optionId);
+    writeDocument(styled, output.temporaryPath(), optionId);
     return MadeFiles{{output.publish()}};
 }
 

@@ -940,4 +940,7 @@ void DocReader::read(std::string_view bytes, QTextDocument& text) {
     }
 }
 
+const DocumentReader DocReader::reader =
+    readerOfBytes<DocReader::looksLikeCompoundFile, DocReader::read>("doc");
+
 }  // namespace kelvo

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <string_view>
 
+#include "engine/document/io/DocumentFormat.h"
+
 namespace kelvo::DocReader {
 
 /// Whether `bytes` begin with the compound-file signature.
@@ -15,5 +17,8 @@ bool looksLikeCompoundFile(std::string_view bytes);
 /// Reads the main text with bold, italic, underline, size, font and colour into `text`.
 /// Throws ConvertError (also for encrypted documents).
 void read(std::string_view bytes, QTextDocument& text);
+
+/// A compound file, whatever its name.
+extern const DocumentReader reader;
 
 }  // namespace kelvo::DocReader

@@ -1175,4 +1175,19 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
     }
 }
 
+namespace {
+
+bool sniffsDocx(DocumentSource& source) {
+    const ZipArchive* archive = source.zip();
+    return archive && (DocxReader::isDocx(*archive) || source.extension() == "docx");
+}
+
+void readDocx(DocumentSource& source, QTextDocument& text) {
+    DocxReader::read(*source.zip(), text);
+}
+
+}  // namespace
+
+const DocumentReader DocxReader::reader = {"docx", sniffsDocx, readDocx};
+
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 
 #include <QTextDocument>
 
+#include "engine/document/io/DocumentFormat.h"
 #include "engine/document/io/ZipArchive.h"
 
 namespace kelvo::DocxReader {
@@ -16,5 +17,9 @@ bool isDocx(const ZipArchive& archive);
 /// visible text, tables cell by cell, tracked insertions kept and deletions dropped.
 /// Throws ConvertError.
 void read(const ZipArchive& archive, QTextDocument& text);
+
+/// A zip archive that holds a word-processing document, or any zip archive named .docx (whose
+/// reading says what it lacks).
+extern const DocumentReader reader;
 
 }  // namespace kelvo::DocxReader

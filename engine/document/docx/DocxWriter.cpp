@@ -407,4 +407,6 @@ std::string DocxWriter::bytes(const QTextDocument& text) {
     return zipBytes(all);
 }
 
+const DocumentWriter DocxWriter::writer = {"docx", DocxWriter::bytes, nullptr};
+
 }  // namespace kelvo

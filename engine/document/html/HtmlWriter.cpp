@@ -430,8 +430,10 @@ class Writer {
 
 }  // namespace
 
-std::string htmlBytes(const QTextDocument& text) {
+std::string HtmlWriter::bytes(const QTextDocument& text) {
     return Writer(text).page().toStdString();
 }
+
+const DocumentWriter HtmlWriter::writer = {"html", HtmlWriter::bytes, nullptr};
 
 }  // namespace kelvo

@@ -32,8 +32,12 @@ const char* const damaged = "This document is damaged: a part of it can't be unp
 }  // namespace
 
 std::optional<ZipArchive> ZipArchive::open(std::string bytes) {
+    return open(std::make_shared<const std::string>(std::move(bytes)));
+}
+
+std::optional<ZipArchive> ZipArchive::open(std::shared_ptr<const std::string> bytes) {
     ZipArchive result;
-    result.bytes_ = std::make_unique<std::string>(std::move(bytes));
+    result.bytes_ = std::move(bytes);
     zip_error_t error;
     zip_error_init(&error);
     ErrorScope errorOwner(&error);

@@ -18,6 +18,8 @@ class ZipArchive {
   public:
     /// Opens `bytes` (kept by the archive); nullopt when they are not a zip archive.
     static std::optional<ZipArchive> open(std::string bytes);
+    /// Opens `bytes` shared with their owner, who may go on reading them.
+    static std::optional<ZipArchive> open(std::shared_ptr<const std::string> bytes);
 
     bool has(const std::string& name) const;
 
@@ -31,7 +33,7 @@ class ZipArchive {
   private:
     ZipArchive() = default;
 
-    std::unique_ptr<std::string> bytes_;
+    std::shared_ptr<const std::string> bytes_;
     Archive archive_;
 };
 

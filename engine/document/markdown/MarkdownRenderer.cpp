@@ -7,9 +7,9 @@
 #include <optional>
 #include <tuple>
 
-#include "MarkdownStyle.h"
 #include "MarkdownWalker.h"
 #include "engine/core/ConvertError.h"
+#include "engine/document/model/MarkdownStyle.h"
 #include "engine/document/model/PageSetup.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/ResourceLimitedDocument.h"

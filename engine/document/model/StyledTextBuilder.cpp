@@ -62,10 +62,6 @@ void StyledTextBuilder::add(QString characters, const QTextCharFormat& format) {
     paragraphEmpty_ = false;
 }
 
-void StyledTextBuilder::addLineBreak(const QTextCharFormat& format) {
-    add(QString(QChar::LineSeparator), format);
-}
-
 void StyledTextBuilder::setParagraphFormat(const QTextBlockFormat& format) {
     pendingFormat_ = format;
     if (paragraphOpen_) {

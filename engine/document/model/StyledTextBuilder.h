@@ -24,7 +24,6 @@ class StyledTextBuilder {
     /// separators inside become line breaks, so that paragraphs are made only by
     /// endParagraph.
     void add(QString characters, const QTextCharFormat& format);
-    void addLineBreak(const QTextCharFormat& format);
     /// Gives the current paragraph `format` (heading level, alignment).
     void setParagraphFormat(const QTextBlockFormat& format);
     /// Ends the current paragraph; the next text starts a new one.

@@ -159,4 +159,19 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     }
 }
 
+namespace {
+
+bool sniffsOdt(DocumentSource& source) {
+    const ZipArchive* archive = source.zip();
+    return archive && OdtReader::isOdt(*archive);
+}
+
+void readOdt(DocumentSource& source, QTextDocument& text) {
+    OdtReader::read(*source.zip(), text);
+}
+
+}  // namespace
+
+const DocumentReader OdtReader::reader = {"odt", sniffsOdt, readOdt};
+
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 
 #include <QTextDocument>
 
+#include "engine/document/io/DocumentFormat.h"
 #include "engine/document/io/ZipArchive.h"
 
 namespace kelvo::OdtReader {
@@ -15,5 +16,8 @@ bool isOdt(const ZipArchive& archive);
 /// spans, links, headings, lists as their visible text, tables cell by cell.
 /// Throws ConvertError.
 void read(const ZipArchive& archive, QTextDocument& text);
+
+/// A zip archive that holds an OpenDocument text, whatever its name.
+extern const DocumentReader reader;
 
 }  // namespace kelvo::OdtReader

@@ -1,6 +1,8 @@
 // printPDF: styled text laid out on the page it states (else A4 with 56-point margins), with
 // its header and footer on every page, its headings as the outline, saved as PDF.
 
+#include "PdfPrinter.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -25,7 +27,6 @@
 #include "RunningText.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
-#include "engine/document/DocumentWriters.h"
 #include "engine/document/model/DocumentMessages.h"
 #include "engine/document/model/PageFrame.h"
 
@@ -272,5 +273,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
         checkPrintedPdf(file, pages);
     }
 }
+
+const DocumentWriter PdfPrinter::writer = {"pdf", nullptr, ConvertEngine::printPDF};
 
 }  // namespace kelvo

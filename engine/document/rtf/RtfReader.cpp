@@ -1494,4 +1494,25 @@ void RtfReader::read(std::string_view bytes, QTextDocument& text) {
     Parser(bytes, text).run();
 }
 
+namespace {
+
+bool sniffsBundle(DocumentSource& source) {
+    return source.isFolder();
+}
+
+void readBundle(DocumentSource& source, QTextDocument& text) {
+    const std::filesystem::path inner = source.file() / "TXT.rtf";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(inner, error)) {
+        throw ConvertError("This RTFD bundle holds no TXT.rtf");
+    }
+    RtfReader::read(documentBytes(inner), text);
+}
+
+}  // namespace
+
+const DocumentReader RtfReader::reader =
+    readerOfBytes<RtfReader::looksLikeRtf, RtfReader::read>("rtf");
+const DocumentReader RtfReader::bundleReader = {"rtfd", sniffsBundle, readBundle};
+
 }  // namespace kelvo

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <string_view>
 
+#include "engine/document/io/DocumentFormat.h"
+
 namespace kelvo::RtfReader {
 
 /// Reads the RTF document `bytes` into `text`: font and colour tables, bold, italic,
@@ -19,5 +21,10 @@ void read(std::string_view bytes, QTextDocument& text);
 
 /// Whether `bytes` begin like an RTF document.
 bool looksLikeRtf(std::string_view bytes);
+
+/// An RTF document by its first bytes, whatever its name.
+extern const DocumentReader reader;
+/// An RTFD bundle: a folder whose text is TXT.rtf; its attachments are left aside.
+extern const DocumentReader bundleReader;
 
 }  // namespace kelvo::RtfReader

@@ -401,4 +401,6 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
            body.text() + "}\n";
 }
 
+const DocumentWriter RtfWriter::writer = {"rtf", RtfWriter::bytes, nullptr};
+
 }  // namespace kelvo

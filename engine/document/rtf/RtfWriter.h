@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <string>
 
+#include "engine/document/io/DocumentFormat.h"
+
 namespace kelvo::RtfWriter {
 
 /// The bytes of an RTF file holding `text`: plain ASCII, every other character as a \u
@@ -13,5 +15,8 @@ namespace kelvo::RtfWriter {
 /// with their page fields. Touches only `text` (and documents of its own), so it may run on
 /// any thread.
 std::string bytes(const QTextDocument& text);
+
+/// "rtf".
+extern const DocumentWriter writer;
 
 }  // namespace kelvo::RtfWriter

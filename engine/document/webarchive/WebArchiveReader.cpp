@@ -8,8 +8,7 @@
 
 #include "engine/core/ConvertError.h"
 #include "engine/core/FreeWith.h"
-#include "engine/document/RichFormats.h"
-#include "engine/document/html/HtmlBounds.h"
+#include "engine/document/html/HtmlReader.h"
 #include "engine/document/model/DocumentPictures.h"
 #include "engine/document/model/ResourceLimitedDocument.h"
 
@@ -118,23 +117,28 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
     const std::string encoding = stringOf(main, "WebResourceTextEncodingName");
     const std::string type = stringOf(main, "WebResourceMIMEType");
     const QByteArray raw(page.data(), static_cast<qsizetype>(page.size()));
+    const bool plain = type.rfind("text/plain", 0) == 0;
     if (!encoding.empty()) {
         QStringDecoder decoder(encoding.c_str());
         if (decoder.isValid()) {
             const QString decoded = decoder.decode(raw);
-            if (type.rfind("text/plain", 0) == 0) {
+            if (plain) {
                 text.setPlainText(decoded);
             } else {
-                text.setHtml(HtmlBounds::bounded(decoded));
+                HtmlReader::readPage(decoded, text);
             }
             return;
         }
     }
-    if (type.rfind("text/plain", 0) == 0) {
+    if (plain) {
         text.setPlainText(QString::fromUtf8(raw));
         return;
     }
-    RichFormats::readHtmlBytes(page, text);
+    // No encoding named: the page's own charset decides, as it does for a page of its own.
+    HtmlReader::readPage(HtmlReader::decoded(page), text);
 }
+
+const DocumentReader WebArchiveReader::reader =
+    readerOfBytes<WebArchiveReader::looksLikePropertyList, WebArchiveReader::read>("webarchive");
 
 }  // namespace kelvo

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <string_view>
 
+#include "engine/document/io/DocumentFormat.h"
+
 namespace kelvo::WebArchiveReader {
 
 /// Whether `bytes` begin like a binary or XML property list.
@@ -13,5 +15,8 @@ bool looksLikePropertyList(std::string_view bytes);
 /// Reads the archive's main resource, HTML in its own text encoding, into `text`.
 /// Throws ConvertError.
 void read(std::string_view bytes, QTextDocument& text);
+
+/// A binary or XML property list, whatever its name (the XML one to be refused).
+extern const DocumentReader reader;
 
 }  // namespace kelvo::WebArchiveReader

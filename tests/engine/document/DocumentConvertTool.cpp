@@ -1,4 +1,4 @@
-// document-convert IN OUT: reads IN with RichFormats::read and writes OUT (.docx, .rtf or
+// document-convert IN OUT: reads IN with readDocument and writes OUT (.docx, .rtf or
 // .txt). Used by bench/richtext.sh to time the readers and writers on their own.
 
 #include <QGuiApplication>
@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "engine/core/ConvertError.h"
-#include "engine/document/RichFormats.h"
+#include "engine/document/DocumentConverter.h"
+#include "engine/document/docx/DocxWriter.h"
+#include "engine/document/rtf/RtfWriter.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -19,12 +21,12 @@ int main(int argc, char** argv) {
     const std::string out = argv[2];
     try {
         QTextDocument text;
-        kelvo::RichFormats::read(argv[1], text);
+        kelvo::readDocument(argv[1], text);
         std::string bytes;
         if (out.ends_with(".docx")) {
-            bytes = kelvo::RichFormats::docxBytes(text);
+            bytes = kelvo::DocxWriter::bytes(text);
         } else if (out.ends_with(".rtf")) {
-            bytes = kelvo::RichFormats::rtfBytes(text);
+            bytes = kelvo::RtfWriter::bytes(text);
         } else {
             bytes = text.toPlainText().toStdString();
         }

@@ -4,11 +4,8 @@
 #include <sstream>
 
 #include "engine/ConvertEngine.h"
-#include "engine/document/DocumentReaders.h"
-#include "engine/document/model/TextFaces.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
-#include "tests/support/StyledRuns.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -213,22 +210,6 @@ TEST(DocumentCorpus, MarkdownTestSuiteKeepsHeadingsBulletsAndHardBreaks) {
           "There should be a hard line break\nhere.\n\n"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
-}
-
-TEST(DocumentPlainText, IsOneRunInTheMonospacedFaceAtElevenPoints) {
-    TempFolder folder;
-    const auto source = folder.write("notes.txt", "first line\nsecond *line*\n");
-    QTextDocument text;
-    readStyledText(source, text);
-    const QTextCharFormat first = test::formatOfRun(text, u"first"_qs);
-    const QTextCharFormat last = test::formatOfRun(text, u"line*"_qs);
-    EXPECT_EQ(first, last);
-    EXPECT_DOUBLE_EQ(first.fontPointSize(), 11);
-    EXPECT_TRUE(first.fontFixedPitch());
-    EXPECT_LT(first.fontWeight(), QFont::Bold);
-    EXPECT_FALSE(first.fontItalic());
-    EXPECT_EQ(first.fontFamilies().toStringList().value(0),
-              TextFaces::monospaced(11, false).family());
 }
 
 TEST(DocumentOutputs, TakeTheNextFreeName) {

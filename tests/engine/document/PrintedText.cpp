@@ -1,6 +1,6 @@
 #include "PrintedText.h"
 
-#include "engine/document/DocumentWriters.h"
+#include "engine/document/pdf/PdfPrinter.h"
 
 namespace kelvo::test {
 

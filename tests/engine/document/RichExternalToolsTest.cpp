@@ -9,7 +9,9 @@
 #include <QTextDocument>
 
 #include "RichTextQueries.h"
-#include "engine/document/RichFormats.h"
+#include "engine/document/DocumentConverter.h"
+#include "engine/document/docx/DocxWriter.h"
+#include "engine/document/rtf/RtfWriter.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,8 +30,8 @@ const char* const expectedWords[] = {"Heading", "bold", "italic",   "big red",  
 void writeSamples(const TempFolder& folder) {
     QTextDocument text;
     text.setHtml(QString::fromUtf8(sampleHtml));
-    folder.write("sample.docx", RichFormats::docxBytes(text));
-    folder.write("sample.rtf", RichFormats::rtfBytes(text));
+    folder.write("sample.docx", DocxWriter::bytes(text));
+    folder.write("sample.rtf", RtfWriter::bytes(text));
 }
 
 TEST(RichExternalTools, LibreOfficeOpensDocxAndRtf) {
@@ -66,14 +68,14 @@ TEST(RichExternalTools, LegacyWordWrittenByLibreOfficeKeepsListsHeadingsAndLooks
     source.setMarkdown(
         QStringLiteral("# Big title\n\n1. first\n2. second\n\n- bullet\n\n"
                        "Some **bold** and *italic* text.\n"));
-    folder.write("lists.docx", RichFormats::docxBytes(source));
+    folder.write("lists.docx", DocxWriter::bytes(source));
     const ProgramRun run =
         runProgram(soffice, {"-env:UserInstallation=file://" + (folder / "profile").string(),
                              "--headless", "--convert-to", "doc", "--outdir",
                              folder.path().string(), (folder / "lists.docx").string()});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     QTextDocument text;
-    RichFormats::read(folder / "lists.doc", text);
+    readDocument(folder / "lists.doc", text);
     // List markers come from the lists, as the plain-text writer writes them.
     const std::string plain = plainOf(text);
     EXPECT_NE(plain.find("Big title\n1. first\n2. second\n• bullet"), std::string::npos) << plain;

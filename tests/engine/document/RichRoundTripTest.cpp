@@ -10,7 +10,8 @@
 #include <functional>
 
 #include "RichTextQueries.h"
-#include "engine/document/RichFormats.h"
+#include "engine/document/docx/DocxWriter.h"
+#include "engine/document/rtf/RtfWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace kelvo::test {
@@ -75,7 +76,7 @@ std::unique_ptr<QTextDocument> throughFile(const QTextDocument& text, const Temp
                                            const char* name) {
     const std::string extension = std::filesystem::path(name).extension();
     const std::string bytes =
-        extension == ".docx" ? RichFormats::docxBytes(text) : RichFormats::rtfBytes(text);
+        extension == ".docx" ? DocxWriter::bytes(text) : RtfWriter::bytes(text);
     return readRich(folder.write(name, bytes));
 }
 

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "engine/core/ConvertError.h"
-#include "engine/document/RichFormats.h"
+#include "engine/document/DocumentConverter.h"
 
 namespace kelvo::test {
 
 std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file) {
     auto text = std::make_unique<QTextDocument>();
-    RichFormats::read(file, *text);
+    readDocument(file, *text);
     return text;
 }
 
@@ -116,7 +116,7 @@ QString familyOf(const QTextCharFormat& format) {
 std::string readFailure(const std::filesystem::path& file) {
     try {
         QTextDocument text;
-        RichFormats::read(file, text);
+        readDocument(file, text);
     } catch (const ConvertError& error) {
         return error.message();
     }

@@ -14,7 +14,7 @@
 
 namespace kelvo::test {
 
-/// The document read by RichFormats::read from `file`.
+/// The document read by readDocument from `file`.
 std::unique_ptr<QTextDocument> readRich(const std::filesystem::path& file);
 
 /// The characters of `text` as UTF-8, paragraphs joined by "\n", line breaks as "\n", list
@@ -49,7 +49,7 @@ std::string contentOf(const std::filesystem::path& file);
 /// Where an installed program is, in /usr/bin or /usr/local/bin; empty when it is not.
 std::filesystem::path programPath(const char* name);
 
-/// The message of the ConvertError that RichFormats::read throws for `file`, or "no error".
+/// The message of the ConvertError that readDocument throws for `file`, or "no error".
 std::string readFailure(const std::filesystem::path& file);
 
 }  // namespace kelvo::test

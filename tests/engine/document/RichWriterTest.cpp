@@ -11,8 +11,7 @@
 #include <thread>
 
 #include "engine/core/ConvertError.h"
-#include "engine/document/DocumentReaders.h"
-#include "engine/document/DocumentWriters.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/markdown/MarkdownRenderer.h"
 #include "engine/document/model/ResourceLimitedDocument.h"
 #include "tests/support/RunSync.h"
@@ -41,7 +40,7 @@ TEST_P(RichWriterRefusal, NamesTheIdInUpperCaseAndWritesNothing) {
     QTextDocument text;
     QTextCursor(&text).insertText("words");
     try {
-        ConvertEngine::writeRich(text, folder / "out", GetParam().optionId);
+        writeDocument(text, folder / "out", GetParam().optionId);
         FAIL() << "no failure";
     } catch (const ConvertError& failure) {
         EXPECT_EQ(failure.message(), GetParam().message);
@@ -50,7 +49,7 @@ TEST_P(RichWriterRefusal, NamesTheIdInUpperCaseAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, RichWriterRefusal,
-                         ::testing::Values(Refusal{"txt", "I can't write TXT files"},
+                         ::testing::Values(Refusal{"md", "I can't write MD files"},
                                            Refusal{"pdf", "I can't write PDF files"},
                                            Refusal{"HTML", "I can't write HTML files"},
                                            Refusal{"odt", "I can't write ODT files"}));
@@ -60,7 +59,7 @@ class HtmlRoundTrip : public ::testing::Test {
   protected:
     void write(const std::string& markdown) {
         ConvertEngine::markdown(markdown, source_);
-        ConvertEngine::writeRich(source_, folder_ / "out.html", "html");
+        writeDocument(source_, folder_ / "out.html", "html");
         html_ = contentOf(folder_ / "out.html");
         back_.setHtml(QString::fromStdString(html_));
     }
@@ -105,8 +104,8 @@ TEST(HtmlWriter, GivesTheSameBytesOffTheMainThread) {
     TempFolder folder;
     QTextDocument text;
     ConvertEngine::markdown("# Title\n\n- item with `code`", text);
-    ConvertEngine::writeRich(text, folder / "main.html", "html");
-    std::thread worker([&] { ConvertEngine::writeRich(text, folder / "worker.html", "html"); });
+    writeDocument(text, folder / "main.html", "html");
+    std::thread worker([&] { writeDocument(text, folder / "worker.html", "html"); });
     worker.join();
     EXPECT_EQ(contentOf(folder / "worker.html"), contentOf(folder / "main.html"));
 }
@@ -122,7 +121,7 @@ class HtmlStructure : public ::testing::Test {
         // Elsewhere, so that nothing beside the source can stand in for what the page holds.
         const auto copy = elsewhere_.write("copy.html", html_);
         back_.allowFilesIn(elsewhere_.path());
-        readStyledText(copy, back_);
+        readDocument(copy, back_);
     }
 
     const QTextList* listOf(const QString& run) const { return back_.find(run).block().textList(); }

@@ -10,7 +10,7 @@
 
 #include "PdfProbe.h"
 #include "RichTextQueries.h"
-#include "engine/document/RichFormats.h"
+#include "engine/document/docx/DocxWriter.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/rtf/RtfReader.h"
 #include "engine/document/rtf/RtfWriter.h"
@@ -98,7 +98,7 @@ std::unique_ptr<QTextDocument> writtenAndReadBack(const char* format, const QTex
         RtfReader::read(RtfWriter::bytes(text), *back);
         return back;
     }
-    return readRich(folder.write("written.docx", RichFormats::docxBytes(text)));
+    return readRich(folder.write("written.docx", DocxWriter::bytes(text)));
 }
 
 TEST(TitlePageWritten, EachWriterKeepsTheFirstPageApart) {

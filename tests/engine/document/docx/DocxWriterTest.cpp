@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/document/RichFormats.h"
+#include "engine/document/docx/DocxWriter.h"
 #include "engine/document/io/ZipArchive.h"
 #include "engine/document/model/PageFrame.h"
 #include "tests/engine/document/PdfProbe.h"
@@ -121,7 +121,8 @@ QTextTable* firstTable(const QTextDocument& text) {
 class DocxWriter : public ::testing::Test {
   protected:
     void SetUp() override {
-        written_ = folder_.write("structured.docx", RichFormats::docxBytes(*structuredDocument()));
+        written_ =
+            folder_.write("structured.docx", kelvo::DocxWriter::bytes(*structuredDocument()));
     }
     std::string part(const std::string& name) const {
         std::ifstream in(written_, std::ios::binary);

@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "engine/document/DocumentReaders.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/html/CssLengths.h"
 #include "engine/document/html/HtmlBounds.h"
 #include "tests/engine/document/PdfProbe.h"
@@ -111,7 +111,7 @@ TEST_P(HtmlSizes, AreSensiblePointSizes) {
     TempFolder folder;
     const auto file = folder.write("page.html", c.page.toStdString());
     QTextDocument text;
-    readStyledText(file, text);
+    readDocument(file, text);
     const QTextCharFormat format = test::formatOfRun(text, c.run);
     EXPECT_NEAR(format.font().pointSizeF(), c.points, 0.01) << text.toHtml().toStdString();
 }
@@ -155,7 +155,7 @@ TEST(HtmlElements, QtDoesNotKnowLookAsTheirKin) {
     const auto file = folder.write(
         "marks.html", "<p>a <del>gone</del> <strike>old</strike> <ins>added</ins> b</p>");
     QTextDocument text;
-    readStyledText(file, text);
+    readDocument(file, text);
     EXPECT_EQ(text.toPlainText(), u"a gone old added b"_qs);
     EXPECT_TRUE(test::formatOfRun(text, u"gone"_qs).fontStrikeOut());
     EXPECT_TRUE(test::formatOfRun(text, u"old"_qs).fontStrikeOut());

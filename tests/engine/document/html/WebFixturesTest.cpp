@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/document/DocumentReaders.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/model/ResourceLimitedDocument.h"
 #include "tests/engine/document/PdfProbe.h"
 #include "tests/support/RunSync.h"
@@ -134,7 +134,7 @@ TEST(WebReportHtml, ReadsBackAsATableAndCarriesItsPicture) {
     const auto copy = elsewhere.write("copy.html", contentOf(made));
     ResourceLimitedDocument back;
     back.allowFilesIn(elsewhere.path());
-    readStyledText(copy, back);
+    readDocument(copy, back);
     back.removeMissingPictures();
     const QTextTable* table = back.find(u"Revenue"_qs).currentTable();
     ASSERT_NE(table, nullptr);

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "engine/document/RichFormats.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/model/TextFaces.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
@@ -39,7 +39,7 @@ TEST_P(MarkdownToRich, KeepsHeadingsTraitsCodeAndLinks) {
     ASSERT_EQ(made.size(), 1u);
 
     QTextDocument back;
-    RichFormats::read(made[0], back);
+    readDocument(made[0], back);
     const auto heading = formatOf(back, "Big heading");
     const auto plain = formatOf(back, "Plain words");
     const auto strong = formatOf(back, "strong words");

@@ -11,7 +11,6 @@
 #include <QTextTable>
 
 #include "engine/core/ConvertError.h"
-#include "engine/document/RichFormats.h"
 #include "engine/document/io/ZipArchive.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/QtLengths.h"

@@ -9,7 +9,7 @@
 
 #include "engine/ConvertEngine.h"
 #include "engine/core/ConvertError.h"
-#include "engine/document/DocumentWriters.h"
+#include "engine/document/pdf/PdfPrinter.h"
 #include "tests/engine/document/PdfProbe.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"

@@ -10,8 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/document/DocumentReaders.h"
-#include "engine/document/DocumentWriters.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/model/QtLengths.h"
 #include "tests/engine/document/PdfProbe.h"
 #include "tests/engine/document/PrintedText.h"
@@ -64,12 +63,12 @@ TEST_P(PrintedIndents, PrintAtTheSizeTheDocumentStates) {
     std::filesystem::path source = test::dataFile(std::string("documents/") + c.fixture);
     if (c.via) {
         QTextDocument first;
-        readStyledText(source, first);
+        readDocument(source, first);
         source = folder_.path() / (std::string("written.") + c.via);
-        ConvertEngine::writeRich(first, source, c.via);
+        writeDocument(first, source, c.via);
     }
     QTextDocument text;
-    readStyledText(source, text);
+    readDocument(source, text);
     const auto places = test::wordPlaces(test::printed(text, folder_.path()), 1);
     const double left = boxOf(places, "Reference").left();
     EXPECT_NEAR(boxOf(places, "Lefted").left() - left, inch, tolerance);

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTextBlock>
 
-#include "engine/document/RichFormats.h"
+#include "engine/document/DocumentConverter.h"
 #include "engine/document/model/ResourceLimitedDocument.h"
 #include "tests/engine/document/PictureFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -41,7 +41,7 @@ TEST(WebArchiveReader, ShowsItsOwnPicturesAndLeavesOutTheRest) {
                          {"https://example.org/a/broken.png", "image/png", "not a picture"}}));
     ResourceLimitedDocument text;
     text.allowFilesIn(folder.path());
-    RichFormats::read(file, text);
+    readDocument(file, text);
     text.removeMissingPictures();
     const std::vector<QString> names = pictureNames(text);
     ASSERT_EQ(names.size(), 1u);

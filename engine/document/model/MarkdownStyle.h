@@ -1,6 +1,7 @@
 #pragma once
 
-// The look of rendered Markdown, in points and literal text.
+// The look of rendered Markdown, in points and literal text. HTML without sizes of its own
+// is set in its body size, and plain text writes list items with its bullet.
 
 #include <string_view>
 

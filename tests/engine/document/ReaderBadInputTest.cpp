@@ -36,6 +36,15 @@ std::string dataPrefix(const char* name, std::size_t length) {
     return bytes;
 }
 
+// A web page of more blocks than a document may have paragraphs.
+std::string pageOfBlocks(const std::string& tag) {
+    std::string html = "<html><body>";
+    for (int i = 0; i < 300'000; ++i) {
+        html += tag;
+    }
+    return html;
+}
+
 struct BadCase {
     const char* name;
     const char* fileName;
@@ -89,15 +98,12 @@ const BadCase badCases[] = {
          return rtf + "}";
      },
      "This document has more paragraphs than I can lay out"},
-    {"TooManyHtmlParagraphs", "page.doc",
-     [] {
-         std::string html = "<html><body>";
-         for (int i = 0; i < 300'000; ++i) {
-             html += "<P>";
-         }
-         return html;
-     },
+    {"TooManyHtmlParagraphs", "page.doc", [] { return pageOfBlocks("<P>"); },
      "This document has more paragraphs than I can lay out"},
+    {"TooManyParagraphsInAPage", "page.html", [] { return pageOfBlocks("<li>"); },
+     "This document has more paragraphs than I can lay out"},
+    {"BinaryBehindMarkup", "page.doc", [] { return "<p>" + std::string(200, '\x01') + "</p>"; },
+     "I couldn't read page.doc because it isn't text"},
     {"TruncatedDoc", "short.doc", [] { return dataPrefix("documents/poi_SampleDoc.doc", 6000); },
      "This Word document is damaged: its container can't be read"},
     {"CompoundFileWithoutWord", "sheet.doc",
@@ -122,27 +128,27 @@ const BadCase badCases[] = {
      "I can't tell what kind of document this is"},
 };
 
-class RichBadInput : public testing::TestWithParam<BadCase> {};
+class ReaderBadInput : public testing::TestWithParam<BadCase> {};
 
-TEST_P(RichBadInput, FailsWithOneSentence) {
+TEST_P(ReaderBadInput, FailsWithOneSentence) {
     const BadCase& c = GetParam();
     TempFolder folder;
     const std::filesystem::path file = folder.write(c.fileName, c.bytes());
     EXPECT_EQ(readFailure(file), c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, RichBadInput, testing::ValuesIn(badCases),
+INSTANTIATE_TEST_SUITE_P(BadInput, ReaderBadInput, testing::ValuesIn(badCases),
                          [](const testing::TestParamInfo<BadCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST(RichBadInput, RtfdBundleWithoutTextIsRefused) {
+TEST(ReaderBadInput, RtfdBundleWithoutTextIsRefused) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "empty.rtfd");
     EXPECT_EQ(readFailure(folder / "empty.rtfd"), "This RTFD bundle holds no TXT.rtf");
 }
 
-TEST(RichBadInput, EmptyFileGivesEmptyText) {
+TEST(ReaderBadInput, EmptyFileGivesEmptyText) {
     TempFolder folder;
     const auto text = readRich(folder.write("empty.docx", ""));
     EXPECT_TRUE(text->isEmpty());

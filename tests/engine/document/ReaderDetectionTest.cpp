@@ -65,9 +65,9 @@ const DetectionCase detectionCases[] = {
      "line one\nline two", nullptr},
 };
 
-class RichDetection : public testing::TestWithParam<DetectionCase> {};
+class ReaderDetection : public testing::TestWithParam<DetectionCase> {};
 
-TEST_P(RichDetection, ReadsWhatTheContentIs) {
+TEST_P(ReaderDetection, ReadsWhatTheContentIs) {
     const DetectionCase& c = GetParam();
     TempFolder folder;
     const auto text = readRich(folder.write(c.fileName, c.bytes()));
@@ -77,12 +77,12 @@ TEST_P(RichDetection, ReadsWhatTheContentIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Detection, RichDetection, testing::ValuesIn(detectionCases),
+INSTANTIATE_TEST_SUITE_P(Detection, ReaderDetection, testing::ValuesIn(detectionCases),
                          [](const testing::TestParamInfo<DetectionCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST(RichDetection, OdtKeepsHeadingsAndLinks) {
+TEST(ReaderDetection, OdtKeepsHeadingsAndLinks) {
     TempFolder folder;
     const auto text = readRich(
         folder.write("notes.odt", zipBytes({{"mimetype", "application/vnd.oasis.opendocument.text"},
@@ -92,7 +92,7 @@ TEST(RichDetection, OdtKeepsHeadingsAndLinks) {
               "https://example.org/");
 }
 
-TEST(RichDetection, RtfdBundleIsReadFromItsTxtRtf) {
+TEST(ReaderDetection, RtfdBundleIsReadFromItsTxtRtf) {
     TempFolder folder;
     const std::filesystem::path bundle = folder / "note.rtfd";
     std::filesystem::create_directory(bundle);

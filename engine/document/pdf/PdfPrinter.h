@@ -1,16 +1,13 @@
 #pragma once
 
+// Styled text printed to PDF through Qt's print machinery.
+
 #include <QTextDocument>
 #include <filesystem>
-#include <string>
+
+#include "engine/document/io/DocumentFormat.h"
 
 namespace kelvo::ConvertEngine {
-
-/// Writes styled text to `file` as "docx", "rtf" or "html"; any other id is refused with
-/// "I can't write " + the id in upper case + " files". Safe off the main thread.
-/// Throws ConvertError.
-void writeRich(const QTextDocument& text, const std::filesystem::path& file,
-               const std::string& optionId);
 
 /// Lays styled text out on the paper and margins its PageFrame states, else on A4 pages
 /// (56-point margins, a 483-point column), with the frame's header and footer on every page,
@@ -22,8 +19,11 @@ void writeRich(const QTextDocument& text, const std::filesystem::path& file,
 /// PDF", or the full-disk sentence.
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
-/// The characters of styled text without attributes, as UTF-8: one line per paragraph, list
-/// items with their bullet or number, one line per table row with its cells apart by tabs.
-std::string plainTextOf(const QTextDocument& text);
-
 }  // namespace kelvo::ConvertEngine
+
+namespace kelvo::PdfPrinter {
+
+/// "pdf", printed by printPDF.
+extern const DocumentWriter writer;
+
+}  // namespace kelvo::PdfPrinter

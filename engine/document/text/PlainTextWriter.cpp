@@ -1,31 +1,15 @@
-#include "DocumentWriters.h"
+#include "PlainTextWriter.h"
 
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 
-#include "RichFormats.h"
-#include "engine/core/ConvertError.h"
-#include "engine/core/FileBytes.h"
-#include "engine/document/html/HtmlWriter.h"
-#include "engine/document/markdown/MarkdownStyle.h"
-#include "engine/document/model/DocumentMessages.h"
+#include "engine/document/model/MarkdownStyle.h"
 
 namespace kelvo {
 
 namespace {
-
-struct RichWriter {
-    const char* id;
-    std::string (*bytes)(const QTextDocument&);
-};
-
-const RichWriter richWriters[] = {
-    {"docx", RichFormats::docxBytes},
-    {"rtf", RichFormats::rtfBytes},
-    {"html", htmlBytes},
-};
 
 // Qt keeps list markers out of the characters; plain text carries them as the Markdown
 // renderer writes them.
@@ -141,22 +125,13 @@ class PlainLines {
 
 }  // namespace
 
-void ConvertEngine::writeRich(const QTextDocument& text, const std::filesystem::path& file,
-                              const std::string& optionId) {
-    for (const RichWriter& writer : richWriters) {
-        if (optionId == writer.id) {
-            writeFileBytes(file, writer.bytes(text));
-            return;
-        }
-    }
-    throw ConvertError(DocumentMessages::cannotWrite(optionId));
-}
-
-std::string ConvertEngine::plainTextOf(const QTextDocument& text) {
+std::string PlainTextWriter::bytes(const QTextDocument& text) {
     QString characters;
     characters.reserve(text.characterCount());
     PlainLines(characters).frame(*text.rootFrame());
     return characters.toStdString();
 }
+
+const DocumentWriter PlainTextWriter::writer = {"txt", PlainTextWriter::bytes, nullptr};
 
 }  // namespace kelvo

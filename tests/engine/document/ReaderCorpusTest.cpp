@@ -92,9 +92,9 @@ const CorpusCase corpusCases[] = {
     {"documents/pandoc_writer.html", {"Pandoc Test Suite", "Headers"}, {}},
 };
 
-class RichCorpus : public testing::TestWithParam<CorpusCase> {};
+class ReaderCorpus : public testing::TestWithParam<CorpusCase> {};
 
-TEST_P(RichCorpus, KeepsTextAndAttributes) {
+TEST_P(ReaderCorpus, KeepsTextAndAttributes) {
     const CorpusCase& c = GetParam();
     const auto text = readRich(dataFile(c.file));
     const std::string plain = plainOf(*text);
@@ -126,7 +126,7 @@ TEST_P(RichCorpus, KeepsTextAndAttributes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, RichCorpus, testing::ValuesIn(corpusCases),
+INSTANTIATE_TEST_SUITE_P(Corpus, ReaderCorpus, testing::ValuesIn(corpusCases),
                          [](const testing::TestParamInfo<CorpusCase>& info) {
                              std::string name = std::filesystem::path(info.param.file).filename();
                              for (char& ch : name) {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, RichCorpus, testing::ValuesIn(corpusCases),
                              return name;
                          });
 
-TEST(RichCorpus, PasswordProtectedDocumentsAreRefusedAsLocked) {
+TEST(ReaderCorpus, PasswordProtectedDocumentsAreRefusedAsLocked) {
     for (const char* name :
          {"documents/poi_password_tika_binaryrc4.doc", "documents/poi_protected_agile.docx"}) {
         EXPECT_EQ(readFailure(dataFile(name)), "This document is locked with a password") << name;
