@@ -471,120 +471,212 @@ void OdtBody::finish() {
 }
 
 void OdtBody::read(SafeXmlReader& reader, int stopBelow) {
-    bool inText = stopBelow > 0;
-    int openParagraphs = 0;  // text boxes put paragraphs inside paragraphs
+    Place place(reader);
+    place.inText = stopBelow > 0;
     while (reader.next()) {
         if (reader.isEnd() && reader.depth() < stopBelow) {
             return;
         }
-        const QStringView name = reader.name();
-        if (!inText) {
-            if (reader.isStart() && name == u"office:text") {
-                inText = true;
+        if (!place.inText) {
+            if (reader.isStart() && reader.name() == u"office:text") {
+                place.inText = true;
             }
             continue;
         }
         if (reader.isText()) {
-            if (openParagraphs > 0) {
+            if (place.openParagraphs > 0) {
                 addText(reader.text());
             }
             continue;
         }
-        const bool flattened = flattenedTables_ > 0;
-        if (reader.isEnd()) {
-            const int depth = reader.depth() + 1;
-            if (name == u"text:p" || name == u"text:h") {
-                out_.endParagraph();
-                openParagraphs = std::max(0, openParagraphs - 1);
-            } else if (depth == citationDepth_) {
-                citationDepth_ = 0;
-            } else if (name == u"text:list" && !lists_.empty()) {
-                lists_.pop_back();
-            } else if (name == u"table:table" && table_) {
-                endTable();
-            } else if (name == u"table:table-cell" && table_ && !flattened) {
-                endCell();
-            } else if (name == u"draw:frame" && !frames_.empty() && frames_.back().depth == depth) {
-                endFrame();
-            } else if (!spans_.empty() && spans_.back().first == depth) {
-                spans_.pop_back();
-            } else if (!links_.empty() && links_.back().first == depth) {
-                links_.pop_back();
-            } else if (name == u"office:text") {
-                inText = false;
-            }
-            continue;
-        }
-        if (name == u"text:p" || name == u"text:h") {
-            startParagraph(reader.attribute(u"text:style-name"),
-                           name == u"text:h"
-                               ? std::max(1, reader.attribute(u"text:outline-level").toInt())
-                               : 0);
-            ++openParagraphs;
-        } else if (name == u"text:span") {
-            spans_.emplace_back(reader.depth(), styles_.look(reader.attribute(u"text:style-name")));
-        } else if (name == u"text:a") {
-            links_.emplace_back(reader.depth(), reader.attribute(u"xlink:href"));
-        } else if (name == u"text:s") {
-            bool ok = false;
-            const int count = reader.attribute(u"text:c").toInt(&ok);
-            addVerbatim(QString(ok ? std::clamp(count, 1, 1000) : 1, u' '));
-        } else if (name == u"text:tab") {
-            addVerbatim(QStringLiteral("\t"));
-        } else if (name == u"text:line-break") {
-            addVerbatim(QString(QChar::LineSeparator));
-        } else if (name == u"text:list") {
-            // A nested list without a style of its own takes its parent's.
-            QString style = reader.attribute(u"text:style-name");
-            if (style.isEmpty() && !lists_.empty()) {
-                style = lists_.back().style;
-            }
-            const bool continues = reader.attribute(u"text:continue-numbering") == u"true" ||
-                                   !reader.attribute(u"text:continue-list").isEmpty();
-            lists_.push_back({lists_.size() < 10 ? style : QString(), nullptr, false, continues});
-        } else if (name == u"text:list-item" || name == u"text:list-header") {
-            if (!lists_.empty()) {
-                lists_.back().itemStarted = name == u"text:list-header";
-            }
-        } else if (name == u"table:table") {
-            startTable(reader);
-        } else if (table_ && name.startsWith(u"table:")) {
-            // A table inside a cell is flattened: only its paragraphs are kept.
-            if (flattened) {
-                continue;
-            } else if (name == u"table:table-column") {
-                addColumns(reader);
-            } else if (name == u"table:table-row") {
-                startRow();
-            } else if (name == u"table:table-cell" || name == u"table:covered-table-cell") {
-                startCell(reader, name == u"table:covered-table-cell");
-            }
-        } else if ((name == u"svg:title" || name == u"svg:desc") && !frames_.empty()) {
-            const QString description = elementText(reader);
-            if (name == u"svg:title" || frames_.back().description.isEmpty()) {
-                frames_.back().description = description;
-            }
-        } else if (name == u"draw:frame") {
-            startFrame(reader);
-        } else if (name == u"draw:image") {
-            addImage(reader);
-            skipElement(reader);  // its own paragraphs are not the running text
-        } else if (pageFields_ && (name == u"text:page-number" || name == u"text:page-count")) {
-            addVerbatim(QString(QChar(name == u"text:page-number" ? PageFrame::pageNumberField
-                                                                  : PageFrame::pageCountField)));
-            skipElement(reader);  // the number the application last saw
-        } else if (name == u"text:note-citation") {
-            citationDepth_ = reader.depth();
-        } else if (name == u"text:note-body") {
-            hasNotes_ = true;
-            skipElement(reader);  // notes follow the text, read by readNotes
-        } else if (name == u"office:annotation" || name == u"text:tracked-changes" ||
-                   name == u"text:sequence-decls" || name == u"svg:desc" || name == u"svg:title" ||
-                   name == u"office:forms" ||
-                   (name.startsWith(u"text:") && name.endsWith(u"-source"))) {
-            skipElement(reader);  // comments, settings and index templates are not the text
+        const QStringView name = reader.name();
+        const ElementTable& table = reader.isEnd() ? endElements() : startElements();
+        if (const auto handler = table.find(name); handler != table.end()) {
+            handler->second(*this, place);
+        } else if (reader.isEnd()) {
+            closeAt(reader.depth() + 1);
+        } else if (reader.isStart() && name.startsWith(u"text:") && name.endsWith(u"-source")) {
+            skipElement(reader);  // the templates of indexes are not the text
         }
     }
+}
+
+void OdtBody::closeAt(int depth) {
+    if (depth == citationDepth_) {
+        citationDepth_ = 0;
+    } else if (!spans_.empty() && spans_.back().first == depth) {
+        spans_.pop_back();
+    } else if (!links_.empty() && links_.back().first == depth) {
+        links_.pop_back();
+    }
+}
+
+// Rows that more than one element table holds, or that take more than a line.
+void OdtBody::startsParagraph(OdtBody& body, Place& place) {
+    const SafeXmlReader& reader = place.reader;
+    const bool heading = reader.name() == u"text:h";
+    body.startParagraph(reader.attribute(u"text:style-name"),
+                        heading ? std::max(1, reader.attribute(u"text:outline-level").toInt()) : 0);
+    ++place.openParagraphs;
+}
+
+void OdtBody::endsParagraph(OdtBody& body, Place& place) {
+    body.out_.endParagraph();
+    place.openParagraphs = std::max(0, place.openParagraphs - 1);
+}
+
+// A table inside a cell is flattened: only its paragraphs are kept.
+void OdtBody::startsCell(OdtBody& body, Place& place) {
+    if (body.table_ && body.flattenedTables_ == 0) {
+        body.startCell(place.reader, place.reader.name() == u"table:covered-table-cell");
+    }
+}
+
+void OdtBody::readsDescription(OdtBody& body, Place& place) {
+    SafeXmlReader& reader = place.reader;
+    if (body.frames_.empty()) {
+        skipElement(reader);
+        return;
+    }
+    const bool title = reader.name() == u"svg:title";
+    const QString description = elementText(reader);
+    if (title || body.frames_.back().description.isEmpty()) {
+        body.frames_.back().description = description;
+    }
+}
+
+void OdtBody::addsPageField(OdtBody& body, Place& place) {
+    if (body.pageFields_) {
+        const bool number = place.reader.name() == u"text:page-number";
+        body.addVerbatim(
+            QString(QChar(number ? PageFrame::pageNumberField : PageFrame::pageCountField)));
+        skipElement(place.reader);  // the number the application last saw
+    }
+}
+
+void OdtBody::skipsElement(OdtBody&, Place& place) {
+    skipElement(place.reader);
+}
+
+const OdtBody::ElementTable& OdtBody::endElements() {
+    static const ElementTable table = {
+        {u"text:p", endsParagraph},
+        {u"text:h", endsParagraph},
+        {u"text:list",
+         [](OdtBody& body, Place&) {
+             if (!body.lists_.empty()) {
+                 body.lists_.pop_back();
+             }
+         }},
+        {u"table:table",
+         [](OdtBody& body, Place&) {
+             if (body.table_) {
+                 body.endTable();
+             }
+         }},
+        {u"table:table-cell",
+         [](OdtBody& body, Place&) {
+             if (body.table_ && body.flattenedTables_ == 0) {
+                 body.endCell();
+             }
+         }},
+        {u"draw:frame",
+         [](OdtBody& body, Place& place) {
+             if (!body.frames_.empty() && body.frames_.back().depth == place.reader.depth() + 1) {
+                 body.endFrame();
+             }
+         }},
+        {u"office:text", [](OdtBody&, Place& place) { place.inText = false; }},
+    };
+    return table;
+}
+
+const OdtBody::ElementTable& OdtBody::startElements() {
+    static const ElementTable table = {
+        {u"text:p", startsParagraph},
+        {u"text:h", startsParagraph},
+        {u"text:span",
+         [](OdtBody& body, Place& place) {
+             body.spans_.emplace_back(
+                 place.reader.depth(),
+                 body.styles_.look(place.reader.attribute(u"text:style-name")));
+         }},
+        {u"text:a",
+         [](OdtBody& body, Place& place) {
+             body.links_.emplace_back(place.reader.depth(), place.reader.attribute(u"xlink:href"));
+         }},
+        {u"text:s",
+         [](OdtBody& body, Place& place) {
+             bool ok = false;
+             const int count = place.reader.attribute(u"text:c").toInt(&ok);
+             body.addVerbatim(QString(ok ? std::clamp(count, 1, 1000) : 1, u' '));
+         }},
+        {u"text:tab", [](OdtBody& body, Place&) { body.addVerbatim(QStringLiteral("\t")); }},
+        {u"text:line-break",
+         [](OdtBody& body, Place&) { body.addVerbatim(QString(QChar::LineSeparator)); }},
+        {u"text:list",
+         [](OdtBody& body, Place& place) {
+             // A nested list without a style of its own takes its parent's.
+             QString style = place.reader.attribute(u"text:style-name");
+             if (style.isEmpty() && !body.lists_.empty()) {
+                 style = body.lists_.back().style;
+             }
+             const bool continues = place.reader.attribute(u"text:continue-numbering") == u"true" ||
+                                    !place.reader.attribute(u"text:continue-list").isEmpty();
+             body.lists_.push_back(
+                 {body.lists_.size() < 10 ? style : QString(), nullptr, false, continues});
+         }},
+        {u"text:list-item",
+         [](OdtBody& body, Place&) {
+             if (!body.lists_.empty()) {
+                 body.lists_.back().itemStarted = false;
+             }
+         }},
+        {u"text:list-header",
+         [](OdtBody& body, Place&) {
+             if (!body.lists_.empty()) {
+                 body.lists_.back().itemStarted = true;
+             }
+         }},
+        {u"table:table", [](OdtBody& body, Place& place) { body.startTable(place.reader); }},
+        {u"table:table-column",
+         [](OdtBody& body, Place& place) {
+             if (body.table_ && body.flattenedTables_ == 0) {
+                 body.addColumns(place.reader);
+             }
+         }},
+        {u"table:table-row",
+         [](OdtBody& body, Place&) {
+             if (body.table_ && body.flattenedTables_ == 0) {
+                 body.startRow();
+             }
+         }},
+        {u"table:table-cell", startsCell},
+        {u"table:covered-table-cell", startsCell},
+        {u"svg:title", readsDescription},
+        {u"svg:desc", readsDescription},
+        {u"draw:frame", [](OdtBody& body, Place& place) { body.startFrame(place.reader); }},
+        {u"draw:image",
+         [](OdtBody& body, Place& place) {
+             body.addImage(place.reader);
+             skipElement(place.reader);  // its own paragraphs are not the running text
+         }},
+        {u"text:page-number", addsPageField},
+        {u"text:page-count", addsPageField},
+        {u"text:note-citation",
+         [](OdtBody& body, Place& place) { body.citationDepth_ = place.reader.depth(); }},
+        {u"text:note-body",
+         [](OdtBody& body, Place& place) {
+             body.hasNotes_ = true;
+             skipElement(place.reader);  // notes follow the text, read by readNotes
+         }},
+        // Comments, settings and forms are not the text.
+        {u"office:annotation", skipsElement},
+        {u"text:tracked-changes", skipsElement},
+        {u"text:sequence-decls", skipsElement},
+        {u"office:forms", skipsElement},
+    };
+    return table;
 }
 
 }  // namespace kelvo

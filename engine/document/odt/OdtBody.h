@@ -8,6 +8,7 @@
 #include <QTextTable>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "OdtStyles.h"
@@ -63,6 +64,27 @@ class OdtBody {
         QString vectorPart;
         bool shown = false;
     };
+
+    /// Where one read stands.
+    struct Place {
+        explicit Place(SafeXmlReader& xml) : reader(xml) {}
+
+        SafeXmlReader& reader;
+        bool inText = false;     // inside office:text, or the element read on its own
+        int openParagraphs = 0;  // text boxes put paragraphs inside paragraphs
+    };
+    /// What an element does, by its qualified name, where it starts or ends.
+    using ElementTable = std::unordered_map<QStringView, void (*)(OdtBody&, Place&)>;
+    static const ElementTable& startElements();
+    static const ElementTable& endElements();
+    static void startsParagraph(OdtBody& body, Place& place);
+    static void endsParagraph(OdtBody& body, Place& place);
+    static void startsCell(OdtBody& body, Place& place);
+    static void readsDescription(OdtBody& body, Place& place);
+    static void addsPageField(OdtBody& body, Place& place);
+    static void skipsElement(OdtBody& body, Place& place);
+    /// Closes the note citation, span or link that ends at `depth`, if one does.
+    void closeAt(int depth);
 
     void startParagraph(const QString& style, int headingLevel);
     void joinList(const QString& paragraphStyle);

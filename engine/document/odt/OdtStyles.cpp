@@ -284,146 +284,200 @@ void OdtStyles::load(const QByteArray& xml) {
         return;
     }
     SafeXmlReader reader(xml);
-    QString current;
-    QString currentList;
-    QString currentLayout;
-    int listLevel = 0;
-    bool inDefault = false;
-    bool inHeaderStyle = false;
-    bool inFooterStyle = false;
-    while (reader.next()) {
-        const QStringView name = reader.name();
-        if (reader.isEnd()) {
-            if (name == u"style:style") {
-                current.clear();
-            } else if (name == u"style:default-style") {
-                inDefault = false;
-            } else if (name == u"text:list-style") {
-                currentList.clear();
-            } else if (name == u"style:page-layout") {
-                currentLayout.clear();
-            } else if (name == u"style:header-style") {
-                inHeaderStyle = false;
-            } else if (name == u"style:footer-style") {
-                inFooterStyle = false;
-            }
+    Place place(reader);
+    while (!place.done && reader.next()) {
+        if (!reader.isStart() && !reader.isEnd()) {
             continue;
         }
-        if (!reader.isStart()) {
-            continue;
-        }
-        if (name == u"office:body") {
-            break;  // styles come before the body; the body is read elsewhere
-        }
-        if (name == u"style:font-face") {
-            fontFaces_[reader.attribute(u"style:name")] = reader.attribute(u"svg:font-family");
-        } else if (name == u"style:default-style") {
-            inDefault = reader.attribute(u"style:family") == u"paragraph";
-        } else if (name == u"style:style") {
-            current = reader.attribute(u"style:name");
-            Style& style = styles_[current];
-            style = Style{};
-            style.parent = reader.attribute(u"style:parent-style-name");
-            style.listStyle = reader.attribute(u"style:list-style-name");
-            style.masterPage = reader.attribute(u"style:master-page-name");
-            bool ok = false;
-            const int level = reader.attribute(u"style:default-outline-level").toInt(&ok);
-            if (ok && level > 0) {
-                style.headingLevel = std::min(level, 6);
-            }
-        } else if (name == u"style:text-properties") {
-            if (!current.isEmpty()) {
-                readTextProperties(reader, styles_[current].look);
-            } else if (inDefault) {
-                readTextProperties(reader, defaults_);
-            }
-        } else if (name == u"style:paragraph-properties" && !current.isEmpty()) {
-            readParagraphProperties(reader, styles_[current].paragraph);
-        } else if (name == u"style:tab-stops" && !current.isEmpty()) {
-            styles_[current].paragraph.tabs = QList<QTextOption::Tab>();
-        } else if (name == u"style:tab-stop" && !current.isEmpty()) {
-            auto& tabs = styles_[current].paragraph.tabs;
-            const auto position = lengthAttribute(reader, u"style:position");
-            if (tabs && position && *position >= 0 && tabs->size() < maxTabStops) {
-                const QString type = reader.attribute(u"style:type");
-                const QString character = reader.attribute(u"style:char");
-                tabs->append(QTextOption::Tab(*position,
-                                              type == u"right"    ? QTextOption::RightTab
-                                              : type == u"center" ? QTextOption::CenterTab
-                                              : type == u"char"   ? QTextOption::DelimiterTab
-                                                                  : QTextOption::LeftTab,
-                                              character.isEmpty() ? QChar() : character.front()));
-            }
-        } else if (name == u"style:table-properties" && !current.isEmpty()) {
-            styles_[current].width = lengthAttribute(reader, u"style:width");
-        } else if (name == u"style:table-column-properties" && !current.isEmpty()) {
-            Style& style = styles_[current];
-            style.width = lengthAttribute(reader, u"style:column-width");
-            const QString relative = reader.attribute(u"style:rel-column-width");
-            bool ok = false;
-            const double share = relative.section(u'*', 0, 0).toDouble(&ok);
-            if (ok && share > 0) {
-                style.relativeWidth = share;
-            }
-        } else if (name == u"style:table-cell-properties" && !current.isEmpty()) {
-            readCellProperties(reader, styles_[current].cell);
-        } else if (name == u"text:list-style") {
-            currentList = reader.attribute(u"style:name");
-            lists_[currentList].clear();
-        } else if (!currentList.isEmpty() && (name == u"text:list-level-style-bullet" ||
-                                              name == u"text:list-level-style-number" ||
-                                              name == u"text:list-level-style-image")) {
-            listLevel = reader.attribute(u"text:level").toInt();
-            if (listLevel >= 1 && listLevel <= 10) {
-                OdtListLevel& level = lists_[currentList][listLevel];
-                if (name == u"text:list-level-style-number") {
-                    level.style = numberStyle(reader.attribute(u"style:num-format"));
-                    level.prefix = reader.attribute(u"style:num-prefix");
-                    level.suffix = reader.attribute(u"style:num-suffix");
-                } else {
-                    level.style = bulletStyle(reader.attribute(u"text:bullet-char"));
-                }
-            }
-        } else if (name == u"style:page-layout") {
-            currentLayout = reader.attribute(u"style:name");
-            pageLayouts_[currentLayout] = OdtPageLayout{};
-        } else if (name == u"style:page-layout-properties" && !currentLayout.isEmpty()) {
-            OdtPageLayout& layout = pageLayouts_[currentLayout];
-            const auto width = lengthAttribute(reader, u"fo:page-width");
-            const auto height = lengthAttribute(reader, u"fo:page-height");
-            if (width && height && *width >= 72 && *height >= 72) {
-                layout.paper = QSizeF(*width, *height);
-            }
-            const auto side = [&](QStringView attribute) {
-                return std::max(0.0, lengthAttribute(reader, attribute).value_or(0));
-            };
-            const QMarginsF margins(side(u"fo:margin-left"), side(u"fo:margin-top"),
-                                    side(u"fo:margin-right"), side(u"fo:margin-bottom"));
-            if (!margins.isNull()) {
-                layout.margins = margins;
-            }
-        } else if (name == u"style:header-style") {
-            inHeaderStyle = true;
-        } else if (name == u"style:footer-style") {
-            inFooterStyle = true;
-        } else if (name == u"style:header-footer-properties" && !currentLayout.isEmpty() &&
-                   (inHeaderStyle || inFooterStyle)) {
-            const double height =
-                std::max(oneLine, lengthAttribute(reader, u"fo:min-height").value_or(0));
-            const double gap = inHeaderStyle
-                                   ? lengthAttribute(reader, u"fo:margin-bottom").value_or(0)
-                                   : lengthAttribute(reader, u"fo:margin-top").value_or(0);
-            const double room = std::clamp(height + gap, 0.0, 720.0);
-            (inHeaderStyle ? pageLayouts_[currentLayout].headerRoom
-                           : pageLayouts_[currentLayout].footerRoom) = room;
-        } else if (name == u"style:master-page") {
-            const QString master = reader.attribute(u"style:name");
-            masterPages_[master] = reader.attribute(u"style:page-layout-name");
-            if (firstMasterPage_.isEmpty()) {
-                firstMasterPage_ = master;
-            }
+        const ElementTable& table = reader.isEnd() ? endElements() : startElements();
+        if (const auto handler = table.find(reader.name()); handler != table.end()) {
+            handler->second(*this, place);
         }
     }
+}
+
+const OdtStyles::ElementTable& OdtStyles::endElements() {
+    static const ElementTable table = {
+        {u"style:style", [](OdtStyles&, Place& place) { place.style.clear(); }},
+        {u"style:default-style", [](OdtStyles&, Place& place) { place.inDefault = false; }},
+        {u"text:list-style", [](OdtStyles&, Place& place) { place.list.clear(); }},
+        {u"style:page-layout", [](OdtStyles&, Place& place) { place.layout.clear(); }},
+        {u"style:header-style", [](OdtStyles&, Place& place) { place.inHeaderStyle = false; }},
+        {u"style:footer-style", [](OdtStyles&, Place& place) { place.inFooterStyle = false; }},
+    };
+    return table;
+}
+
+void OdtStyles::readsListLevel(OdtStyles& styles, Place& place) {
+    const SafeXmlReader& reader = place.reader;
+    const int number = reader.attribute(u"text:level").toInt();
+    if (place.list.isEmpty() || number < 1 || number > 10) {
+        return;
+    }
+    OdtListLevel& level = styles.lists_[place.list][number];
+    if (reader.name() == u"text:list-level-style-number") {
+        level.style = numberStyle(reader.attribute(u"style:num-format"));
+        level.prefix = reader.attribute(u"style:num-prefix");
+        level.suffix = reader.attribute(u"style:num-suffix");
+    } else {
+        level.style = bulletStyle(reader.attribute(u"text:bullet-char"));
+    }
+}
+
+const OdtStyles::ElementTable& OdtStyles::startElements() {
+    static const ElementTable table = {
+        // Styles come before the body; the body is read elsewhere.
+        {u"office:body", [](OdtStyles&, Place& place) { place.done = true; }},
+        {u"style:font-face",
+         [](OdtStyles& styles, Place& place) {
+             styles.fontFaces_[place.reader.attribute(u"style:name")] =
+                 place.reader.attribute(u"svg:font-family");
+         }},
+        {u"style:default-style",
+         [](OdtStyles&, Place& place) {
+             place.inDefault = place.reader.attribute(u"style:family") == u"paragraph";
+         }},
+        {u"style:style",
+         [](OdtStyles& styles, Place& place) {
+             const SafeXmlReader& reader = place.reader;
+             place.style = reader.attribute(u"style:name");
+             Style& style = styles.styles_[place.style];
+             style = Style{};
+             style.parent = reader.attribute(u"style:parent-style-name");
+             style.listStyle = reader.attribute(u"style:list-style-name");
+             style.masterPage = reader.attribute(u"style:master-page-name");
+             bool ok = false;
+             const int level = reader.attribute(u"style:default-outline-level").toInt(&ok);
+             if (ok && level > 0) {
+                 style.headingLevel = std::min(level, 6);
+             }
+         }},
+        {u"style:text-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (!place.style.isEmpty()) {
+                 styles.readTextProperties(place.reader, styles.styles_[place.style].look);
+             } else if (place.inDefault) {
+                 styles.readTextProperties(place.reader, styles.defaults_);
+             }
+         }},
+        {u"style:paragraph-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (!place.style.isEmpty()) {
+                 readParagraphProperties(place.reader, styles.styles_[place.style].paragraph);
+             }
+         }},
+        {u"style:tab-stops",
+         [](OdtStyles& styles, Place& place) {
+             if (!place.style.isEmpty()) {
+                 styles.styles_[place.style].paragraph.tabs = QList<QTextOption::Tab>();
+             }
+         }},
+        {u"style:tab-stop",
+         [](OdtStyles& styles, Place& place) {
+             if (place.style.isEmpty()) {
+                 return;
+             }
+             const SafeXmlReader& reader = place.reader;
+             auto& tabs = styles.styles_[place.style].paragraph.tabs;
+             const auto position = lengthAttribute(reader, u"style:position");
+             if (tabs && position && *position >= 0 && tabs->size() < maxTabStops) {
+                 const QString type = reader.attribute(u"style:type");
+                 const QString character = reader.attribute(u"style:char");
+                 tabs->append(QTextOption::Tab(*position,
+                                               type == u"right"    ? QTextOption::RightTab
+                                               : type == u"center" ? QTextOption::CenterTab
+                                               : type == u"char"   ? QTextOption::DelimiterTab
+                                                                   : QTextOption::LeftTab,
+                                               character.isEmpty() ? QChar() : character.front()));
+             }
+         }},
+        {u"style:table-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (!place.style.isEmpty()) {
+                 styles.styles_[place.style].width = lengthAttribute(place.reader, u"style:width");
+             }
+         }},
+        {u"style:table-column-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (place.style.isEmpty()) {
+                 return;
+             }
+             Style& style = styles.styles_[place.style];
+             style.width = lengthAttribute(place.reader, u"style:column-width");
+             const QString relative = place.reader.attribute(u"style:rel-column-width");
+             bool ok = false;
+             const double share = relative.section(u'*', 0, 0).toDouble(&ok);
+             if (ok && share > 0) {
+                 style.relativeWidth = share;
+             }
+         }},
+        {u"style:table-cell-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (!place.style.isEmpty()) {
+                 readCellProperties(place.reader, styles.styles_[place.style].cell);
+             }
+         }},
+        {u"text:list-style",
+         [](OdtStyles& styles, Place& place) {
+             place.list = place.reader.attribute(u"style:name");
+             styles.lists_[place.list].clear();
+         }},
+        {u"text:list-level-style-bullet", readsListLevel},
+        {u"text:list-level-style-number", readsListLevel},
+        {u"text:list-level-style-image", readsListLevel},
+        {u"style:page-layout",
+         [](OdtStyles& styles, Place& place) {
+             place.layout = place.reader.attribute(u"style:name");
+             styles.pageLayouts_[place.layout] = OdtPageLayout{};
+         }},
+        {u"style:page-layout-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (place.layout.isEmpty()) {
+                 return;
+             }
+             const SafeXmlReader& reader = place.reader;
+             OdtPageLayout& layout = styles.pageLayouts_[place.layout];
+             const auto width = lengthAttribute(reader, u"fo:page-width");
+             const auto height = lengthAttribute(reader, u"fo:page-height");
+             if (width && height && *width >= 72 && *height >= 72) {
+                 layout.paper = QSizeF(*width, *height);
+             }
+             const auto side = [&](QStringView attribute) {
+                 return std::max(0.0, lengthAttribute(reader, attribute).value_or(0));
+             };
+             const QMarginsF margins(side(u"fo:margin-left"), side(u"fo:margin-top"),
+                                     side(u"fo:margin-right"), side(u"fo:margin-bottom"));
+             if (!margins.isNull()) {
+                 layout.margins = margins;
+             }
+         }},
+        {u"style:header-style", [](OdtStyles&, Place& place) { place.inHeaderStyle = true; }},
+        {u"style:footer-style", [](OdtStyles&, Place& place) { place.inFooterStyle = true; }},
+        {u"style:header-footer-properties",
+         [](OdtStyles& styles, Place& place) {
+             if (place.layout.isEmpty() || (!place.inHeaderStyle && !place.inFooterStyle)) {
+                 return;
+             }
+             const SafeXmlReader& reader = place.reader;
+             const double height =
+                 std::max(oneLine, lengthAttribute(reader, u"fo:min-height").value_or(0));
+             const double gap = place.inHeaderStyle
+                                    ? lengthAttribute(reader, u"fo:margin-bottom").value_or(0)
+                                    : lengthAttribute(reader, u"fo:margin-top").value_or(0);
+             const double room = std::clamp(height + gap, 0.0, 720.0);
+             OdtPageLayout& layout = styles.pageLayouts_[place.layout];
+             (place.inHeaderStyle ? layout.headerRoom : layout.footerRoom) = room;
+         }},
+        {u"style:master-page",
+         [](OdtStyles& styles, Place& place) {
+             const QString master = place.reader.attribute(u"style:name");
+             styles.masterPages_[master] = place.reader.attribute(u"style:page-layout-name");
+             if (styles.firstMasterPage_.isEmpty()) {
+                 styles.firstMasterPage_ = master;
+             }
+         }},
+    };
+    return table;
 }
 
 RunLook OdtStyles::look(const QString& name) const {

@@ -13,10 +13,13 @@
 #include <QTextOption>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/document/model/RunLook.h"
 
 namespace kelvo {
+
+class SafeXmlReader;
 
 /// The paragraph attributes a style states, each optional; lengths in points.
 struct OdtParagraphLook {
@@ -97,7 +100,26 @@ class OdtStyles {
         OdtCellLook cell;
     };
 
-    void readTextProperties(const class SafeXmlReader& reader, RunLook& look);
+    /// Where one load stands: the style, list style or page layout being read.
+    struct Place {
+        explicit Place(SafeXmlReader& xml) : reader(xml) {}
+
+        SafeXmlReader& reader;
+        QString style;
+        QString list;
+        QString layout;
+        bool inDefault = false;  // in the default paragraph style
+        bool inHeaderStyle = false;
+        bool inFooterStyle = false;
+        bool done = false;  // at the body, which comes after the styles
+    };
+    /// What an element does, by its qualified name, where it starts or ends.
+    using ElementTable = std::unordered_map<QStringView, void (*)(OdtStyles&, Place&)>;
+    static const ElementTable& startElements();
+    static const ElementTable& endElements();
+    static void readsListLevel(OdtStyles& styles, Place& place);
+
+    void readTextProperties(const SafeXmlReader& reader, RunLook& look);
 
     std::map<QString, QString> fontFaces_;
     std::map<QString, Style> styles_;
