@@ -112,6 +112,7 @@ def main():
     if faults:
         print(f"{len(faults)} layer faults")
         return 1
+    print(f"layers: {len(edges)} units, no include up a layer, past the engine's face or in a cycle")
     return 0
 
 
