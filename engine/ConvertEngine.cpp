@@ -24,7 +24,7 @@ FileKind fileKindOf(const std::filesystem::path& file) {
 }
 
 std::string ConvertEngine::normalized(std::string_view extension) {
-    const std::string lower = lowerCased(std::string(extension));
+    std::string lower = lowerCased(std::string(extension));
     for (const KindEntry* entry : kinds()) {
         if (const std::string_view canonical = entry->canonical(lower); canonical != lower) {
             return std::string(canonical);

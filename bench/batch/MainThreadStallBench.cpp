@@ -18,6 +18,10 @@ namespace {
 
 using namespace kelvo;
 
+double milliseconds(qint64 nanoseconds) {
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
 class NoSelection : public SelectionReader {
   public:
     SelectionResult read() override { return std::vector<std::filesystem::path>{}; }
@@ -110,11 +114,12 @@ int main(int argc, char** argv) {
     picked = true;
     wheel.pick(*option);
     application.exec();
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     std::printf(
         "files %zu, made %zu, longest stall %.1f ms (at %.0f ms), longest after the first paint "
         "%.1f ms, mean turn %.2f ms, took %.2f s\n",
-        files.size(), counting->made, longest / 1e6, longestAt / 1e6, longestWhileConverting / 1e6,
-        seconds * 1000 / std::max<qint64>(turns, 1), seconds);
+        files.size(), counting->made, milliseconds(longest), milliseconds(longestAt),
+        milliseconds(longestWhileConverting),
+        seconds * 1000 / static_cast<double>(std::max<qint64>(turns, 1)), seconds);
     return 0;
 }

@@ -28,7 +28,7 @@ std::string lowerExtension(const std::filesystem::path& file) {
 }
 
 std::string baseName(const std::filesystem::path& file) {
-    const std::string name = lastComponent(file);
+    std::string name = lastComponent(file);
     const auto point = name.rfind('.');
     if (point == std::string::npos || point == 0) {
         return name;

@@ -158,7 +158,7 @@ std::filesystem::path PendingOutput::publish() {
         ++n;
     }
     for (;; ++n) {
-        const std::filesystem::path candidate = folder_ / numberedName(name_, n, extension_);
+        std::filesystem::path candidate = folder_ / numberedName(name_, n, extension_);
         const int error = moveWithoutReplacing(temporary_, candidate, isFolder);
         if (error == 0) {
             published_ = true;

@@ -64,7 +64,7 @@ void cleanUpAndEnd(int signal) {
     }
     // Holds last a few milliseconds; one that never ends is given up after 5 seconds.
     for (int waited = 0; holdsInForce.load() > 0 && waited < 5000; ++waited) {
-        const timespec millisecond{0, 1000 * 1000};
+        const timespec millisecond{0, 1000L * 1000};
         ::nanosleep(&millisecond, nullptr);
     }
     for (auto& child : children) {

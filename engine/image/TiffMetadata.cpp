@@ -94,8 +94,8 @@ Exiv2::IptcData photoIptc(std::string_view blob) {
         const Exiv2::byte* record = nullptr;
         std::uint32_t headerSize = 0;
         std::uint32_t dataSize = 0;
-        if (Exiv2::Photoshop::locateIptcIrb(bytesOf(resources), resources.size(), &record,
-                                            &headerSize, &dataSize) != 0) {
+        if (Exiv2::Photoshop::locateIptcIrb(bytesOf(resources), static_cast<long>(resources.size()),
+                                            &record, &headerSize, &dataSize) != 0) {
             return iptc;
         }
         const auto start = static_cast<std::size_t>(record - bytesOf(resources)) + headerSize;

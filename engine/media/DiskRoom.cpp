@@ -9,7 +9,7 @@ namespace kelvo {
 namespace {
 
 // Less than this is too little for any more of an output: the writer stopped for want of room.
-constexpr std::uintmax_t nearlyFull = 64 * 1024;
+constexpr std::uintmax_t nearlyFull = std::uintmax_t{64} * 1024;
 
 }  // namespace
 

@@ -85,7 +85,8 @@ double fractionDone(const AVFormatContext& movie, const AVPacket& packet) {
     if (!length || *length <= 0 || packet.dts == AV_NOPTS_VALUE) {
         return 0;
     }
-    const double at = packet.dts * av_q2d(movie.streams[packet.stream_index]->time_base);
+    const double at =
+        static_cast<double>(packet.dts) * av_q2d(movie.streams[packet.stream_index]->time_base);
     return std::clamp(at / *length, 0.0, 1.0);
 }
 

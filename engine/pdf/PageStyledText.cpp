@@ -13,6 +13,11 @@ namespace {
 
 constexpr double popplerColourMaximum = 65535.0;
 
+// One of Poppler's 16-bit colour channels as the fraction QColor takes, which is a float.
+float channelOf(guint16 value) {
+    return static_cast<float>(value / popplerColourMaximum);
+}
+
 QTextCharFormat formatOf(const PopplerTextAttributes& attributes) {
     QTextCharFormat format;
     const PdfFontLook look = fontLookOf(attributes.font_name ? attributes.font_name : "");
@@ -25,9 +30,9 @@ QTextCharFormat formatOf(const PopplerTextAttributes& attributes) {
     format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(look.italic);
     format.setFontUnderline(attributes.is_underlined);
-    format.setForeground(QColor::fromRgbF(attributes.color.red / popplerColourMaximum,
-                                          attributes.color.green / popplerColourMaximum,
-                                          attributes.color.blue / popplerColourMaximum));
+    format.setForeground(QColor::fromRgbF(channelOf(attributes.color.red),
+                                          channelOf(attributes.color.green),
+                                          channelOf(attributes.color.blue)));
     return format;
 }
 

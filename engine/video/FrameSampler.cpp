@@ -43,7 +43,8 @@ UprightPicture turned(const uint8_t* rgba, int stride, int width, int height, in
                 default:
                     break;
             }
-            const uint8_t* from = rgba + static_cast<size_t>(y) * stride + x * 4;
+            const uint8_t* from =
+                rgba + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
             uint8_t* to = picture.rgba.data() + (static_cast<size_t>(ty) * picture.width + tx) * 4;
             to[0] = from[0];
             to[1] = from[1];
@@ -166,7 +167,8 @@ int FrameSampler::sample(std::optional<int> count, int limit,
         }
         samplesUpTo(frame.get(), time);
         previousLength = frame->pkt_duration > 0
-                             ? frame->pkt_duration * av_q2d(movie_.streams[streamIndex_]->time_base)
+                             ? static_cast<double>(frame->pkt_duration) *
+                                   av_q2d(movie_.streams[streamIndex_]->time_base)
                              : 1 / settings_.rate;
         previousTime = time;
         previous = std::move(frame);

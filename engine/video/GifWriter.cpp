@@ -65,7 +65,7 @@ GifWriter::IndexedFrame indexed(const UprightPicture& picture) {
         return frame;
     }
     const liq_palette* palette = liq_get_palette(result.get());
-    for (unsigned i = 0; i < palette->count; ++i) {
+    for (std::size_t i = 0; i < palette->count; ++i) {
         frame.palette[i * 3] = palette->entries[i].r;
         frame.palette[i * 3 + 1] = palette->entries[i].g;
         frame.palette[i * 3 + 2] = palette->entries[i].b;

@@ -44,7 +44,7 @@ class GifWriter {
     struct IndexedFrame {
         bool ok = false;
         std::vector<uint8_t> indices;
-        std::array<uint8_t, 256 * 3> palette{};
+        std::array<uint8_t, std::size_t{256} * 3> palette{};
         int colours = 0;
         int unchangedIndex = -1;  // the transparent entry, if any pixel is left as it shows
     };

@@ -161,7 +161,8 @@ TEST(SoundConversion, FullDiskIsNamedAndLeavesNothing) {
     }
     test::makeTone(disk / "song.wav", 44100, 2, 3);
     // Room for the headers and a little sound, not for the whole of any output.
-    test::expectNoRoom(disk, "song.wav", {"m4a", "wav", "aiff"}, {0, 8 * 1024, 64 * 1024});
+    test::expectNoRoom(disk, "song.wav", {"m4a", "wav", "aiff"},
+                       {0, std::size_t{8} * 1024, std::size_t{64} * 1024});
 }
 
 TEST(SoundConversion, AwkwardNamesAreOnlyEverPaths) {

@@ -30,13 +30,13 @@ void PrintTo(const LongCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::function<std::filesystem::path(const TempFolder&)> dataCopy(std::string relative,
-                                                                 std::string name) {
+std::function<std::filesystem::path(const TempFolder&)> dataCopy(const std::string& relative,
+                                                                 const std::string& name) {
     return [=](const TempFolder& folder) { return test::copyOfDataFile(relative, folder / name); };
 }
 
 std::function<std::filesystem::path(const TempFolder&)> pdfOf(
-    std::function<std::vector<test::FixturePage>()> pages) {
+    const std::function<std::vector<test::FixturePage>()>& pages) {
     return [=](const TempFolder& folder) {
         return folder.write("document.pdf", test::pdfBytes(pages()));
     };

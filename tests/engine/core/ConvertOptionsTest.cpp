@@ -7,6 +7,7 @@ namespace {
 
 std::vector<std::string> idsOf(const std::vector<ConvertOption>& options) {
     std::vector<std::string> ids;
+    ids.reserve(options.size());
     for (const auto& option : options) {
         ids.push_back(option.id);
     }

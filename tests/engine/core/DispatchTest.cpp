@@ -80,7 +80,7 @@ TEST(Run, NeverRunsOnTheCallersThread) {
     std::thread::id caller = std::this_thread::get_id();
     // The callback runs where the conversion ran.
     ConvertEngine::run("png", folder / "a.zip",
-                       [&](ConvertResult) { ran.set_value(std::this_thread::get_id()); });
+                       [&](const ConvertResult&) { ran.set_value(std::this_thread::get_id()); });
     EXPECT_NE(ran.get_future().get(), caller);
 }
 

@@ -95,7 +95,7 @@ TEST(PendingOutput, FailedWriteIsReportedClosesTheFileAndLeavesNothing) {
     {
         PendingOutput output(folder / "movie.mov", "mp4");
         const FileSizeLimit limit;
-        EXPECT_THROW(output.write(std::string(64 * 1024, 'x')), ConvertError);
+        EXPECT_THROW(output.write(std::string(std::size_t{64} * 1024, 'x')), ConvertError);
         EXPECT_EQ(openDescriptors(), before);
     }
     EXPECT_EQ(folder.names(), (std::set<std::string>{"movie.mov"}));

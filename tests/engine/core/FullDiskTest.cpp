@@ -13,7 +13,7 @@
 namespace kelvo {
 namespace {
 
-constexpr size_t diskBytes = 256 * 1024;
+constexpr size_t diskBytes = size_t{256} * 1024;
 
 // Plain text goes through PendingOutput::write; RTF and HTML through the document writers,
 // whose failures carry no file name until the engine's last boundary adds it.
@@ -47,7 +47,7 @@ TEST(FullDisk, APendingOutputNamesItsSource) {
     disk.fill();
     PendingOutput output(disk.path() / "song.wav", "txt");
     try {
-        output.write(std::string(64 * 1024, 'x'));
+        output.write(std::string(std::size_t{64} * 1024, 'x'));
         ADD_FAILURE() << "a write to a full disk succeeded";
     } catch (const ConvertError& failure) {
         EXPECT_EQ(failure.message(), "There is no room left on the disk for song.wav");

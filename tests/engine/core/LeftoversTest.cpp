@@ -47,8 +47,8 @@ TEST(Leftovers, OnlyOurExactTemporaryNamesMatch) {
 }
 
 void makeOld(const std::filesystem::path& path) {
-    const timespec times[2] = {{0, UTIME_OMIT},
-                               {std::time(nullptr) - 2 * 24 * 3600, 0}};  // two days ago
+    const timespec times[2] = {
+        {0, UTIME_OMIT}, {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};  // two days ago
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 

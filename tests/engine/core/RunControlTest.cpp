@@ -24,6 +24,7 @@ TEST(RunControl, ListenerHearsOnlyRisesFromManyThreads) {
     std::vector<double> heard;  // the listener runs under the control's lock
     control.onProgress([&](double fraction) { heard.push_back(fraction); });
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             // Each thread climbs on its own; together they interleave out of order.

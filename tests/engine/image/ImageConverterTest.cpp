@@ -232,6 +232,7 @@ TEST(ImageAction, ConversionsRunSideBySide) {
     // The wheel converts one file after another, but nothing stops two picks overlapping.
     TempFolder folder;
     std::vector<std::filesystem::path> sources;
+    sources.reserve(4);
     for (int i = 0; i < 4; ++i) {
         sources.push_back(test::saveFixture(test::markedPicture(),
                                             folder / ("photo" + std::to_string(i) + ".png")));

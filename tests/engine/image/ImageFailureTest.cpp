@@ -31,13 +31,13 @@ struct BadInput {
     std::string message;
 };
 
-std::function<void(const std::filesystem::path&)> bytes(std::string content) {
+std::function<void(const std::filesystem::path&)> bytes(const std::string& content) {
     return [content](const std::filesystem::path& file) {
         std::ofstream(file, std::ios::binary) << content;
     };
 }
 
-std::function<void(const std::filesystem::path&)> dataCopy(std::string relative) {
+std::function<void(const std::filesystem::path&)> dataCopy(const std::string& relative) {
     return [relative](const std::filesystem::path& file) { test::copyOfDataFile(relative, file); };
 }
 

@@ -21,7 +21,7 @@ using test::TempFolder;
 // XMP, a comment, an ICC profile (the source's own, Adobe RGB) and a turned orientation.
 // Written with exiftool.
 std::filesystem::path photoWithEverything(const TempFolder& folder) {
-    const auto photo = test::copyOfDataFile("images/libvips_sample.jpg", folder / "photo.jpg");
+    auto photo = test::copyOfDataFile("images/libvips_sample.jpg", folder / "photo.jpg");
     const auto run = test::runProgram(
         "/usr/bin/exiftool",
         {"-q", "-overwrite_original", "-Make=Kelvo", "-Model=Tester", "-GPSLatitude=48.85",

@@ -79,7 +79,7 @@ void expectSamePixels(const vips::VImage& a, const vips::VImage& b) {
 // `file` turned back with jpegtran, which works on the DCT blocks as we do.
 std::filesystem::path undone(const std::filesystem::path& file,
                              const std::vector<std::string>& turn) {
-    const std::filesystem::path back = file.parent_path() / ("undone-" + file.filename().string());
+    std::filesystem::path back = file.parent_path() / ("undone-" + file.filename().string());
     std::vector<std::string> arguments = {"-perfect", "-copy", "none"};
     arguments.insert(arguments.end(), turn.begin(), turn.end());
     arguments.insert(arguments.end(), {"-outfile", back.string(), file.string()});

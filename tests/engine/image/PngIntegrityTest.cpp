@@ -80,7 +80,7 @@ TEST(PngIntegrity, RefusesEveryFlippedBit) {
 
 // Checksums that match bytes an encoder got wrong: the pixel data itself must add up.
 TEST(PngIntegrity, PixelDataMustFillTheImage) {
-    const std::string rows4x3(3 * 5, '\0');  // filter byte and 4 samples, 3 rows
+    const std::string rows4x3(std::size_t{3} * 5, '\0');  // filter byte and 4 samples, 3 rows
     struct Case {
         std::string what;
         std::string png;
@@ -115,12 +115,14 @@ TEST(PngIntegrity, FlippedPngIsRefusedAlikeUnderLoad) {
     constexpr int runs = 48;
     constexpr int threads = 16;
     std::vector<std::filesystem::path> files;
+    files.reserve(runs);
     for (int run = 0; run < runs; ++run) {
         files.push_back(folder.write("photo" + std::to_string(run) + ".png", flipped));
     }
     std::vector<std::string> failures(runs);
     {
         std::vector<std::jthread> workers;
+        workers.reserve(threads);
         for (int worker = 0; worker < threads; ++worker) {
             workers.emplace_back([&, worker] {
                 for (int run = worker; run < runs; run += threads) {

@@ -32,9 +32,13 @@ std::set<std::string> pageNames(const std::string& base, std::initializer_list<i
                                 int width, const std::string& extension) {
     std::set<std::string> names;
     for (int number : numbers) {
-        std::string digits = std::to_string(number);
-        digits.insert(0, size_t(std::max(0, width - int(digits.size()))), '0');
-        names.insert(base + "-" + digits + "." + extension);
+        const std::string digits = std::to_string(number);
+        std::string name = base + "-";
+        name.append(size_t(std::max(0, width - int(digits.size()))), '0');
+        name += digits;
+        name += ".";
+        name += extension;
+        names.insert(std::move(name));
     }
     return names;
 }
@@ -212,7 +216,7 @@ FixturePage noisePage(unsigned seed) {
     FixturePage page;
     page.width = 150;
     page.height = 150;
-    page.scan = {150, 150, std::string(150 * 150, '\0')};
+    page.scan = {150, 150, std::string(std::size_t{150} * 150, '\0')};
     for (char& pixel : page.scan.pixels) {
         pixel = char(random() & 0xff);
     }
@@ -226,7 +230,7 @@ TEST(PageImages, PagesWrittenBeforeTheDiskFillsUpStay) {
     }
     const std::string pdf = test::pdfBytes(pages);
     // Room for the source and a few page images (300 x 300 pixels of noise each).
-    test::SmallDisk disk(pdf.size() + 4 * 300 * 300 * 3);
+    test::SmallDisk disk(pdf.size() + std::size_t{4} * 300 * 300 * 3);
     if (!disk.mounted()) {
         GTEST_SKIP() << "a small file system can only be mounted as root";
     }

@@ -26,7 +26,7 @@ std::vector<FixturePage> unevenPages(size_t count, size_t emptyPosition) {
         FixturePage& page = pages[position];
         page.width = 500;
         page.height = 400;
-        page.scan = {250, 200, std::string(250 * 200, '\0')};
+        page.scan = {250, 200, std::string(std::size_t{250} * 200, '\0')};
         for (char& pixel : page.scan.pixels) {
             pixel = char(random() & 0xff);
         }

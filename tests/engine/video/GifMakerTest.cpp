@@ -100,7 +100,9 @@ TEST(GifFrames, AreTurnedTheWayThePlayerShowsThem) {
         ASSERT_EQ(facts.height, turn.height) << turn.rotate;
         const auto rgb = test::rgbFrame(made[0], 0);
         ASSERT_EQ(rgb.size(), static_cast<size_t>(turn.width * turn.height * 3));
-        const auto pixel = [&](int x, int y) { return &rgb[(y * turn.width + x) * 3]; };
+        const auto pixel = [&](int x, int y) {
+            return &rgb[static_cast<std::size_t>(y * turn.width + x) * 3];
+        };
         const unsigned char* blue = pixel(turn.blueX, turn.blueY);
         EXPECT_LT(blue[0], 60) << turn.rotate;
         EXPECT_GT(blue[2], 190) << turn.rotate;

@@ -255,7 +255,8 @@ TEST(VideoFailures, FullDiskIsNamedAndLeavesNothing) {
     }
     test::makeClip(disk / "clip.mov", {.width = 320, .height = 240, .seconds = 2});
     // Room for the headers and a few samples, not for the whole of any output.
-    test::expectNoRoom(disk, "clip.mov", {"mp4", "mov", "gif", "m4a", "compress"}, {0, 16 * 1024});
+    test::expectNoRoom(disk, "clip.mov", {"mp4", "mov", "gif", "m4a", "compress"},
+                       {0, std::size_t{16} * 1024});
 }
 
 TEST(VideoExports, AwkwardNamesAreOnlyEverPaths) {
