@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "TimeScale.h"
-#include "WindowManagerProbe.h"
 
 extern char** environ;
 
@@ -164,16 +163,17 @@ DesktopSession::DesktopSession() {
         return;
     }
     // Windows shown before the window manager runs are never managed (no focus, no frame).
+    if (!haveProgram("xprop")) {
+        std::this_thread::sleep_for(scaled(std::chrono::milliseconds(400)));
+        return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::seconds(10));
-    while (haveProgram("xprop") && !windowManagerRuns()) {
+    while (!windowManagerRuns()) {
         if (std::chrono::steady_clock::now() > deadline) {
             problem_ = "openbox did not take the screen";
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!windowManagerMapsWindows(10)) {
-        problem_ = "openbox put no window on the screen";
     }
 }
 

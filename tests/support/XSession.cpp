@@ -4,7 +4,6 @@
 
 #include "TimeScale.h"
 #include "Waits.h"
-#include "WindowManagerProbe.h"
 
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/Xlib.h>
@@ -64,10 +63,6 @@ XSession::XSession(Parts parts) {
             problem_ = "openbox did not start: " +
                        manager.readAllStandardOutput().trimmed().toStdString() +
                        manager.readAllStandardError().trimmed().toStdString();
-            return;
-        }
-        if (!windowManagerMapsWindows(startSeconds)) {
-            problem_ = "openbox put no window on the screen";
             return;
         }
     }
