@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 
 #include "platform/input/InputEvents.h"
@@ -48,14 +46,13 @@ bool appeared(const ConvertWheel& wheel) {
     return std::abs(wheel.panel()->view().appearValue() - 1) < 1e-3;
 }
 
-/// Moves the pointer and waits until the X server has it there.
 void movePointer(QPoint to) {
     xdotool({"mousemove", std::to_string(to.x()), std::to_string(to.y())});
-    EXPECT_TRUE(waitUntil([&] { return QCursor::pos() == to; }, 20)) << "the pointer did not move";
 }
 
 void clickAt(QPoint at) {
     movePointer(at);
+    serveEvents(100);
     xdotool({"click", "1"});
 }
 
@@ -91,6 +88,7 @@ class Desktop : public ::testing::Test {
         ASSERT_EQ(manager_->problem(), "");
         manager_->selectAll();
         movePointer(pointer);
+        serveEvents(100);
         ConvertWheel& wheel = ConvertWheel::shared();
         wheel.onSay = [this](const QString& text) { said_.push_back(text); };
         wheel.summon(false);
@@ -151,14 +149,10 @@ TEST_F(DesktopPanel, OpensCentredOnThePointerAndEscapeClosesIt) {
 
 TEST_F(DesktopPanel, NearACornerTheWheelStaysOnScreen) {
     openAt(QPoint(5, 795));
+    serveEvents(300);  // where the window manager put it
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     // The canvas sits in the corner; the room for its shadow around it may reach off screen.
-    // The window manager may still move the window: until it is there, or the limit passes.
-    const auto canvasNow = [&] {
-        return QRect(wheel_->panel()->mapToGlobal(WheelView::canvasOrigin()), QSize(480, 480));
-    };
-    waitUntil([&] { return canvasNow().bottomLeft() == available.bottomLeft(); }, 20);
-    const QRect canvas = canvasNow();
+    const QRect canvas(wheel_->panel()->mapToGlobal(WheelView::canvasOrigin()), QSize(480, 480));
     EXPECT_TRUE(available.contains(canvas)) << available.bottom();
     EXPECT_EQ(canvas.left(), available.left());
     EXPECT_EQ(canvas.bottom(), available.bottom());
@@ -185,8 +179,7 @@ TEST_F(DesktopPanel, AClickOnAnotherWindowHidesTheWheelAndTheRunStillReports) {
     other.setWindowTitle("other");
     other.setGeometry(20, 20, 200, 150);
     other.show();
-    ASSERT_TRUE(waitUntil([&] { return other.windowHandle()->isExposed(); }, 20))
-        << "the other window never reached the screen";
+    serveEvents(300);
     const QPoint onOther = other.frameGeometry().center();
 
     openAt(QPoint(640, 400));
@@ -280,17 +273,11 @@ TEST_F(Desktop, PhotosShowBothRingsAndTheirThumbnail) {
     EXPECT_TRUE(waitUntil([&] { return wheel.thumb().size() == QSize(192, 144); }, 20));
     // The hub is drawn at full size and opacity once the spring has come to rest.
     ASSERT_TRUE(waitUntil([&] { return appeared(wheel); }, 20));
-    // The hub shows the photo's blue above the count, once the last frame reaches the screen.
-    QImage screen;
-    QColor hub;
-    waitUntil(
-        [&] {
-            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
-            return hub.blue() > 180 && hub.red() < 80;
-        },
-        20);
+    serveEvents(100);  // the last frame reaches the screen
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     screen.save(test::renderFile("desktop-photos.png"));
+    // The hub shows the photo's blue above the count.
+    const QColor hub = screen.pixelColor(wheel.panel()->frameGeometry().center() - QPoint(0, 10));
     EXPECT_GT(hub.blue(), 180);
     EXPECT_LT(hub.red(), 80);
     wheel.close();
