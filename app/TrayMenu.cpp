@@ -65,9 +65,10 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
 
     MenuEntry keys{.kind = MenuEntry::Kind::submenu, .text = doubleTapKeyText};
     for (const TapKey choice : allTapKeys) {
-        keys.children.push_back(keyChoice(
-            labelOf(choice),
-            QString::fromUtf8(rawValueOf(choice).data(), rawValueOf(choice).size()), stored));
+        const std::string_view raw = rawValueOf(choice);
+        keys.children.push_back(
+            keyChoice(labelOf(choice),
+                      QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())), stored));
     }
     keys.children.push_back(keyChoice(DesktopWords::noDoubleTapKeyLabel, noKeyValue, stored));
     entries.push_back(std::move(keys));

@@ -34,12 +34,12 @@ void silenceStandardError() {
 // The tray application; with `request`, it opens the wheel for its files once it runs.
 int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
     kelvo::ConvertApp* receiver = nullptr;
-    kelvo::OpenService service(
-        [&receiver](kelvo::OpenedFiles opened, std::optional<kelvo::FileManagerSource> source) {
-            if (receiver) {
-                receiver->openFiles(opened, source);
-            }
-        });
+    kelvo::OpenService service([&receiver](const kelvo::OpenedFiles& opened,
+                                           const std::optional<kelvo::FileManagerSource>& source) {
+        if (receiver) {
+            receiver->openFiles(opened, source);
+        }
+    });
     // Without a session bus there is no one to share with, and the application runs alone.
     if (service.claim() == kelvo::OpenService::Claim::taken) {
         // Another start took the name since the files were offered: they go to it.

@@ -46,7 +46,7 @@ QImage viaVips(const std::filesystem::path& file) {
         void* bytes = picture.write_to_memory(&length);
         const Owned<void, g_free> owned(bytes);
         QImage image(static_cast<const uchar*>(bytes), picture.width(), picture.height(),
-                     picture.width() * 4, QImage::Format_RGBA8888);
+                     qsizetype{picture.width()} * 4, QImage::Format_RGBA8888);
         return image.copy();
     } catch (const vips::VError&) {
         return {};

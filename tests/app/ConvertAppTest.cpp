@@ -273,7 +273,8 @@ TEST_F(App, ConvertingAfterLaunchRemovesDayOldLeftoversBesideTheSource) {
     std::ofstream(folder / "notes.md") << "# Notes\n";
     std::ofstream(folder / ".kelvo-Old123.pdf") << "left by a killed run";
     std::ofstream(folder / ".kelvo-New123.pdf") << "being written now";
-    const timespec twoDaysAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 2 * 24 * 3600, 0}};
+    const timespec twoDaysAgo[2] = {{0, UTIME_OMIT},
+                                    {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};
     ::utimensat(AT_FDCWD, (folder / ".kelvo-Old123.pdf").c_str(), twoDaysAgo, 0);
 
     app->launch();
@@ -312,7 +313,7 @@ QString answer(const QString& title) {
     if (alerts.size() != 1) {
         return QString("%1 alerts up").arg(alerts.size());
     }
-    const QString shown = seen(*alerts.front());
+    QString shown = seen(*alerts.front());
     for (QAbstractButton* button : alerts.front()->buttons()) {
         if (button->text() == title) {
             button->click();

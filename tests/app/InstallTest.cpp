@@ -55,6 +55,7 @@ TEST(Install, SideBySideInstallsEachWriteTheirOwnServiceFile) {
     for (int round = 0; round < rounds; ++round) {
         std::vector<test::TempFolder> prefixes(sideBySide);
         std::vector<std::future<test::ProgramRun>> installs;
+        installs.reserve(prefixes.size());
         for (const auto& prefix : prefixes) {
             installs.push_back(std::async(std::launch::async, [&prefix] {
                 return test::runProgram(KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR,

@@ -121,7 +121,7 @@ TEST_F(Toasting, AFadingToastLeavesTheNewerOneAlone) {
             // A loop of processEvents calls alone never deletes what deleteLater left.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return (old.isNull() || oldFaded) &&
-                   sinceNew.elapsed() > 2 * ToastStyle::fadeMilliseconds;
+                   sinceNew.elapsed() > qint64{2} * ToastStyle::fadeMilliseconds;
         },
         10));
     look();

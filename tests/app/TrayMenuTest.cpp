@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
     const auto entries = trayMenuEntries({std::nullopt, false, true, true});
     std::vector<MenuAction> actions;
+    actions.reserve(entries.size());
     for (const auto& entry : entries) {
         actions.push_back(entry.action);
     }

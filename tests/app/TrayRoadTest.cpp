@@ -98,7 +98,7 @@ TEST_F(TrayRoad, SitsInTheTrayOpensItsMenuAndQuitsFromIt) {
     ASSERT_FALSE(icon.isNull());
     screenshot(*session, "road-tray.png");
 
-    const int before = visibleWindows().size();
+    const qsizetype before = visibleWindows().size();
     ASSERT_TRUE(session->xdotool(
         {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > before; }, 10))
@@ -134,7 +134,7 @@ TEST_F(TrayRoad, TheFirstStartWelcomesOnceAndRemembersIt) {
     EXPECT_FALSE(actions.contains("MAXIMIZE")) << actions.toStdString();
 
     // The tray menu opens while the alert is up.
-    const int before = visibleWindows().size();
+    const qsizetype before = visibleWindows().size();
     const QPoint icon = trayIconCentre();
     ASSERT_FALSE(icon.isNull());
     ASSERT_TRUE(session->xdotool(
@@ -212,7 +212,7 @@ std::filesystem::path makePhoto(const test::TempFolder& folder, const QString& w
         painter.setPen(Qt::black);
         painter.drawText(photo.rect(), Qt::AlignCenter, words);
     }
-    const auto path = folder / "photo.jpg";
+    auto path = folder / "photo.jpg";
     photo.save(QString::fromStdString(path.string()), "JPG", 95);
     return path;
 }

@@ -33,6 +33,7 @@ pid_t spawnWith(const std::vector<std::string>& command, int outputTo) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> copies = command;
     std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
     for (std::string& part : copies) {
         argv.push_back(part.data());
     }

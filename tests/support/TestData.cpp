@@ -5,7 +5,7 @@
 namespace kelvo::test {
 
 std::filesystem::path dataFile(std::string_view relative) {
-    const std::filesystem::path file = std::filesystem::path(KELVO_TEST_DATA_DIR) / relative;
+    std::filesystem::path file = std::filesystem::path(KELVO_TEST_DATA_DIR) / relative;
     if (!std::filesystem::is_regular_file(file)) {
         ADD_FAILURE() << "the test data file " << file << " is missing";
     }

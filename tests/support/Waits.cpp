@@ -13,7 +13,7 @@ bool waitUntil(const std::function<bool()>& done, double seconds) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > limit) {
+        if (static_cast<double>(timer.elapsed()) > limit) {
             return done();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -47,7 +47,7 @@ std::optional<QJsonObject> findNode(const QJsonObject& node, const QString& name
         return node;
     }
     for (const char* children : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue& child : node.value(children).toArray()) {
+        for (const auto& child : node.value(children).toArray()) {
             if (auto found = findNode(child.toObject(), name)) {
                 return found;
             }

@@ -51,7 +51,9 @@ class Controller : public ::testing::Test {
         test::settle();
     }
 
-    void openOn(std::vector<std::filesystem::path> paths) { wheel_->open(paths, QPoint(400, 400)); }
+    void openOn(const std::vector<std::filesystem::path>& paths) {
+        wheel_->open(paths, QPoint(400, 400));
+    }
 
     void finish(ConvertResult result) {
         runner_->finish(std::move(result));
@@ -158,7 +160,7 @@ TEST_P(Mixed, TheHubAndTheMessageSayWhatWasLeftOut) {
     ASSERT_EQ(kept.size(), c.outcomes.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::string outcome = c.outcomes[i];
-        const std::filesystem::path source = kept[i];
+        const std::filesystem::path& source = kept[i];
         if (outcome == "made") {
             finish(made({std::filesystem::path(source).replace_extension(c.optionId)}));
         } else if (outcome == "text") {

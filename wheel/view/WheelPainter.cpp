@@ -170,7 +170,7 @@ double drawLines(QPainter& painter, const QStringList& lines, const QFont& font,
 }
 
 double heightOf(const QStringList& lines, const QFont& font) {
-    return lines.size() * QFontMetricsF(font).height();
+    return static_cast<double>(lines.size()) * QFontMetricsF(font).height();
 }
 
 void drawSymbol(QPainter& painter, const QString& icon, const QFont& font, QPointF middleTop,

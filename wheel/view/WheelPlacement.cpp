@@ -16,9 +16,12 @@ QRect areaAt(std::optional<QPoint> point, const std::vector<ScreenArea>& screens
     const auto under = std::find_if(screens.begin(), screens.end(), [&](const ScreenArea& screen) {
         return point && screen.frame.contains(*point);
     });
-    return under != screens.end()
-               ? under->available
-               : screens[std::clamp<int>(primary, 0, screens.size() - 1)].available;
+    if (under != screens.end()) {
+        return under->available;
+    }
+    // The primary index clamped into the list, in the list's own size type.
+    const std::size_t last = screens.size() - 1;
+    return screens[primary < 0 ? 0 : std::min(static_cast<std::size_t>(primary), last)].available;
 }
 
 }  // namespace

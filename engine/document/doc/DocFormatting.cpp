@@ -301,7 +301,7 @@ std::vector<CharRun> charRunsOf(const Bytes& document, const Bytes& table, uint3
             CharRun run;
             run.start = document.u32(page + 4 * r);
             run.end = document.u32(page + 4 * (r + 1));
-            const std::size_t offset = document.u8(page + 4 * (crun + 1) + r) * 2u;
+            const std::size_t offset = std::size_t{document.u8(page + 4 * (crun + 1) + r)} * 2;
             if (offset != 0 && offset < pageBytes - 1) {
                 const std::size_t cb = document.u8(page + offset);
                 if (offset + 1 + cb <= pageBytes) {
@@ -326,14 +326,15 @@ std::vector<ParagraphRun> paragraphRunsOf(const Bytes& document, const Bytes& ta
         }
         for (std::size_t r = 0; r < cpara; ++r) {
             ParagraphRun run{document.u32(page + 4 * r), document.u32(page + 4 * (r + 1)), 0};
-            const std::size_t offset = document.u8(page + 4 * (cpara + 1) + 13 * r) * 2u;
+            const std::size_t offset =
+                std::size_t{document.u8(page + 4 * (cpara + 1) + 13 * r)} * 2;
             if (offset != 0 && offset + 2 < pageBytes) {
                 const std::size_t cb = document.u8(page + offset);
                 // A zero size byte is followed by the size in words; any other counts words
                 // less one byte.
                 const std::size_t start = page + offset + (cb == 0 ? 2 : 1);
                 const std::size_t length =
-                    cb == 0 ? 2u * document.u8(page + offset + 1) : 2 * cb - 1;
+                    cb == 0 ? std::size_t{2} * document.u8(page + offset + 1) : 2 * cb - 1;
                 if (length >= 2 && start + length <= page + pageBytes) {
                     run.style = document.u16(start);
                     applyParagraphSprms(document.view(start + 2, length - 2), run);

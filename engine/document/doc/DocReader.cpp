@@ -634,7 +634,7 @@ class Pieces {
                 }
             } else {
                 const uint32_t fc = fcRaw + 2 * skip;
-                document_.need(fc, 2u * count);
+                document_.need(fc, std::size_t{2} * count);
                 for (uint32_t k = 0; k < count; ++k) {
                     each({document_.u16(fc + 2 * k), fc + 2 * k, cpStart + k});
                 }

@@ -92,7 +92,7 @@ QString DocxMedia::partOf(const RichPicture& picture) {
         format = "png";
     }
     (format == "png" ? png_ : jpeg_) = true;
-    const QString name =
+    QString name =
         QStringLiteral("media/image%1.%2").arg(parts_.size() + 1).arg(QString::fromLatin1(format));
     parts_.emplace_back("word/" + name.toStdString(), bytes.toStdString());
     byImage_.emplace(key, name);

@@ -50,7 +50,9 @@ std::optional<ZipArchive> ZipArchive::open(std::shared_ptr<const std::string> by
     if (!result.archive_) {
         return std::nullopt;
     }
-    source.release();  // the archive owns it now
+    // zip_open_from_source took the source when it succeeded (it leaves it to the caller only
+    // on failure): the archive frees it from now on.
+    static_cast<void>(source.release());
     return result;
 }
 
@@ -121,14 +123,18 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
             if (index < 0) {
                 throw failed;
             }
-            part.release();  // added parts belong to the archive
+            // zip_file_add took the part when it succeeded (it leaves it to the caller only on
+            // failure): the archive frees it from now on.
+            static_cast<void>(part.release());
             zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 6);
             zip_file_set_mtime(archive.get(), index, partTime, 0);
         }
         if (zip_close(archive.get()) != 0) {
             throw failed;
         }
-        archive.release();  // zip_close freed it
+        // A zip_close that succeeds frees the archive (one that fails leaves it to be
+        // discarded): nothing is left to own.
+        static_cast<void>(archive.release());
     }
     if (zip_source_open(buffer.get()) != 0) {
         throw failed;

@@ -157,8 +157,7 @@ QTextImageFormat formatOf(const QString& name, QSizeF points) {
 }
 
 QByteArray originalBytes(const QTextDocument& text, const QString& name) {
-    const QByteArray kept =
-        text.resource(QTextDocument::UserResource, originalName(name)).toByteArray();
+    QByteArray kept = text.resource(QTextDocument::UserResource, originalName(name)).toByteArray();
     if (!kept.isEmpty()) {
         return kept;
     }

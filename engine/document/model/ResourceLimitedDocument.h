@@ -20,7 +20,7 @@ namespace kelvo {
 class ResourceLimitedDocument : public QTextDocument {
   public:
     /// The most one picture or style sheet may hold.
-    static constexpr qint64 maxResourceBytes = 32 * 1024 * 1024;
+    static constexpr qint64 maxResourceBytes = qint64{32} * 1024 * 1024;
 
     /// Lets the document load files from `folder`; relative names resolve against it.
     void allowFilesIn(const std::filesystem::path& folder);

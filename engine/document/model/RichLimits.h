@@ -7,10 +7,10 @@
 namespace kelvo::RichLimits {
 
 /// The most a document file, or one part unpacked from its container, may hold.
-inline constexpr std::size_t maxPartBytes = 64u * 1024u * 1024u;
+inline constexpr std::size_t maxPartBytes = std::size_t{64} * 1024 * 1024;
 /// The most a plain-text or Markdown file may hold: past this a text costs gigabytes in the
 /// text system and minutes to lay out.
-inline constexpr std::size_t maxTextBytes = 50u * 1024u * 1024u;
+inline constexpr std::size_t maxTextBytes = std::size_t{50} * 1024 * 1024;
 /// How deep XML elements or RTF groups may nest.
 inline constexpr int maxNesting = 512;
 /// How many paragraphs a document may make; each costs the text system a few hundred bytes,

@@ -82,13 +82,13 @@ QString headingTitle(const QTextBlock& block) {
 }
 
 QString titleOf(const QTextDocument& text) {
-    const QString stated = text.metaInformation(QTextDocument::DocumentTitle).simplified();
+    QString stated = text.metaInformation(QTextDocument::DocumentTitle).simplified();
     if (!stated.isEmpty()) {
         return stated;
     }
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() > 0) {
-            const QString title = headingTitle(block);
+            QString title = headingTitle(block);
             if (!title.isEmpty()) {
                 return title;
             }

@@ -15,7 +15,7 @@ class RunningText {
   public:
     /// The longest header or footer drawn, in characters of HTML: one with page fields is
     /// read again for every page. A longer one is left out.
-    static constexpr qsizetype maxHtmlLength = 64 * 1024;
+    static constexpr qsizetype maxHtmlLength = qsizetype{64} * 1024;
 
     /// `html` as kept in a PageFrame; its pictures are those of `body`. Laid out for
     /// `device` in a column `width` device pixels wide.

@@ -152,7 +152,7 @@ struct WordValue {
     int number() const { return static_cast<int>(value); }
     /// The number read as twips, in pixels, within what Word allows.
     double pixelsFromTwips() const {
-        return QtLengths::pixelsOfTwips(std::clamp(value, 0L, maxTwips));
+        return QtLengths::pixelsOfTwips(static_cast<double>(std::clamp(value, 0L, maxTwips)));
     }
     /// The same where a negative number counts (indents).
     double signedPixelsFromTwips() const { return QtLengths::pixelsOfTwips(twips()); }
@@ -1092,7 +1092,7 @@ const Parser::WordTable& Parser::textWords() {
         {"fs",
          [](Parser& p, WordValue v) {
              if (v.value > 0 && v.value <= 3276) {
-                 p.state().format.setFontPointSize(v.value / 2.0);
+                 p.state().format.setFontPointSize(static_cast<double>(v.value) / 2.0);
              }
          }},
         {"cf", [](Parser& p, WordValue v) { p.useColour(v.value); }},

@@ -255,7 +255,7 @@ TEST(LongTexts, Over50MegabytesAreRefused) {
 
 TEST(FullDisk, GivesNoPdfAndASentence) {
     // Room for the source but not for a PDF with its embedded font.
-    test::SmallDisk disk(64 * 1024);
+    test::SmallDisk disk(std::size_t{64} * 1024);
     if (!disk.mounted()) {
         GTEST_SKIP() << "a small file system can only be mounted as root";
     }
@@ -265,7 +265,7 @@ TEST(FullDisk, GivesNoPdfAndASentence) {
     }
     std::ofstream(disk.path() / "notes.txt") << text;
     std::ofstream(disk.path() / "filler", std::ios::binary)
-        << std::string(64 * 1024 - text.size() - 16 * 1024, 'f');
+        << std::string(std::size_t{64} * 1024 - text.size() - std::size_t{16} * 1024, 'f');
 
     for (const char* name : {"notes.txt"}) {
         const Conversion result = convert(disk.path() / name, "pdf");

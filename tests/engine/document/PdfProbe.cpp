@@ -98,7 +98,7 @@ bool qpdfChecks(const std::filesystem::path& pdf) {
 namespace {
 
 void addOutline(const QJsonArray& entries, int depth, std::vector<OutlineEntry>& into) {
-    for (const QJsonValue& value : entries) {
+    for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         into.push_back(
             {depth, entry[u"title"].toString().toStdString(), entry[u"destpageposfrom1"].toInt()});
@@ -123,7 +123,7 @@ std::vector<int> pdfInnerLinkTargets(const std::filesystem::path& pdf) {
             .object();
     std::map<QString, int> pageNumbers;  // "17 0 R" -> 1
     int number = 0;
-    for (const QJsonValue& page : json[u"pages"].toArray()) {
+    for (const auto& page : json[u"pages"].toArray()) {
         pageNumbers[page.toObject()[u"object"].toString()] = ++number;
     }
     std::vector<int> targets;

@@ -6,7 +6,7 @@ namespace kelvo::test {
 
 std::filesystem::path printed(QTextDocument& text, const std::filesystem::path& folder,
                               const std::string& name) {
-    const std::filesystem::path file = folder / name;
+    std::filesystem::path file = folder / name;
     ConvertEngine::printPDF(text, file);
     return file;
 }

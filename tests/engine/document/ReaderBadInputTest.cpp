@@ -74,7 +74,8 @@ const BadCase badCases[] = {
          return zipBytes({{"readme.txt", "hello"}});
      },
      "This zip archive holds no Word or OpenDocument text"},
-    {"ZipBomb", "bomb.docx", [] { return docxWith(std::string(65u * 1024u * 1024u, 'a')); },
+    {"ZipBomb", "bomb.docx",
+     [] { return docxWith(std::string(std::size_t{65} * 1024 * 1024, 'a')); },
      "This document is too large to open: a part of it unpacks to more than 64 MB"},
     {"EntityExpansion", "lol.docx", [] { return docxWith(entityBomb); },
      "This document holds XML declarations that I don't accept"},

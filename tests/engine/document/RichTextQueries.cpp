@@ -40,7 +40,7 @@ std::string contentOf(const std::filesystem::path& file) {
 
 std::filesystem::path programPath(const char* name) {
     for (const char* folder : {"/usr/bin", "/usr/local/bin"}) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+        std::filesystem::path candidate = std::filesystem::path(folder) / name;
         if (std::filesystem::exists(candidate)) {
             return candidate;
         }

@@ -33,7 +33,7 @@ const char* const titlePageFixtures[] = {"pydocx_title_page.docx", "pydocx_title
 class TitlePageFixture : public ::testing::TestWithParam<const char*> {
   protected:
     std::filesystem::path copied() const {
-        const std::filesystem::path source = folder_ / GetParam();
+        std::filesystem::path source = folder_ / GetParam();
         std::filesystem::copy_file(dataFile(std::string("documents/made/") + GetParam()), source);
         return source;
     }

@@ -97,7 +97,7 @@ TEST_F(OnXvfb, DoubleTapOfLeftCtrlTriggersAndAKeyBetweenCancels) {
     ASSERT_TRUE(watcher.start());
 
     const std::vector<std::string> tap = {"+Control_L", "-Control_L"};
-    auto taps = [&](std::vector<std::vector<std::string>> parts) {
+    auto taps = [&](const std::vector<std::vector<std::string>>& parts) {
         std::vector<std::string> keys;
         for (const auto& part : parts) {
             keys.insert(keys.end(), part.begin(), part.end());

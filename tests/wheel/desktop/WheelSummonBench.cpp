@@ -25,6 +25,10 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double milliseconds(qint64 nanoseconds) {
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,10 +63,10 @@ int main(int argc, char** argv) {
     double painted = -1;
     QObject::connect(&wheel, &ConvertWheel::changed, [&] {
         if (deciding < 0 && !wheel.files().empty()) {
-            deciding = clock.nsecsElapsed() / 1e6;
+            deciding = milliseconds(clock.nsecsElapsed());
         }
         if (shown < 0 && wheel.shown()) {
-            shown = clock.nsecsElapsed() / 1e6;
+            shown = milliseconds(clock.nsecsElapsed());
         }
     });
     std::vector<double> totals, selections, decisions, paints;
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
             if (!connected && wheel.panel()) {
                 firstFrame = QObject::connect(&wheel.panel()->view(), &WheelView::painted, [&] {
                     if (painted < 0 && shown >= 0) {
-                        painted = clock.nsecsElapsed() / 1e6;
+                        painted = milliseconds(clock.nsecsElapsed());
                     }
                 });
                 connected = true;

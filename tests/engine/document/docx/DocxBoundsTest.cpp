@@ -141,7 +141,7 @@ const std::vector<PictureCase>& pictureCases() {
     static const std::vector<PictureCase> cases = {
         {"LargerThanAPartMayBe",
          imageRelationship("rIdPic", "media/big.png"),
-         {{"word/media/big.png", std::string(65u * 1024u * 1024u, '\0')}}},
+         {{"word/media/big.png", std::string(std::size_t{65} * 1024 * 1024, '\0')}}},
         {"MorePixelsThanMemoryHolds",
          imageRelationship("rIdPic", "media/huge.png"),
          {{"word/media/huge.png", pngClaiming(1'000'000, 1'000'000)}}},

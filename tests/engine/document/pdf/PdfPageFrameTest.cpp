@@ -215,7 +215,7 @@ TEST_F(PdfPageFrame, ATallHeaderAndFooterPushTheBodyBackInsteadOfCoveringIt) {
         const Extent body = extentOf(test::placedWordsStarting(pdf, page, "body"));
         double headerBottom = 0, footerTop = 842;
         for (const auto& word : letterhead) {
-            if (word.box.top() < 842 / 2) {
+            if (word.box.top() < 842.0 / 2) {  // in the upper half of the page
                 headerBottom = std::max(headerBottom, word.box.bottom());
             } else {
                 footerTop = std::min(footerTop, word.box.top());
@@ -232,7 +232,7 @@ TEST_F(PdfPageFrame, AHeaderTooLongToDrawIsLeftOutAndTheBodyPrints) {
     text.setHtml(test::numberedParagraphsHtml(u"body"_qs, 200));
     PageFrame frame;
     QString huge = u"<p>Endless "_qs + QChar(PageFrame::pageNumberField) + u"</p>"_qs;
-    while (huge.size() <= 2 * 1024 * 1024) {
+    while (huge.size() <= qsizetype{2} * 1024 * 1024) {
         huge += huge;
     }
     frame.headerHtml = huge;

@@ -176,7 +176,7 @@ TEST_F(LibreOfficeRtf, ListsKeepTheirLevelsAndFormats) {
     }
     // The heading sits in a list without numbers: no list, no marker.
     EXPECT_EQ(blockOf(text, QStringLiteral("Quarterly")).textList(), nullptr);
-    EXPECT_EQ(plainOf(text).find("\t"), plainOf(text).find("Middle") - 1);  // no listtext tabs
+    EXPECT_EQ(plainOf(text).find('\t'), plainOf(text).find("Middle") - 1);  // no listtext tabs
 }
 
 TEST_F(LibreOfficeRtf, FootnoteIsAMarkInTheTextAndANumberedNoteAfterIt) {
