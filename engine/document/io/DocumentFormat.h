@@ -36,7 +36,8 @@ struct DocumentWriter {
     /// The bytes of the file; reads only `text`, so any thread may call it. Null for a
     /// writer that prints.
     std::string (*bytes)(const QTextDocument& text);
-    /// Lays `text` out and prints it to `file`, on the main thread. Null for a writer of bytes.
+    /// Lays `text` out and prints it to `file`, on the calling thread. Null for a writer of
+    /// bytes.
     void (*print)(QTextDocument& text, const std::filesystem::path& file);
 };
 

@@ -15,7 +15,8 @@ namespace kelvo::ConvertEngine {
 /// colours; the title and an outline of the headings go with it. `text` is laid out in place
 /// (page size, links drawn as links, paragraphs past LongLines::maxBlockLength cut, pictures
 /// fitted), which spares copying a long document. The written file is opened again and its
-/// pages counted before this returns. Main thread. Throws ConvertError "I couldn't make the
+/// pages counted before this returns. Runs on the calling thread, any thread (Qt lays out and
+/// prints onto QImage there, never QPixmap). Throws ConvertError "I couldn't make the
 /// PDF", or the full-disk sentence.
 void printPDF(QTextDocument& text, const std::filesystem::path& file);
 
