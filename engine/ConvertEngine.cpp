@@ -38,7 +38,8 @@ std::vector<ConvertOption> ConvertEngine::options(const std::filesystem::path& f
     if (!entry) {
         return {};
     }
-    const std::string own = normalized(lowerExtension(file));
+    const std::string extension = lowerExtension(file);
+    const std::string_view own = entry->canonical(extension);
     std::vector<ConvertOption> offered;
     for (const std::string& format : entry->formats) {
         if (format != own) {
