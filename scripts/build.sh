@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the project needs, then configures and builds it in build/.
+# Installs everything the project needs (to build, run and test), then configures and builds
+# it with its tests and benchmarks in build/.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/setup.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test; then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test once more under them.
+# Installs everything (both lists of scripts/setup.sh), builds and runs every test; then builds
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more
+# under them.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
