@@ -131,6 +131,10 @@ void WheelPanel::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (view_->keyPressed(*event)) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -22,7 +22,7 @@ struct DesktopScreens {
 };
 
 /// The frameless, translucent, always-on-top window that holds the wheel view. It takes the
-/// keyboard focus so that Escape reaches it, and swallows Escape.
+/// keyboard focus, so that the wheel is used from the keyboard, and swallows the keys it uses.
 class WheelPanel : public QWidget {
     Q_OBJECT
   public:
@@ -39,6 +39,8 @@ class WheelPanel : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// Tab and Shift+Tab move the wheel's highlight, not the focus.
+    bool focusNextPrevChild(bool) override { return false; }
     void changeEvent(QEvent* event) override;
 
   private:

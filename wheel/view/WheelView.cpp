@@ -1,9 +1,11 @@
 #include "WheelView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "WheelKeys.h"
 #include "WheelLayout.h"
 #include "WheelModel.h"
 #include "WheelPainter.h"
@@ -162,6 +164,71 @@ void WheelView::clickAt(QPointF point) {
     if (distance > layout.outerLimit() || wheel_.failed()) {
         wheel_.close();
     }
+}
+
+bool WheelView::keyPressed(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord != Qt::NoModifier) {
+        return false;
+    }
+    const int key = event.key();
+    const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (wheel_.failed()) {
+        // As a click anywhere on the wheel: the failure has been read.
+        if (choose) {
+            wheel_.close();
+        }
+        return choose;
+    }
+    if (wheel_.busy()) {
+        return false;
+    }
+    const std::vector<ConvertOption> formats = wheel_.formats();
+    const std::vector<ConvertOption> actions = wheel_.actions();
+    if (choose) {
+        for (const auto* ring : {&formats, &actions}) {
+            for (const ConvertOption& option : *ring) {
+                if (option.id == wheel_.hovered()) {
+                    wheel_.pick(option);
+                    return true;
+                }
+            }
+        }
+        return true;
+    }
+    std::optional<WheelMove> move;
+    switch (key) {
+        case Qt::Key_Right:
+            move = WheelMove::clockwise;
+            break;
+        case Qt::Key_Left:
+            move = WheelMove::anticlockwise;
+            break;
+        case Qt::Key_Up:
+            move = WheelMove::outward;
+            break;
+        case Qt::Key_Down:
+            move = WheelMove::inward;
+            break;
+        case Qt::Key_Tab:
+            move = event.modifiers() & Qt::ShiftModifier ? WheelMove::previous : WheelMove::next;
+            break;
+        case Qt::Key_Backtab:
+            move = WheelMove::previous;
+            break;
+        default:
+            break;
+    }
+    if (move) {
+        wheel_.setHovered(movedHighlight(formats, actions, wheel_.hovered(), *move));
+        return true;
+    }
+    if (const auto found = optionByLetter(formats, actions, wheel_.hovered(), event.text())) {
+        wheel_.setHovered(found);
+        return true;
+    }
+    return false;
 }
 
 void WheelView::paintEvent(QPaintEvent*) {

@@ -9,6 +9,8 @@
 #include "SpringCurve.h"
 #include "WheelScene.h"
 
+class QKeyEvent;
+
 namespace kelvo {
 
 class WheelModel;
@@ -30,6 +32,11 @@ class WheelView : public QWidget {
 
     /// Acts on a click released at a canvas point: pick, close, or nothing.
     void clickAt(QPointF point);
+
+    /// Acts on a key pressed while the wheel has the focus: the arrows, Tab and Shift+Tab and
+    /// a label's first letter move the highlight, Return and Space pick the highlighted
+    /// option (or close a failure). False for a key it leaves alone (Escape among them).
+    bool keyPressed(const QKeyEvent& event);
 
     /// How the backdrop is drawn from the next opening on.
     void setBackdrop(const WheelBackdrop& backdrop) { backdrop_ = backdrop; }

@@ -232,6 +232,41 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(test::renderFile("desktop-after.png"));
 }
 
+TEST_F(Desktop, TheKeyboardAloneHighlightsAndConverts) {
+    TempFolder folder;
+    writePhoto(folder / "photo.png");
+    summonOver(folder, QPoint(640, 400));
+    if (stopped()) {
+        return;
+    }
+    ConvertWheel& wheel = ConvertWheel::shared();
+    ASSERT_TRUE(waitUntil([&] { return wheel.panel()->isActiveWindow(); }, 20))
+        << "the wheel never got the keyboard focus";
+    ASSERT_EQ(wheel.formats().front().id, "jpg");
+    // Right starts at the first format and goes on clockwise; Up goes out to the actions.
+    xdotool({"key", "Right", "Right"});
+    EXPECT_TRUE(waitUntil([&] { return wheel.hovered() == wheel.formats()[1].id; }, 20));
+    xdotool({"key", "Up"});
+    EXPECT_TRUE(
+        waitUntil([&] { return wheel.hovered() == std::optional<std::string>("half"); }, 20));
+    EXPECT_TRUE(waitUntil([&] { return appeared(wheel); }, 20));
+    serveEvents(300);  // the highlight's ease-out
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        test::renderFile("desktop-keyboard-highlight.png"));
+    // Shift+Tab goes back through the options in order: half, compress, then the four
+    // formats from the last to the first.
+    for (int i = 0; i < 5; ++i) {
+        xdotool({"key", "shift+Tab"});
+    }
+    EXPECT_TRUE(waitUntil([&] { return wheel.hovered() == std::optional<std::string>("jpg"); }, 20))
+        << wheel.hovered().value_or("(none)");
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitUntil([&] { return !said_.empty(); }, 30)) << "no message after Return";
+    EXPECT_EQ(said_, std::vector<QString>{"photo.jpg is ready"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "photo.jpg"));
+    EXPECT_FALSE(wheel.panelVisible());
+}
+
 TEST_F(Desktop, AMixedSelectionSaysWhatItLeftOut) {
     TempFolder folder;
     writePhoto(folder / "a-beach.png");

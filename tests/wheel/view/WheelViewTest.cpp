@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -382,6 +383,60 @@ TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {
     open("a.png");
     EXPECT_EQ(view_->optionAt(point(100, 0))->id, wheel_->formats()[1].id);
     EXPECT_FALSE(view_->optionAt(QPointF(240, 240)));
+}
+
+/// Sends a key press to the view as the panel does; true when the view used it.
+bool press(WheelView& view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = {}) {
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    return view.keyPressed(event);
+}
+
+TEST_F(ViewClicks, KeysMoveTheHighlightAndReturnPicksIt) {
+    open("a.png");
+    EXPECT_TRUE(press(*view_, Qt::Key_Return));  // nothing highlighted: nothing picked
+    EXPECT_FALSE(wheel_->busy());
+    EXPECT_TRUE(press(*view_, Qt::Key_Right));
+    EXPECT_EQ(wheel_->hovered(), wheel_->formats()[0].id);
+    EXPECT_TRUE(press(*view_, Qt::Key_Right));
+    EXPECT_EQ(wheel_->hovered(), wheel_->formats()[1].id);
+    // From 3 o'clock out to the nearer of the six actions at 2 and 4 o'clock: the earlier.
+    EXPECT_TRUE(press(*view_, Qt::Key_Up));
+    EXPECT_EQ(wheel_->hovered(), "half");
+    EXPECT_TRUE(press(*view_, Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(wheel_->hovered(), "compress");
+    EXPECT_TRUE(press(*view_, Qt::Key_Tab));
+    const std::string chosen = *wheel_->hovered();
+    EXPECT_EQ(chosen, "half");
+    EXPECT_TRUE(press(*view_, Qt::Key_Space));
+    ASSERT_EQ(runner_->pending.size(), 1u);
+    EXPECT_EQ(runner_->pending.front().optionId, chosen);
+    // During the run the keys move nothing, and Escape is the panel's.
+    EXPECT_FALSE(press(*view_, Qt::Key_Right));
+    EXPECT_FALSE(press(*view_, Qt::Key_Escape));
+}
+
+TEST_F(ViewClicks, ALetterJumpsToItsLabelButNotWithControl) {
+    open("a.png");  // "Rotate 90°", then "Read QR code"
+    EXPECT_FALSE(press(*view_, Qt::Key_R, Qt::ControlModifier, "r"));
+    EXPECT_FALSE(wheel_->hovered());
+    EXPECT_TRUE(press(*view_, Qt::Key_R, Qt::NoModifier, "r"));
+    EXPECT_EQ(wheel_->hovered(), "rotate");
+    EXPECT_TRUE(press(*view_, Qt::Key_R, Qt::ShiftModifier, "R"));
+    EXPECT_EQ(wheel_->hovered(), "qr");
+    EXPECT_FALSE(press(*view_, Qt::Key_Z, Qt::NoModifier, "z"));
+    EXPECT_EQ(wheel_->hovered(), "qr");
+}
+
+TEST_F(ViewClicks, AfterAFailureReturnCloses) {
+    open("a.png");
+    wheel_->pick(wheel_->formats().front());
+    runner_->finish(ConvertError("broken"));
+    test::settle();
+    ASSERT_TRUE(wheel_->failed());
+    EXPECT_TRUE(press(*view_, Qt::Key_Return));
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_EQ(runner_->started.size(), 1u);
 }
 
 }  // namespace
