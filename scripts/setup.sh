@@ -38,6 +38,10 @@ run_packages=(
   # fonts: the styled text's fallbacks and the standard PDF fonts (Helvetica, Times, Courier)
   # that PDFs name without embedding; the wheel's symbols, drawn from their ligature names
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-material-design-icons-iconfont
+  # the faces documents name, or the metric-compatible ones fontconfig stands in for them
+  # (Liberation for Times New Roman, Arial and Courier New, Carlito for Calibri, Caladea for
+  # Cambria), and Noto for the main scripts with a CJK face
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-core fonts-noto-cjk
   # the hub's file-type icons where no thumbnail is made
   adwaita-icon-theme
   # the XDG download folder; revealing files where no file manager answers on D-Bus

@@ -20,6 +20,9 @@ constexpr qreal across = 1e7;
 PageSlices::PageSlices(QTextDocument& text)
     : text_(text), height_(text.pageSize().height()), count_(text.pageCount()) {
     QAbstractTextDocumentLayout* layout = text.documentLayout();
+    const auto pageAt = [&](qreal y) {
+        return std::clamp(static_cast<int>(std::floor(y / height_)), 0, std::max(count_ - 1, 0));
+    };
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
         if (!block.isVisible() || !lines || lines->lineCount() == 0) {
@@ -28,12 +31,23 @@ PageSlices::PageSlices(QTextDocument& text)
         // Qt's rectangle of a paragraph starts at the origin of its lines.
         const QPointF origin = layout->blockBoundingRect(block).topLeft();
         const QRectF bounds = lines->boundingRect().translated(origin);
-        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
-        const qreal top = origin.y() + lines->lineAt(0).y();
-        const qreal bottom = origin.y() + last.y() + last.height();
-        for (int page = static_cast<int>(std::floor((top + tolerance) / height_)) + 1;
-             page * height_ < bottom - tolerance && page < count_; ++page) {
-            cuts_.push_back({page, block, origin, bounds});
+        // Each line's glyphs, which overhang the line's own height where its spacing is
+        // exact and smaller than the font, as far as they reach.
+        qreal top = bounds.top();
+        qreal bottom = bounds.bottom();
+        for (int index = 0; index < lines->lineCount(); ++index) {
+            const QTextLine line = lines->lineAt(index);
+            top = std::min(top, origin.y() + line.y());
+            bottom = std::max(bottom, origin.y() + line.y() + line.height());
+        }
+        // Qt draws the paragraph on the page of its first line, clipped to the page; on
+        // every other page it reaches into, its lines are drawn one by one.
+        const QTextLine opening = lines->lineAt(0);
+        const int own = pageAt(origin.y() + opening.y() + opening.ascent());
+        for (int page = pageAt(top + tolerance); page <= pageAt(bottom - tolerance); ++page) {
+            if (page != own) {
+                cuts_.push_back({page, block, origin, bounds});
+            }
         }
     }
     std::stable_sort(cuts_.begin(), cuts_.end(),
@@ -79,9 +93,10 @@ void PageSlices::drawCut(QPainter& painter, const Cut& cut, const QRectF& slice,
     painter.setPen(palette.color(QPalette::Text));
     const QTextLayout* lines = cut.block.layout();
     for (int index = 0; index < lines->lineCount(); ++index) {
+        // A line is on the page of its baseline, which Qt's pages never cut.
         const QTextLine line = lines->lineAt(index);
-        const qreal top = cut.origin.y() + line.y();
-        if (top >= slice.top() - tolerance && top < slice.bottom() - tolerance) {
+        const qreal baseline = cut.origin.y() + line.y() + line.ascent();
+        if (baseline >= slice.top() && baseline < slice.bottom()) {
             line.draw(&painter, cut.origin);
         }
     }

@@ -26,9 +26,11 @@ class PageSlices {
     std::pair<int, qreal> pageOf(qreal y) const;
 
   private:
-    // A paragraph that a page's top cuts through. Qt draws such a paragraph on the lower page
-    // with the last of its lines from the page before, clipped out of sight but kept in the
-    // PDF's text layer, so these are drawn here instead, line by line.
+    // A paragraph on a page other than the one it starts on: one that a page's top cuts
+    // through, or whose glyphs overhang into the page before (exact line spacing smaller than
+    // the font). Qt would draw the whole paragraph there, its lines from other pages clipped
+    // out of sight but kept in the PDF's text layer, so these pages draw it line by line, each
+    // line on the page of its baseline.
     struct Cut {
         int page;
         QTextBlock block;
