@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include "EncoderThreads.h"
 #include "MovieInput.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
@@ -58,8 +59,7 @@ VideoRecoder::VideoRecoder(const AVStream& input, AVFormatContext& output, Setti
     encoder_->color_primaries = decoder_->color_primaries;
     encoder_->color_trc = decoder_->color_trc;
     encoder_->colorspace = decoder_->colorspace;
-    // x264's "threads": the run's budget, every core without one.
-    encoder_->thread_count = static_cast<int>(RunControl::current().threadsAllowed());
+    encoder_->thread_count = x264Threads(RunControl::current().threadBudget(), usableCores());
     if (output.oformat->flags & AVFMT_GLOBALHEADER) {
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
