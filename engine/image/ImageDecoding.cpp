@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ConvertError.h"
+#include "engine/core/FreeWith.h"
+#include "engine/core/RunControl.h"
 #include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
@@ -17,6 +19,9 @@ std::string bmpFileName(const ImageSource& source) {
 // Opened from a source rather than a file name, so that libvips never reads options out of a
 // name like "photo[page=2].png".
 vips::VSource sourceOf(const ImageSource& source) {
+    if (source.bytes) {
+        return vips::VSource::new_from_memory(source.bytes->data(), source.bytes->size());
+    }
     return vips::VSource::new_from_file(source.file.c_str());
 }
 
@@ -24,6 +29,36 @@ vips::VOption* strictLoading() {
     return vips::VImage::option()
         ->set("access", VIPS_ACCESS_SEQUENTIAL)
         ->set("fail_on", VIPS_FAIL_ON_ERROR);
+}
+
+// Rows asked of the decoder at a time.
+constexpr int decodedStrip = 64;
+
+// Every pixel of `lazy` decoded into memory on the calling thread, with its metadata. A PNG's
+// damage then always fails the decode: when libvips' worker threads pull the rows of a damaged
+// file, one of them may meet the error while another goes on with rows of grey and the save
+// succeeds. PNG rows decode one after another anyway, so one thread loses no speed.
+vips::VImage decodedOnThisThread(const vips::VImage& lazy) {
+    VipsImage* in = lazy.get_image();
+    vips::VImage whole(vips_image_new_memory());
+    if (vips_image_pipelinev(whole.get_image(), VIPS_DEMAND_STYLE_THINSTRIP, in, nullptr) != 0) {
+        throw vips::VError();
+    }
+    const Owned<VipsRegion, g_object_unref> rows(vips_region_new(in));
+    for (int top = 0; top < in->Ysize; top += decodedStrip) {
+        RunControl::current().throwIfCancelled();
+        VipsRect strip{0, top, in->Xsize, std::min(decodedStrip, in->Ysize - top)};
+        if (vips_region_prepare(rows.get(), &strip) != 0) {
+            throw vips::VError();
+        }
+        for (int y = top; y < top + strip.height; ++y) {
+            if (vips_image_write_line(whole.get_image(), y, VIPS_REGION_ADDR(rows.get(), 0, y)) !=
+                0) {
+                throw vips::VError();
+            }
+        }
+    }
+    return whole;
 }
 
 }  // namespace
@@ -46,6 +81,10 @@ vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int
             // No shrink-on-load for BMP: decode through ImageMagick, then scale.
             return openHeader(source).thumbnail_image(cap, sizing());
         }
+        if (source.bytes) {
+            // PNG has no shrink-on-load either; its rows are decoded once, here.
+            return decodedOnThisThread(openHeader(source)).thumbnail_image(cap, sizing());
+        }
         // The loader takes its strictness from the option string only: a damaged file fails
         // instead of yielding grey where its pixels are missing.
         return vips::VImage::thumbnail_source(sourceOf(source), cap,
@@ -63,7 +102,10 @@ bool ConvertEngine::decodesCompletely(const ImageSource& source) {
     } catch (const vips::VError&) {
         vips_error_clear();
         return false;
-    } catch (const ConvertError&) {
+    } catch (const ConvertError& failure) {
+        if (failure.isCancellation()) {
+            throw;
+        }
         return false;
     }
 }

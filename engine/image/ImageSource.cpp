@@ -85,6 +85,10 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
         throw unopenable;
     }
     ImageSource source{file, *format};
+    if (source.format == SourceFormat::png) {
+        // Read once: the chunks are checked below, the pixels by the decoder from these bytes.
+        source.bytes = std::make_shared<const std::string>(allBytes(file));
+    }
     try {
         const vips::VImage header = openHeader(source);
         source.width = header.width();
@@ -101,7 +105,7 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
         throw ConvertError("I couldn't read this image");
     }
-    if (source.format == SourceFormat::png && !pngLooksIntact(allBytes(file))) {
+    if (source.bytes && !pngChunksIntact(*source.bytes)) {
         throw ConvertError("I couldn't read this image");
     }
     return source;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace kelvo {
 
@@ -14,6 +16,9 @@ struct ImageSource {
     SourceFormat format;
     int width = 0;
     int height = 0;
+    /// The file's bytes as they were checked, which the decoder then reads (PNG); empty for
+    /// the formats decoded straight from the file.
+    std::shared_ptr<const std::string> bytes;
 };
 
 namespace ConvertEngine {
