@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Times two commands in interleaved pairs (ours then the peer, then the peer then ours, ...),
-each after PREPARE, and prints the mean of each and the ratio ours / peer (below 1: faster).
+each after PREPARE, and prints the median of each and the ratio of the medians ours / peer
+(below 1: faster), with the range of the pairs' own ratios.
 The line is appended to bench/out/results.tsv.
 
   pairs.py NAME PREPARE OURS PEER [RUNS]
@@ -34,8 +35,9 @@ def main():
             theirs.append(timed(peer, prepare))
             mine.append(timed(ours, prepare))
     ratios = [m / t for m, t in zip(mine, theirs)]
-    line = (f"{name}\t{statistics.mean(mine):.3f} s\t{statistics.mean(theirs):.3f} s"
-            f"\tratio {statistics.mean(mine) / statistics.mean(theirs):.3f}"
+    ours_median, peer_median = statistics.median(mine), statistics.median(theirs)
+    line = (f"{name}\t{ours_median:.3f} s\t{peer_median:.3f} s"
+            f"\tratio {ours_median / peer_median:.3f}"
             f" (pairs {min(ratios):.2f}-{max(ratios):.2f})")
     print(line)
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "out")
