@@ -1,5 +1,7 @@
 #include "ToastWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,6 +27,15 @@ bool compositorRunning() {
     return XGetSelectionOwner(display, selection) != 0;
 }
 
+// Assistive technology sees a toast as an alert, named by its message.
+QAccessibleInterface* toastFactory(const QString&, QObject* object) {
+    if (auto* toast = qobject_cast<ToastWindow*>(object)) {
+        // Qt's registry takes the interface and deletes it with the toast.
+        return new QAccessibleWidget(toast, QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
 QPainterPath capsulePath(const QRectF& rect) {
     QPainterPath path;
     const double radius = rect.height() / 2;
@@ -44,6 +55,12 @@ ToastWindow::ToastWindow(const QString& message)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&toastFactory);
+        return true;
+    }();
+    (void)accessible;
+    setAccessibleName(message);
     font_ = font();
     font_.setPixelSize(ToastStyle::fontPixels);
     font_.setWeight(QFont::Medium);
@@ -91,6 +108,13 @@ void ToastWindow::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::white);
     painter.setFont(font_);
     painter.drawText(capsuleRect(), Qt::AlignCenter, message_);
+}
+
+void ToastWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Said at once by a screen reader, whatever has the focus.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace kelvo

@@ -39,6 +39,7 @@ class ToastWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QRectF capsuleRect() const;

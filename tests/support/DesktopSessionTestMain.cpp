@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     }
     const bool running = session && session->unavailable().empty();
     qputenv("QT_QPA_PLATFORM", running ? "xcb" : "offscreen");
+#ifdef KELVO_ACCESSIBILITY_ON
+    // Qt serves its accessible tree over AT-SPI only when a screen reader is announced.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+#endif
     QApplication application(argc, argv);
     const int status = RUN_ALL_TESTS();
     return status;

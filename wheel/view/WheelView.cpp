@@ -1,10 +1,12 @@
 #include "WheelView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "WheelAccessible.h"
 #include "WheelKeys.h"
 #include "WheelLayout.h"
 #include "WheelModel.h"
@@ -23,6 +25,7 @@ WheelView::WheelView(WheelModel& wheel, QWidget* parent) : QWidget(parent), whee
     setFixedSize(side, side);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
+    WheelAccessible::install();
 
     appearAnimation_.setStartValue(0.0);
     appearAnimation_.setEndValue(1.0);
@@ -89,7 +92,46 @@ void WheelView::follow() {
     } else {
         update();
     }
+    if (look != lastLook_) {
+        announce(look);
+    }
     lastLook_ = look;
+}
+
+void WheelView::announce(const Look& look) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    std::vector<ConvertOption> all = wheel_.formats();
+    const std::vector<ConvertOption> actions = wheel_.actions();
+    all.insert(all.end(), actions.begin(), actions.end());
+    const int hub = static_cast<int>(all.size());
+    if (look.shown && !lastLook_.shown) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+    if (look.hovered != lastLook_.hovered && look.hovered) {
+        for (int i = 0; i < hub; ++i) {
+            if (all[static_cast<std::size_t>(i)].id == *look.hovered) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(i);
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
+    }
+    if (look.busy != lastLook_.busy || look.failed != lastLook_.failed) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(hub);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+        // A failure is said at once, as an alert.
+        if (look.failed && look.failed != lastLook_.failed) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            alert.setChild(hub);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
 }
 
 QRect WheelView::hubArea() {

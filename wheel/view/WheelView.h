@@ -24,6 +24,9 @@ class WheelView : public QWidget {
   public:
     explicit WheelView(WheelModel& wheel, QWidget* parent = nullptr);
 
+    /// The wheel this view draws.
+    WheelModel& model() const { return wheel_; }
+
     /// The frame as it would be drawn now.
     WheelScene scene() const;
 
@@ -71,6 +74,8 @@ class WheelView : public QWidget {
     static QRect hubArea();
 
     void follow();
+    /// Tells assistive technology what changed: the focused option, the hub's text.
+    void announce(const Look& look);
     void startHighlight();
 
     WheelModel& wheel_;
