@@ -103,9 +103,10 @@ class Accessible : public ::testing::Test {
 };
 
 QJsonObject itemNamed(const QJsonObject& menu, const QString& name) {
-    for (const QJsonValue& item : menu["children"].toArray()) {
+    for (const auto& each : menu["children"].toArray()) {
+        QJsonObject item = each.toObject();
         if (item["name"].toString() == name) {
-            return item.toObject();
+            return item;
         }
     }
     return {};
@@ -143,7 +144,8 @@ TEST_F(Accessible, TheWheelIsAMenuOfItsOptionsWithTheHubAsItsDescription) {
 TEST_F(Accessible, TheFocusFollowsTheKeyboardAndActivatingConverts) {
     const auto before = menu();
     ASSERT_TRUE(before);
-    for (const QJsonValue& item : (*before)["children"].toArray()) {
+    for (const auto& each : (*before)["children"].toArray()) {
+        const QJsonObject item = each.toObject();
         EXPECT_FALSE(item["focused"].toBool()) << item["name"].toString().toStdString();
     }
     test::xdotool({"key", "Right", "Right"});
@@ -151,7 +153,8 @@ TEST_F(Accessible, TheFocusFollowsTheKeyboardAndActivatingConverts) {
     const auto after = menu();
     ASSERT_TRUE(after);
     std::vector<std::string> focused;
-    for (const QJsonValue& item : (*after)["children"].toArray()) {
+    for (const auto& each : (*after)["children"].toArray()) {
+        const QJsonObject item = each.toObject();
         if (item["focused"].toBool()) {
             focused.push_back(item["name"].toString().toStdString());
         }
