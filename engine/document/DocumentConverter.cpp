@@ -9,6 +9,8 @@
 #include "engine/document/doc/DocReader.h"
 #include "engine/document/docx/DocxReader.h"
 #include "engine/document/docx/DocxWriter.h"
+#include "engine/document/epub/EpubReader.h"
+#include "engine/document/fodt/FlatOdtReader.h"
 #include "engine/document/html/HtmlReader.h"
 #include "engine/document/html/HtmlWriter.h"
 #include "engine/document/io/DocumentFormat.h"
@@ -43,16 +45,12 @@ const DocumentReader otherZip = {"zip", beginsLikeZip, refuseZip};
 
 // The first reader that takes a file reads it; those that go by the name come first.
 const DocumentReader* const readers[] = {
-    &MarkdownReader::reader,
-    &PlainTextReader::reader,
-    &HtmlReader::byName,
-    &RtfReader::bundleReader,
-    &OdtReader::reader,
-    &DocxReader::reader,
-    &otherZip,
-    &DocReader::reader,
-    &RtfReader::reader,
-    &WebArchiveReader::reader,
+    &MarkdownReader::reader,   &PlainTextReader::reader,
+    &HtmlReader::byName,       &RtfReader::bundleReader,
+    &OdtReader::reader,        &DocxReader::reader,
+    &EpubReader::reader,       &otherZip,
+    &DocReader::reader,        &RtfReader::reader,
+    &WebArchiveReader::reader, &FlatOdtReader::reader,
     &HtmlReader::byContent,
 };
 
@@ -80,6 +78,12 @@ std::string unknownContent(const std::string& extension) {
     }
     if (extension == "rtf") {
         return "This RTF document is damaged: it doesn't begin like one";
+    }
+    if (extension == "epub") {
+        return "This EPUB book is damaged: it isn't a zip archive";
+    }
+    if (extension == "fodt") {
+        return "This flat OpenDocument text is damaged: it isn't XML";
     }
     if (extension == "webarchive") {
         return "This web archive is damaged: it isn't a property list";

@@ -19,7 +19,7 @@ const KindEntry& documentKind() {
     static const KindEntry entry{
         .kind = FileKind::document,
         .extensions = {"docx", "doc", "rtf", "rtfd", "html", "htm", "odt", "txt", "md", "markdown",
-                       "webarchive"},
+                       "webarchive", "epub", "fodt"},
         .synonyms = {{"htm", "html"}, {"markdown", "md"}},
         // RTFD documents are folder bundles.
         .bundles = {"rtfd"},

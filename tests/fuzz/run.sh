@@ -31,7 +31,7 @@ for file in "$documents"/*.docx "$documents"/*.odt; do
 done
 seed rtf "$documents"/*.rtf
 seed doc "$documents"/*.doc
-seed zip "$documents"/*.docx "$documents"/*.odt
+seed zip "$documents"/*.docx "$documents"/*.odt "$documents"/*.epub
 mkdir -p "$build/seeds/webarchive" "$build/seeds/docx" "$build/seeds/odt"
 python3 - "$build/seeds/webarchive/page.webarchive" <<'PY'
 import plistlib, sys

@@ -11,6 +11,7 @@ decompression bomb keeps its 20000-pixel side, past the largest side some encode
 (WebP's 16383), but is 1000 rows high instead of 20000.
 """
 
+import base64
 import os
 import random
 import struct
@@ -48,7 +49,7 @@ def bit_flipped(data, flips, start=0):
 
 # Every kind: empty, random bytes, plain text under the kind's extension.
 for ext in ["png", "jpg", "heic", "tiff", "gif", "bmp", "webp", "pdf", "docx", "doc", "rtf",
-            "odt", "webarchive", "mov", "mp4", "m4v", "m4a", "mp3", "wav", "aiff", "caf"]:
+            "odt", "webarchive", "epub", "fodt", "mov", "mp4", "m4v", "m4a", "mp3", "wav", "aiff", "caf"]:
     write(f"empty.{ext}", b"")
     write(f"random.{ext}", junk(4096))
     write(f"text.{ext}", b"This is a shopping list, not a file of this kind.\n" * 20)
@@ -187,6 +188,61 @@ zipped("entities.docx", [("[Content_Types].xml", content_types), ("word/document
 zipped("bomb.odt", [("mimetype", b"application/vnd.oasis.opendocument.text"),
                     ("content.xml", inflating(b"<office:document-content>", 2 << 30, b""))])
 zipped("no-content.odt", [("mimetype", b"application/vnd.oasis.opendocument.text")])
+# EPUB books: damaged, cut short, under another name, a zip bomb and a bomb of many chapters
+# (each within a part's limit, together far past the book's), pictures and a style sheet that
+# point outside the book or to the network.
+def epub(name, chapters, extra=(), opf_head=b"", compression=zipfile.ZIP_DEFLATED):
+    manifest = b"".join(b'<item id="c%d" href="c%d.xhtml" media-type="application/xhtml+xml"/>'
+                        % (n, n) for n in range(len(chapters)))
+    spine = b"".join(b'<itemref idref="c%d"/>' % n for n in range(len(chapters)))
+    zipped(name, [("mimetype", b"application/epub+zip"),
+                  ("META-INF/container.xml",
+                   b'<container><rootfiles><rootfile full-path="OEBPS/content.opf"/>'
+                   b"</rootfiles></container>"),
+                  ("OEBPS/content.opf", opf_head + b"<package><manifest>" + manifest
+                   + b"</manifest><spine>" + spine + b"</spine></package>")]
+           + [(f"OEBPS/c{n}.xhtml", chapter) for n, chapter in enumerate(chapters)] + list(extra),
+           compression)
+
+
+def xhtml(body, head=b""):
+    return (b'<?xml version="1.0"?><html xmlns="http://www.w3.org/1999/xhtml"><head>' + head
+            + b"</head><body>" + body + b"</body></html>")
+
+
+epub("maybe-book.epub", [xhtml(b"<h1>One</h1><p>First.</p>"), xhtml(b"<p>Second.</p>")])
+book = open(os.path.join(out, "maybe-book.epub"), "rb").read()
+os.remove(os.path.join(out, "maybe-book.epub"))
+write("truncated.epub", book[: len(book) // 2])
+write("maybe-flipped.epub", bit_flipped(book, 20, 60))
+write("png-named.epub", png)
+zipped("word-named.epub", [("[Content_Types].xml", content_types), ("word/document.xml", b"<w/>")])
+epub("bomb.epub", [inflating(b"<html><body><p>", 2 << 30, b"</p></body></html>")])
+epub("bomb-chapters.epub", [inflating(b"<p>", 60 << 20, b"</p>") for _ in range(8)])
+epub("no-chapters.epub", [])
+epub("entities.epub", [xhtml(b"<p>x</p>")],
+     opf_head=b'<!DOCTYPE package [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;">]>')
+epub("maybe-pictures-elsewhere.epub", [xhtml(b"<p>Pictures</p>" + b"".join(
+    b'<img src="%s"/>' % source for source in
+    [b"/dev/zero", b"file:///etc/passwd", b"../../../../../../../../dev/urandom",
+     b"../outside.png", b"http://127.0.0.1:9/x.png", b"https://example.invalid/y.png"]),
+    b'<link rel="stylesheet" type="text/css" href="http://127.0.0.1:9/s.css"/>'
+    b'<link rel="stylesheet" type="text/css" href="../../../../../../dev/zero"/>')])
+# Flat OpenDocument texts: cut short, entities, deep nesting, a picture that claims a huge size.
+flat_head = (b'<?xml version="1.0"?><office:document '
+             b'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+             b'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+             b'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+             b'office:mimetype="application/vnd.oasis.opendocument.text"><office:body><office:text>')
+flat_tail = b"</office:text></office:body></office:document>"
+flat = flat_head + b"<text:h>Title</text:h><text:p>Body</text:p>" + flat_tail
+write("truncated.fodt", flat[: len(flat) // 2])
+write("entities.fodt", b'<?xml version="1.0"?><!DOCTYPE d [<!ENTITY a "aaaa">]>' + flat[21:])
+write("deep.fodt", flat_head + b"<text:span>" * 100000 + flat_tail)
+write("maybe-claimed-picture.fodt", flat_head + b"<text:p><draw:frame><draw:image><office:binary-data>"
+      + base64.b64encode(png_file(60000, 60000, zlib.compress(b"\0" * 60001)))
+      + b"</office:binary-data></draw:image></draw:frame></text:p>" + flat_tail)
+write("odt-spreadsheet.fodt", flat.replace(b"opendocument.text", b"opendocument.spreadsheet"))
 write("deep.rtf", b"{\\rtf1 " + b"{" * 10000 + b"deep" + b"}" * 10000 + b"}")
 write("unclosed.rtf", b"{\\rtf1 {\\fonttbl{\\f0 Times;}" + b"{\\b " * 5000)
 write("truncated.doc", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + junk(600))

@@ -60,6 +60,17 @@ bool ZipArchive::has(const std::string& name) const {
     return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
 }
 
+std::optional<std::uint64_t> ZipArchive::statedSize(const std::string& name) const {
+    const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(archive_.get(), index, 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE)) {
+        return std::nullopt;
+    }
+    return stat.size;
+}
+
 std::optional<std::string> ZipArchive::read(const std::string& name) const {
     const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
     if (index < 0) {

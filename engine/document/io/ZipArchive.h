@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class ZipArchive {
     /// The unpacked part `name`, or nullopt when there is none. Throws ConvertError when it
     /// unpacks to more than RichLimits::maxPartBytes or cannot be unpacked.
     std::optional<std::string> read(const std::string& name) const;
+
+    /// The size the archive states for the unpacked part `name`, or nullopt when there is no
+    /// such part or it states none. The statement may lie; read() keeps its limit regardless.
+    std::optional<std::uint64_t> statedSize(const std::string& name) const;
 
     /// An open archive, dropped unwritten with its owner.
     using Archive = Owned<zip_t, zip_discard>;

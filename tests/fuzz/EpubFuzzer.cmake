@@ -1,0 +1,1 @@
+kelvo_add_fuzzer(epub EpubFuzzer.cpp FuzzMain.cpp LIBRARIES kelvo_engine_internals)
