@@ -1,12 +1,19 @@
 #include "DocxNumbering.h"
 
+#include <algorithm>
+
+#include "DocxParagraphLook.h"
 #include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/QtLengths.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr int levels = 9;
+constexpr int levels = listLevels;
+// Word's own indents for a level that states none: half an inch a level, a quarter hanging.
+constexpr double defaultIndentTwips = 720;
+constexpr double defaultHangingTwips = 360;
 
 QTextListFormat::Style bulletStyle(const QString& text) {
     // Word's second and third levels: "o" in Courier New, and a small square.
@@ -35,6 +42,19 @@ QTextListFormat::Style numberStyle(const QString& format) {
     return QTextListFormat::ListDecimal;
 }
 
+ListLevel defaultLevel(int level) {
+    ListLevel defaults;
+    defaults.text = QStringLiteral("%%1.").arg(level + 1);
+    defaults.leftIndent = QtLengths::pixelsOfTwips(defaultIndentTwips * (level + 1));
+    defaults.hanging = QtLengths::pixelsOfTwips(defaultHangingTwips);
+    return defaults;
+}
+
+MarkerGap gapOf(const QString& value) {
+    return value == u"space" ? MarkerGap::space
+                             : (value == u"nothing" ? MarkerGap::nothing : MarkerGap::tab);
+}
+
 }  // namespace
 
 void DocxNumbering::load(const QByteArray& xml) {
@@ -43,41 +63,116 @@ void DocxNumbering::load(const QByteArray& xml) {
     }
     SafeXmlReader reader(xml);
     QString abstract, num;
-    int level = -1;
+    int overrideLevel = -1;  // of the w:lvlOverride being read
+    Level* level = nullptr;  // the w:lvl being read
+    int levelNumber = 0;
+    DocxParagraphLook indents;
+    bool inLevelRun = false;
     while (reader.next()) {
+        const QStringView name = reader.name();
+        if (reader.isEnd()) {
+            if (name == u"w:lvl" && level) {
+                if (indents.leftIndent) {
+                    level->full.leftIndent = std::max(*indents.leftIndent, 0.0);
+                }
+                if (indents.firstLineIndent) {
+                    level->full.hanging = std::max(-*indents.firstLineIndent, 0.0);
+                }
+                level = nullptr;
+            } else if (name == u"w:rPr") {
+                inLevelRun = false;
+            } else if (name == u"w:lvlOverride") {
+                overrideLevel = -1;
+            }
+            continue;
+        }
         if (!reader.isStart()) {
             continue;
         }
-        const QStringView name = reader.name();
         const QString value = reader.attribute(u"w:val");
         if (name == u"w:abstractNum") {
             abstract = reader.attribute(u"w:abstractNumId");
             num.clear();
-            level = -1;
         } else if (name == u"w:num") {
             num = reader.attribute(u"w:numId");
             abstract.clear();
         } else if (name == u"w:abstractNumId" && !num.isEmpty()) {
-            abstractOfNum_[num] = value;
-        } else if (name == u"w:lvl" && !abstract.isEmpty()) {
-            level = reader.attribute(u"w:ilvl").toInt();
-        } else if (!abstract.isEmpty() && level >= 0 && level < levels) {
-            Level& definition = abstractLevels_[abstract][level];
-            if (name == u"w:numFmt") {
-                definition.format = value;
-            } else if (name == u"w:lvlText") {
-                definition.text = value;
+            nums_[num].abstract = value;
+        } else if (name == u"w:lvlOverride" && !num.isEmpty()) {
+            overrideLevel = reader.attribute(u"w:ilvl").toInt();
+        } else if (name == u"w:startOverride" && overrideLevel >= 0 && overrideLevel < levels) {
+            nums_[num].startOverrides[overrideLevel] = std::max(value.toInt(), 0);
+        } else if (name == u"w:lvl") {
+            levelNumber = reader.attribute(u"w:ilvl").toInt();
+            if (!num.isEmpty()) {
+                levelNumber = overrideLevel;
+            }
+            level = nullptr;
+            if (levelNumber >= 0 && levelNumber < levels &&
+                (!abstract.isEmpty() || !num.isEmpty())) {
+                level = abstract.isEmpty() ? &nums_[num].levels[levelNumber]
+                                           : &abstractLevels_[abstract][levelNumber];
+                level->full = defaultLevel(levelNumber);
+                indents = DocxParagraphLook();
+            }
+        } else if (!level) {
+            continue;
+        } else if (name == u"w:numFmt") {
+            level->format = value;
+            level->full.format = value;
+        } else if (name == u"w:lvlText") {
+            level->text = value;
+            level->full.text = value;
+        } else if (name == u"w:start") {
+            level->full.start = std::max(value.toInt(), 0);
+        } else if (name == u"w:isLgl") {
+            level->full.legal = value != u"0" && value != u"false";
+        } else if (name == u"w:suff") {
+            level->full.gap = gapOf(value);
+        } else if (name == u"w:rPr") {
+            inLevelRun = true;
+        } else if (name == u"w:rFonts" && inLevelRun) {
+            const QString family = reader.attribute(u"w:ascii");
+            level->full.family = family.isEmpty() ? reader.attribute(u"w:hAnsi") : family;
+        } else if (name == u"w:ind") {
+            readParagraphProperty(reader, indents);
+        }
+    }
+    finish();
+}
+
+void DocxNumbering::finish() {
+    for (const auto& [id, num] : nums_) {
+        Numbered numbered;
+        numbered.counter = num.abstract;
+        numbered.startOverrides = num.startOverrides;
+        const auto definitions = abstractLevels_.find(num.abstract);
+        for (int level = 0; level < levels; ++level) {
+            numbered.levels[level] = defaultLevel(level);
+            if (const auto own = num.levels.find(level); own != num.levels.end()) {
+                numbered.levels[level] = own->second.full;
+            } else if (definitions != abstractLevels_.end()) {
+                if (const auto found = definitions->second.find(level);
+                    found != definitions->second.end()) {
+                    numbered.levels[level] = found->second.full;
+                }
             }
         }
+        numbered_.emplace(id, std::move(numbered));
     }
 }
 
+const DocxNumbering::Numbered* DocxNumbering::numbered(const QString& numId) const {
+    const auto found = numbered_.find(numId);
+    return found == numbered_.end() ? nullptr : &found->second;
+}
+
 std::optional<QTextListFormat> DocxNumbering::format(const QString& numId, int level) const {
-    const auto abstract = abstractOfNum_.find(numId);
-    if (abstract == abstractOfNum_.end() || level < 0 || level >= levels) {
+    const auto num = nums_.find(numId);
+    if (num == nums_.end() || level < 0 || level >= levels) {
         return std::nullopt;
     }
-    const auto definitions = abstractLevels_.find(abstract->second);
+    const auto definitions = abstractLevels_.find(num->second.abstract);
     if (definitions == abstractLevels_.end()) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/document/io/SafeXmlReader.h"
 #include "engine/document/model/FieldInstructions.h"
 #include "engine/document/model/HeadingNames.h"
+#include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/PageSetup.h"
 #include "engine/document/model/Pictures.h"
@@ -382,6 +384,8 @@ class Body {
     /// Drops the space between paragraphs of one style where either asks for it.
     void collapseSpacing(QTextBlockFormat& format, const QString& style, bool contextual);
     void applyList(QTextBlockFormat& format, const DocxParagraphLook& look);
+    /// Counts the list item and keeps its printed marker and indents on `format`.
+    void markItem(QTextBlockFormat& format, const QString& numId, int level);
     void addText(const QString& text);
     void breakPage();
     void breakBeforeMore();
@@ -432,6 +436,8 @@ class Body {
     std::map<QString, int> noteNumbers_;  // "footnote 2" -> 1
     int currentNote_ = 0;
     std::map<std::pair<QString, int>, QTextList*> lists_;  // by numId and level
+    ListCounters listCounters_;
+    std::set<std::pair<QString, int>> usedLevels_;  // by numId and level, for start overrides
     std::optional<OpenTable> table_;
     double cellPoints_ = 0;  // the width of the cell being read
     int flattenedTables_ = 0;
@@ -481,6 +487,7 @@ void Body::applyList(QTextBlockFormat& format, const DocxParagraphLook& look) {
         out_.setParagraphFormat(format);
         return;
     }
+    markItem(format, numId, level);
     // An item ends the lists of the levels below it: they start again from one.
     for (auto deeper = lists_.upper_bound({numId, level});
          deeper != lists_.end() && deeper->first.first == numId;) {
@@ -494,6 +501,29 @@ void Body::applyList(QTextBlockFormat& format, const DocxParagraphLook& look) {
         out_.setParagraphFormat(format);
         list = out_.startList(*listFormat);
     }
+}
+
+void Body::markItem(QTextBlockFormat& format, const QString& numId, int level) {
+    const DocxNumbering::Numbered* numbered = numbering_.numbered(numId);
+    if (!numbered) {
+        return;
+    }
+    std::optional<int> restartAt;
+    if (const auto start = numbered->startOverrides.find(level);
+        start != numbered->startOverrides.end() && usedLevels_.insert({numId, level}).second) {
+        restartAt = start->second;
+    }
+    const CountedItem item =
+        listCounters_.count(numbered->counter, numbered->levels, level, restartAt);
+    ListLevel shown = numbered->levels[level];
+    // The paragraph's own indents win over its level's.
+    if (directLook_.leftIndent) {
+        shown.leftIndent = std::max(*directLook_.leftIndent, 0.0);
+    }
+    if (directLook_.firstLineIndent) {
+        shown.hanging = std::max(-*directLook_.firstLineIndent, 0.0);
+    }
+    ListMarkers::mark(format, item, shown);
 }
 
 void Body::collapseSpacing(QTextBlockFormat& format, const QString& style, bool contextual) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/document/model/EncodedPicture.h"
+#include "engine/document/model/ListNumbering.h"
 
 namespace kelvo {
 
@@ -333,6 +334,11 @@ class Writer {
         out_ += u"\n<"_qs + tag + attribute(u"style"_qs, style);
         if (format.layoutDirection() == Qt::RightToLeft) {
             out_ += attribute(u"dir"_qs, u"rtl"_qs);
+        }
+        // A counted item keeps its number where its list starts elsewhere than at one.
+        if (list && isOrdered(*list) && format.hasProperty(ListMarkers::markerNumber)) {
+            out_ += attribute(u"value"_qs,
+                              QString::number(format.intProperty(ListMarkers::markerNumber)));
         }
         out_ += u'>';
         if (empty) {

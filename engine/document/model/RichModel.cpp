@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ListNumbering.h"
 #include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "PageSetup.h"
@@ -67,6 +68,9 @@ QString listMarkerOf(const QTextBlock& block) {
     QTextList* list = block.textList();
     if (!list) {
         return {};
+    }
+    if (const QString counted = ListMarkers::markerOf(block.blockFormat()); !counted.isEmpty()) {
+        return counted + u' ';
     }
     const QTextListFormat::Style style = list->format().style();
     if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||

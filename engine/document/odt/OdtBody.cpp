@@ -112,19 +112,21 @@ QTextCharFormat OdtBody::format() const {
 void OdtBody::joinList(const QString& paragraphStyle) {
     List& list = lists_.back();
     const int level = static_cast<int>(lists_.size());
+    if (list.style.isEmpty()) {
+        list.style = styles_.listStyleOf(paragraphStyle);
+    }
     if (list.itemStarted) {
-        // Later paragraphs of an item are indented with it, without a marker of their own.
+        // Later paragraphs of an item are indented with its text, without a marker.
         QTextBlock block = out_.paragraph();
         QTextBlockFormat format = block.blockFormat();
-        format.setIndent(level);
+        format.setLeftMargin(styles_.listLevel(list.style, std::min(level, 10)).full.leftIndent);
+        format.setTextIndent(0);
         QTextCursor(block).setBlockFormat(format);
         return;
     }
     list.itemStarted = true;
     const QTextBlock block = out_.paragraph();
-    if (list.style.isEmpty()) {
-        list.style = styles_.listStyleOf(paragraphStyle);
-    }
+    markItem(block, list, level);
     if (!list.object && list.continues) {
         // A list that goes on numbering where the last one of its style and level stopped.
         const auto last = lastLists_.find({list.style, level});
@@ -144,6 +146,33 @@ void OdtBody::joinList(const QString& paragraphStyle) {
     format.setNumberSuffix(definition.suffix);
     list.object = QTextCursor(block).createList(format);
     lastLists_[{list.style, level}] = list.object;
+}
+
+void OdtBody::markItem(const QTextBlock& block, List& list, int level) {
+    if (list.counter.isEmpty()) {
+        // Nested lists count with their outermost one, which starts again unless it goes on.
+        if (lists_.size() > 1) {
+            list.counter = lists_[lists_.size() - 2].counter;
+        } else if (const auto last = lastCounters_.find(list.style);
+                   list.continues && last != lastCounters_.end()) {
+            list.counter = last->second;
+        } else {
+            list.counter = QString::number(countedLists_++);
+        }
+        if (lists_.size() == 1) {
+            lastCounters_[list.style] = list.counter;
+        }
+    }
+    ListDefinition levels;
+    for (int each = 0; each < listLevels; ++each) {
+        levels[each] = styles_.listLevel(list.style, each + 1).full;
+    }
+    const int index = std::min(level, listLevels) - 1;
+    const CountedItem item = listCounters_.count(list.counter, levels, index, list.restartAt);
+    list.restartAt.reset();
+    QTextBlockFormat format = block.blockFormat();
+    ListMarkers::mark(format, item, levels[index]);
+    QTextCursor(block).setBlockFormat(format);
 }
 
 void OdtBody::startParagraph(const QString& style, int headingLevel) {
@@ -627,9 +656,14 @@ const OdtBody::ElementTable& OdtBody::startElements() {
                  {body.lists_.size() < 10 ? style : QString(), nullptr, false, continues});
          }},
         {u"text:list-item",
-         [](OdtBody& body, Place&) {
+         [](OdtBody& body, Place& place) {
              if (!body.lists_.empty()) {
                  body.lists_.back().itemStarted = false;
+                 bool ok = false;
+                 const int start = place.reader.attribute(u"text:start-value").toInt(&ok);
+                 if (ok) {
+                     body.lists_.back().restartAt = std::max(start, 0);
+                 }
              }
          }},
         {u"text:list-header",

@@ -15,6 +15,7 @@
 #include "engine/document/io/SafeXmlReader.h"
 #include "engine/document/io/ZipArchive.h"
 #include "engine/document/model/DocumentPictures.h"
+#include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/RunLook.h"
 #include "engine/document/model/StyledTextBuilder.h"
 
@@ -41,7 +42,9 @@ class OdtBody {
         QString style;
         QTextList* object = nullptr;
         bool itemStarted = false;
-        bool continues = false;  // numbers on from the last list of its style
+        bool continues = false;        // numbers on from the last list of its style
+        QString counter;               // the key its items count under, shared by its nested lists
+        std::optional<int> restartAt;  // the next item's own start value
     };
     struct Merge {
         int row, column, rows, columns;
@@ -88,6 +91,8 @@ class OdtBody {
 
     void startParagraph(const QString& style, int headingLevel);
     void joinList(const QString& paragraphStyle);
+    /// Counts the item that `block` starts at `level` (from 1) and keeps its printed marker.
+    void markItem(const QTextBlock& block, List& list, int level);
     void addText(QStringView text);
     void addVerbatim(const QString& text);
     QTextCharFormat format() const;
@@ -116,6 +121,9 @@ class OdtBody {
     std::vector<std::pair<int, RunLook>> spans_;  // depth, look
     std::vector<List> lists_;
     std::map<std::pair<QString, int>, QTextList*> lastLists_;  // by style and level
+    ListCounters listCounters_;
+    std::map<QString, QString> lastCounters_;  // of the last outermost list of each style
+    int countedLists_ = 0;
     std::optional<Table> table_;
     int flattenedTables_ = 0;  // tables inside a cell, read as its paragraphs
     std::vector<Frame> frames_;

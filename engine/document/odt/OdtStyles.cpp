@@ -15,6 +15,7 @@ namespace {
 constexpr double oneLine = 14;
 // More tab stops in one paragraph than any page has room for are damage.
 constexpr qsizetype maxTabStops = 64;
+constexpr double defaultLevelIndent = 24;  // CSS pixels a list level indents: a quarter inch
 
 std::optional<Qt::Alignment> alignmentOf(const QString& value) {
     if (value == u"center") {
@@ -315,12 +316,61 @@ void OdtStyles::readsListLevel(OdtStyles& styles, Place& place) {
         return;
     }
     OdtListLevel& level = styles.lists_[place.list][number];
+    place.listLevel = number;
+    // Before a label alignment says otherwise, a level is indented as LibreOffice's are.
+    level.full.leftIndent = defaultLevelIndent * number;
+    level.full.hanging = defaultLevelIndent;
     if (reader.name() == u"text:list-level-style-number") {
-        level.style = numberStyle(reader.attribute(u"style:num-format"));
+        const QString format = reader.attribute(u"style:num-format");
+        level.style = numberStyle(format);
         level.prefix = reader.attribute(u"style:num-prefix");
         level.suffix = reader.attribute(u"style:num-suffix");
+        level.full.format = format.isEmpty() ? QStringLiteral("none") : format;
+        bool ok = false;
+        const int shown =
+            std::clamp(reader.attribute(u"text:display-levels").toInt(&ok), 1, number);
+        // "1.1.1." shows the outer levels' numbers joined by points.
+        QStringList numbers;
+        for (int outer = ok ? number - shown + 1 : number; outer <= number; ++outer) {
+            numbers.append(QStringLiteral("%%1").arg(std::min(outer, listLevels)));
+        }
+        level.full.text = level.prefix + numbers.join(u'.') + level.suffix;
+        const int start = reader.attribute(u"text:start-value").toInt(&ok);
+        level.full.start = ok ? std::max(start, 0) : 1;
     } else {
-        level.style = bulletStyle(reader.attribute(u"text:bullet-char"));
+        const QString bullet = reader.attribute(u"text:bullet-char");
+        level.style = bulletStyle(bullet);
+        level.full.format = QStringLiteral("bullet");
+        level.full.text = bullet.isEmpty() ? QStringLiteral("•") : bullet;
+    }
+}
+
+void OdtStyles::readsLabelAlignment(OdtStyles& styles, Place& place) {
+    if (place.list.isEmpty() || place.listLevel < 1) {
+        return;
+    }
+    const SafeXmlReader& reader = place.reader;
+    ListLevel& level = styles.lists_[place.list][place.listLevel].full;
+    if (reader.name() == u"style:list-level-properties") {
+        // The older way: the label's own room and the space before it.
+        const auto before = OdtLength::points(reader.attribute(u"text:space-before"));
+        const auto label = OdtLength::points(reader.attribute(u"text:min-label-width"));
+        if (before || label) {
+            level.hanging = std::max(label.value_or(0), 0.0) * QtLengths::pixelsPerPoint;
+            level.leftIndent =
+                std::max(before.value_or(0), 0.0) * QtLengths::pixelsPerPoint + level.hanging;
+        }
+        return;
+    }
+    const QString follows = reader.attribute(u"text:label-followed-by");
+    level.gap = follows == u"space"     ? MarkerGap::space
+                : follows == u"nothing" ? MarkerGap::nothing
+                                        : MarkerGap::tab;
+    if (const auto left = OdtLength::points(reader.attribute(u"fo:margin-left"))) {
+        level.leftIndent = std::max(*left, 0.0) * QtLengths::pixelsPerPoint;
+    }
+    if (const auto first = OdtLength::points(reader.attribute(u"fo:text-indent"))) {
+        level.hanging = std::max(-*first, 0.0) * QtLengths::pixelsPerPoint;
     }
 }
 
@@ -425,6 +475,8 @@ const OdtStyles::ElementTable& OdtStyles::startElements() {
         {u"text:list-level-style-bullet", readsListLevel},
         {u"text:list-level-style-number", readsListLevel},
         {u"text:list-level-style-image", readsListLevel},
+        {u"style:list-level-label-alignment", readsLabelAlignment},
+        {u"style:list-level-properties", readsLabelAlignment},
         {u"style:page-layout",
          [](OdtStyles& styles, Place& place) {
              place.layout = place.reader.attribute(u"style:name");

@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextListFormat>
 #include <QTextOption>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/RunLook.h"
 
 namespace kelvo {
@@ -41,6 +43,9 @@ struct OdtListLevel {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     QString prefix;
     QString suffix;
+    /// The level as the printed copy counts it: every shown level's number, the start
+    /// value, the indents and what follows the marker.
+    ListLevel full;
 };
 
 /// A table cell's background and borders (in points, zero for none).
@@ -107,6 +112,7 @@ class OdtStyles {
         SafeXmlReader& reader;
         QString style;
         QString list;
+        int listLevel = 0;  // of the list level style being read, from 1
         QString layout;
         bool inDefault = false;  // in the default paragraph style
         bool inHeaderStyle = false;
@@ -118,6 +124,7 @@ class OdtStyles {
     static const ElementTable& startElements();
     static const ElementTable& endElements();
     static void readsListLevel(OdtStyles& styles, Place& place);
+    static void readsLabelAlignment(OdtStyles& styles, Place& place);
 
     void readTextProperties(const SafeXmlReader& reader, RunLook& look);
 

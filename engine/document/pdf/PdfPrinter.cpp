@@ -22,6 +22,7 @@
 #include "PageSlices.h"
 #include "PdfNavigation.h"
 #include "PictureFit.h"
+#include "PrintedMarkers.h"
 #include "PrintedPage.h"
 #include "PrintedPdfCheck.h"
 #include "RunningText.h"
@@ -169,6 +170,7 @@ Navigation navigationOf(QTextDocument& text, const PageSlices& slices, double to
 
 void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& file) {
     text.setUndoRedoEnabled(false);
+    PrintedMarkers::drawAsText(text);
     LongLines::breakForLayout(text);
     const QPalette palette = printPalette();
     markLinks(text, palette);

@@ -1,5 +1,10 @@
 #include "RtfLists.h"
 
+#include <algorithm>
+
+#include "engine/document/model/OfficeUnits.h"
+#include "engine/document/model/QtLengths.h"
+
 namespace kelvo {
 
 namespace {
@@ -67,7 +72,14 @@ void RtfLists::setLevelText(const QString& text) {
     QString shown = text.mid(1, std::min<qsizetype>(text.front().unicode(), text.size() - 1));
     if (look->numberFormat == bulletFormat) {
         look->bullet = shown.trimmed();
+        look->text = look->bullet;
         return;
+    }
+    look->text.clear();
+    for (const QChar character : shown) {
+        look->text += character.unicode() < maxLevels
+                          ? QStringLiteral("%%1").arg(character.unicode() + 1)
+                          : QString(character);
     }
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -121,6 +133,43 @@ std::optional<QTextListFormat> RtfLists::format(int override, int level) const {
         return std::nullopt;
     }
     return formatOf(list->second[level], level);
+}
+
+std::optional<std::pair<QString, ListDefinition>> RtfLists::definition(int override) const {
+    const auto id = overrides_.find(override);
+    if (id == overrides_.end()) {
+        return std::nullopt;
+    }
+    const auto list = lists_.find(id->second);
+    if (list == lists_.end()) {
+        return std::nullopt;
+    }
+    ListDefinition levels;
+    for (std::size_t index = 0; index < levels.size() && index < list->second.size(); ++index) {
+        const RtfListLevel& look = list->second[index];
+        ListLevel& level = levels[index];
+        static const char* const formats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter",
+                                              "lowerLetter"};
+        level.format = look.numberFormat == bulletFormat     ? QStringLiteral("bullet")
+                       : look.numberFormat == noNumberFormat ? QStringLiteral("none")
+                       : look.numberFormat >= 0 && look.numberFormat < 5
+                           ? QString::fromLatin1(formats[look.numberFormat])
+                           : QStringLiteral("decimal");
+        level.text = look.text.isEmpty() && look.numberFormat != bulletFormat
+                         ? QStringLiteral("%%1.").arg(index + 1)
+                         : look.text;
+        level.start = look.start;
+        level.legal = look.legal;
+        level.family = look.family;
+        level.gap = look.follow == 1   ? MarkerGap::space
+                    : look.follow == 2 ? MarkerGap::nothing
+                                       : MarkerGap::tab;
+        level.leftIndent = QtLengths::pixelsOfTwips(
+            std::clamp(look.leftTwips.value_or(0), 0, OfficeUnits::maxTwips));
+        level.hanging = QtLengths::pixelsOfTwips(
+            std::clamp(-look.firstTwips.value_or(0), 0, OfficeUnits::maxTwips));
+    }
+    return std::pair{QString::number(id->second), levels};
 }
 
 std::optional<QTextListFormat> RtfLists::format(const RtfOldList& list) {

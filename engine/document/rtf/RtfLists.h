@@ -7,19 +7,28 @@
 #include <QTextListFormat>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "engine/document/model/ListNumbering.h"
 
 namespace kelvo {
 
 /// One level of a list, or an old-style numbering: its number format as \levelnfc numbers it
 /// (0 decimal, 1 upper roman, 2 lower roman, 3 upper letter, 4 lower letter, 23 bullet,
-/// 255 none) and the text around the number. Qt's lists count from 1, so a level's first
-/// number is not kept.
+/// 255 none) and the text around the number, for Qt's lists; and in full, as the printed
+/// copy counts it.
 struct RtfListLevel {
     int numberFormat = 0;
     QString before;
     QString after = QStringLiteral(".");
     QString bullet;  ///< the bullet character, for format 23
+    QString text;    ///< the level text with "%1" style placeholders
+    int start = 1;   ///< \levelstartat
+    bool legal = false;
+    int follow = 0;  ///< \levelfollow: 0 a tab, 1 a space, 2 nothing
+    std::optional<int> leftTwips, firstTwips;
+    QString family;  ///< of the bullet's font
 };
 
 /// An old-style numbered paragraph: \pnlvlN, or a bullet or body level.
@@ -44,6 +53,9 @@ class RtfLists {
     /// The look of `level` of the list that override `override` names; nothing for an unknown
     /// list or a level without numbers.
     std::optional<QTextListFormat> format(int override, int level) const;
+    /// How the list that override `override` names counts: the key its items count under
+    /// and its levels; nullopt for an unknown list.
+    std::optional<std::pair<QString, ListDefinition>> definition(int override) const;
     /// The look of an old-style numbered paragraph.
     static std::optional<QTextListFormat> format(const RtfOldList& list);
 

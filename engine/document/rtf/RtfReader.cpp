@@ -217,6 +217,8 @@ class Parser {
     void endCell();
     QTextBlockFormat paragraphFormat(bool breakable);
     std::optional<RtfListPlace> listPlace() const;
+    /// Counts the paragraph when it is an item of a listed list and keeps its printed marker.
+    void markListItem(QTextBlockFormat& format);
     void openStory(RtfStory& story);
     void openHeaderOrFooter(RtfStory& story, bool& fromLeftPages, bool leftPages);
     void noteMark();
@@ -268,6 +270,7 @@ class Parser {
     bool borderSidePending_ = false;
     // Lists
     RtfLists lists_;
+    ListCounters listCounters_;
     QString levelText_;
     int overrideListId_ = 0;
     RtfOldList oldList_;
@@ -403,7 +406,32 @@ void Parser::endParagraph() {
         throw ConvertError("This document has more paragraphs than I can lay out");
     }
     const bool inTable = state().paragraph.inTable;
-    state().story->endParagraph(paragraphFormat(!inTable), listPlace(), inTable);
+    QTextBlockFormat format = paragraphFormat(!inTable);
+    markListItem(format);
+    state().story->endParagraph(format, listPlace(), inTable);
+}
+
+void Parser::markListItem(QTextBlockFormat& format) {
+    const ParagraphState& paragraph = state().paragraph;
+    if (paragraph.listOverride <= 0 || !listPlace()) {
+        return;
+    }
+    const auto definition = lists_.definition(paragraph.listOverride);
+    if (!definition) {
+        return;
+    }
+    const auto& [key, levels] = *definition;
+    const int level = std::clamp(paragraph.listLevel, 0, listLevels - 1);
+    const CountedItem item = listCounters_.count(key, levels, level);
+    ListLevel shown = levels[level];
+    // The paragraph's own indents, which Word writes on every item, win over its level's.
+    if (paragraph.format.hasProperty(QTextFormat::BlockLeftMargin)) {
+        shown.leftIndent = std::max(paragraph.format.leftMargin(), 0.0);
+    }
+    if (paragraph.format.hasProperty(QTextFormat::TextIndent)) {
+        shown.hanging = std::max(-paragraph.format.textIndent(), 0.0);
+    }
+    ListMarkers::mark(format, item, shown);
 }
 
 void Parser::endCell() {
@@ -411,7 +439,9 @@ void Parser::endCell() {
     if (++paragraphs_ > RichLimits::maxParagraphs) {
         throw ConvertError("This document has more paragraphs than I can lay out");
     }
-    state().story->endCell(paragraphFormat(false), listPlace());
+    QTextBlockFormat format = paragraphFormat(false);
+    markListItem(format);
+    state().story->endCell(format, listPlace());
 }
 
 void Parser::openStory(RtfStory& story) {
@@ -1013,6 +1043,43 @@ const Parser::WordTable& Parser::listTableWords() {
              p.levelText_.clear();
          }},
         {"listid", [](Parser& p, WordValue v) { p.lists_.setListId(v.number()); }},
+        {"levelstartat",
+         [](Parser& p, WordValue v) {
+             if (RtfListLevel* level = p.lists_.level()) {
+                 level->start = std::max(v.number(), 0);
+             }
+         }},
+        {"levelfollow",
+         [](Parser& p, WordValue v) {
+             if (RtfListLevel* level = p.lists_.level()) {
+                 level->follow = v.number();
+             }
+         }},
+        {"levellegal",
+         [](Parser& p, WordValue v) {
+             if (RtfListLevel* level = p.lists_.level()) {
+                 level->legal = v.on();
+             }
+         }},
+        {"li",
+         [](Parser& p, WordValue v) {
+             if (RtfListLevel* level = p.lists_.level()) {
+                 level->leftTwips = v.number();
+             }
+         }},
+        {"fi",
+         [](Parser& p, WordValue v) {
+             if (RtfListLevel* level = p.lists_.level()) {
+                 level->firstTwips = v.number();
+             }
+         }},
+        {"f",
+         [](Parser& p, WordValue v) {
+             RtfListLevel* level = p.lists_.level();
+             if (const auto font = p.fonts_.find(v.number()); level && font != p.fonts_.end()) {
+                 level->family = font->second.name;
+             }
+         }},
     };
     return table;
 }

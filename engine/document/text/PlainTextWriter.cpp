@@ -5,6 +5,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/MarkdownStyle.h"
 
 namespace kelvo {
@@ -17,6 +18,9 @@ QString listMarker(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (!list) {
         return {};
+    }
+    if (const QString counted = ListMarkers::markerOf(block.blockFormat()); !counted.isEmpty()) {
+        return counted + u' ';
     }
     switch (list->format().style()) {
         case QTextListFormat::ListDisc:
