@@ -28,6 +28,7 @@
 #include "engine/document/io/CodePages.h"
 #include "engine/document/model/DocumentPictures.h"
 #include "engine/document/model/FieldInstructions.h"
+#include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/RichLimits.h"
@@ -124,9 +125,10 @@ class TextWriter {
         }
     }
     /// The number of the note whose reference mark stands at each character position of the
-    /// main text.
-    void setNoteReferences(std::map<uint32_t, int> numbers) {
+    /// main text; the first `footnotes` numbers are footnotes', the others endnotes'.
+    void setNoteReferences(std::map<uint32_t, int> numbers, int footnotes) {
         noteReferences_ = std::move(numbers);
+        footnotes_ = footnotes;
     }
     /// Starts the text of note `number` in a paragraph of its own.
     void startNote(int number);
@@ -155,7 +157,7 @@ class TextWriter {
     int gridColumn(int row, int index) const;
     void enterCell();
     void endTable();
-    void addMark(const QString& mark);
+    void addMark(const QString& mark, bool footnoteReference = false);
     /// The resolved look of a style, worked out once per document.
     const RunLook& styleLook(int index) {
         auto found = styleLooks_.find(index);
@@ -180,6 +182,7 @@ class TextWriter {
     bool pageBreakPending_ = false;
     bool pageFields_ = false;
     std::map<uint32_t, int> noteReferences_;
+    int footnotes_ = 0;
     int currentNote_ = 0;
     std::function<void(const CharRun*, const Placed&)> showPicture_;
     std::map<std::pair<uint32_t, int>, QTextList*> textLists_;  // by list id and level
@@ -225,10 +228,13 @@ void TextWriter::flush() {
     pending_.clear();
 }
 
-void TextWriter::addMark(const QString& mark) {
+void TextWriter::addMark(const QString& mark, bool footnoteReference) {
     flush();
     QTextCharFormat format = currentFormat();
     format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (footnoteReference) {
+        NoteMarks::markReference(format, mark.toInt());
+    }
     out_.add(mark, format);
 }
 
@@ -560,7 +566,7 @@ void TextWriter::add(const Placed& placed) {
                 pending_.append(u' ');
             } else if (const auto note = noteReferences_.find(placed.cp);
                        note != noteReferences_.end()) {
-                addMark(QString::number(note->second));
+                addMark(QString::number(note->second), note->second <= footnotes_);
             }
             return;
         case 0x01:  // an inline picture
@@ -811,11 +817,14 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
             numbers[kind.references[i]] = ++number;
         }
     }
-    writer.setNoteReferences(std::move(numbers));
+    const int footnotes =
+        kinds[0].references.empty() ? 0 : static_cast<int>(kinds[0].references.size()) - 1;
+    writer.setNoteReferences(std::move(numbers), footnotes);
     const auto write = [&](const Placed& placed) { writer.add(placed); };
     word.pieces.forEach(0, ccpText, write);
     mainText = false;
     number = 0;
+    std::vector<std::pair<int, int>> starts;  // where each note's text starts, and its number
     for (const NoteStory& kind : kinds) {
         const std::size_t count = kind.references.empty() ? 0 : kind.references.size() - 1;
         for (std::size_t i = 0; i < count; ++i) {
@@ -827,11 +836,19 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
             const uint32_t to = kind.start + std::min(kind.texts[i + 1], kind.length);
             if (from < to) {
                 writer.startNote(number);
+                starts.emplace_back(text.characterCount(), number);
                 word.pieces.forEach(from, to, write);
             }
         }
     }
     writer.finish();
+    // Each note's paragraphs run to the next one's; endnotes stay unmarked.
+    starts.emplace_back(text.characterCount(), 0);
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        if (starts[i].second <= footnotes) {
+            NoteMarks::markFootnote(text, starts[i].first, starts[i + 1].first, starts[i].second);
+        }
+    }
 
     // The first section's odd-page header and footer, after six note separator stories.
     PageFrame frame;

@@ -18,6 +18,7 @@
 #include "engine/document/model/FieldInstructions.h"
 #include "engine/document/model/HeadingNames.h"
 #include "engine/document/model/ListNumbering.h"
+#include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/PageSetup.h"
 #include "engine/document/model/Pictures.h"
@@ -450,16 +451,20 @@ class Body {
     Pictures::Budget pictureBudget_;
     std::optional<DocxSection> section_;
 
-    void addNoteNumber(int number);
+    /// The number of a note, marked as a footnote's reference in the text when it is one.
+    void addNoteNumber(int number, bool footnoteReference = false);
 };
 
-void Body::addNoteNumber(int number) {
+void Body::addNoteNumber(int number, bool footnoteReference) {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
     breakBeforeMore();
     QTextCharFormat format = runLook_.format();
     format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (footnoteReference) {
+        NoteMarks::markReference(format, number);
+    }
     out_.add(QString::number(number), format);
 }
 
@@ -1051,7 +1056,7 @@ void Body::addNoteReference(const SafeXmlReader& reader) {
         const int number = static_cast<int>(noteNumbers_.size()) + 1;
         noteNumbers_[key] = number;
     }
-    addNoteNumber(noteNumbers_[key]);
+    addNoteNumber(noteNumbers_[key], currentNote_ == 0 && key.startsWith(u"footnote"));
 }
 
 void Body::readNotes(SafeXmlReader& reader, const QString& kind, PartContext notes) {
@@ -1067,7 +1072,14 @@ void Body::readNotes(SafeXmlReader& reader, const QString& kind, PartContext not
             continue;
         }
         currentNote_ = number->second;
+        const int start = text_.characterCount();
         read(reader, reader.depth());
+        if (kind == u"footnote") {
+            if (!out_.paragraphEmpty()) {
+                out_.endParagraph();
+            }
+            NoteMarks::markFootnote(text_, start, text_.characterCount(), currentNote_);
+        }
         currentNote_ = 0;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "OdtLength.h"
 #include "engine/core/ConvertError.h"
+#include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/RichLimits.h"
@@ -101,6 +102,9 @@ QTextCharFormat OdtBody::format() const {
     QTextCharFormat format = currentLook().format();
     if (citationDepth_ > 0) {
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        if (citedFootnote_ > 0) {
+            NoteMarks::markReference(format, citedFootnote_);
+        }
     }
     if (!links_.empty() && !links_.back().second.isEmpty()) {
         format.setAnchor(true);
@@ -477,9 +481,13 @@ void OdtBody::endFrame() {
 void OdtBody::readNotes(SafeXmlReader& reader) {
     QString citation;
     bool inCitation = false;
+    int footnotes = 0;
+    int footnote = 0;  // the one being read, 0 for an endnote
     while (reader.next()) {
         const QStringView name = reader.name();
-        if (reader.isText() && inCitation) {
+        if (reader.isStart() && name == u"text:note") {
+            footnote = reader.attribute(u"text:note-class") == u"endnote" ? 0 : ++footnotes;
+        } else if (reader.isText() && inCitation) {
             citation += reader.text();
         } else if (reader.isEnd() && name == u"text:note-citation") {
             inCitation = false;
@@ -488,7 +496,12 @@ void OdtBody::readNotes(SafeXmlReader& reader) {
             inCitation = true;
         } else if (reader.isStart() && name == u"text:note-body") {
             pendingCitation_ = citation.trimmed();
+            const int start = text_.characterCount();
             read(reader, reader.depth());
+            if (footnote > 0) {
+                finish();
+                NoteMarks::markFootnote(text_, start, text_.characterCount(), footnote);
+            }
         }
     }
 }
@@ -697,6 +710,12 @@ const OdtBody::ElementTable& OdtBody::startElements() {
          }},
         {u"text:page-number", addsPageField},
         {u"text:page-count", addsPageField},
+        {u"text:note",
+         [](OdtBody& body, Place& place) {
+             body.citedFootnote_ = place.reader.attribute(u"text:note-class") == u"endnote"
+                                       ? 0
+                                       : ++body.footnotesCited_;
+         }},
         {u"text:note-citation",
          [](OdtBody& body, Place& place) { body.citationDepth_ = place.reader.depth(); }},
         {u"text:note-body",

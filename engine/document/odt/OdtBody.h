@@ -135,6 +135,9 @@ class OdtBody {
     bool pageFields_ = false;
     QString pendingCitation_;
     int citationDepth_ = 0;  // inside a note's citation (its number in the text) when set
+    // Footnotes (not endnotes) in the order the text cites them, from 1; 0 for an endnote.
+    int footnotesCited_ = 0;
+    int citedFootnote_ = 0;  // the note whose citation is being read
 };
 
 }  // namespace kelvo

@@ -19,6 +19,7 @@
 #include "KeptHeadings.h"
 #include "Ligatures.h"
 #include "LongLines.h"
+#include "PageNotes.h"
 #include "PageSlices.h"
 #include "PdfNavigation.h"
 #include "PictureFit.h"
@@ -207,6 +208,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     const PageParts parts = placeParts(stated, std::max(roomOf(header), roomOf(firstHeader)),
                                        std::max(roomOf(footer), roomOf(firstFooter)));
     const QSizeF column = parts.body.column();
+    PageNotes notes(text, writer, column.width() * pixelsPerPoint);
     PictureFit::fitTo(text, column);
 
     // Lay out at the writer's resolution, in a column exactly as wide as the space between
@@ -227,8 +229,9 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     }
     text.setPageSize(column * pixelsPerPoint);
     KeptHeadings::keepWithNext(text);
+    notes.paginate(text);
     const PageSlices slices(text);
-    const int pages = slices.count();
+    const int pages = std::max(slices.count(), notes.pageCount());
 
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -247,6 +250,7 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
         painter.save();
         painter.translate(bodyOrigin);
         slices.draw(painter, index, palette);
+        notes.draw(painter, index, column.height() * pixelsPerPoint, palette);
         painter.restore();
         const bool titlePage = index == 0 && frame.ownFirstPage;
         for (const auto& [part, top, height] :

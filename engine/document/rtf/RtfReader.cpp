@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -17,6 +18,7 @@
 #include "engine/document/io/CodePages.h"
 #include "engine/document/model/FieldInstructions.h"
 #include "engine/document/model/HeadingNames.h"
+#include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/PageSetup.h"
 #include "engine/document/model/PictureBytes.h"
@@ -222,6 +224,8 @@ class Parser {
     void openStory(RtfStory& story);
     void openHeaderOrFooter(RtfStory& story, bool& fromLeftPages, bool leftPages);
     void noteMark();
+    /// Takes the footnote mark off the references of notes that were endnotes.
+    void unmarkEndnoteReferences();
     void finishFontEntry();
     void finishStyleEntry();
     void finishFieldInstruction();
@@ -283,6 +287,7 @@ class Parser {
     // Notes, pages and breaks
     int notesMade_ = 0;
     int currentNote_ = 0;
+    std::set<int> endnotes_;  // \ftnalt: notes that are endnotes, not footnotes
     bool pageBreakPending_ = false;
     bool sectionBreakPending_ = false;
     bool firstSectionDone_ = false;
@@ -371,6 +376,9 @@ std::optional<RtfListPlace> Parser::listPlace() const {
 QTextBlockFormat Parser::paragraphFormat(bool breakable) {
     const ParagraphState& paragraph = state().paragraph;
     QTextBlockFormat format = paragraph.format;
+    if (state().story == &notes_ && currentNote_ > 0 && !endnotes_.count(currentNote_)) {
+        format.setProperty(NoteMarks::footnote, currentNote_);
+    }
     if (paragraph.lineSpacing > 0 && paragraph.lineMultiple) {
         format.setLineHeight(paragraph.lineSpacing * 100.0 / 240.0,
                              QTextBlockFormat::ProportionalHeight);
@@ -469,9 +477,34 @@ void Parser::noteMark() {
     }
     QTextCharFormat format = state().format;
     format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (!inNote) {
+        // Unmarked again at the end if the note turns out to be an endnote.
+        NoteMarks::markReference(format, number);
+    }
     state().story->add(QString::number(number), format);
     if (inNote) {
         state().story->add(QStringLiteral(" "), state().format);
+    }
+}
+
+void Parser::unmarkEndnoteReferences() {
+    std::vector<std::pair<int, int>> ranges;
+    for (QTextBlock block = text_.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant number = fragment.charFormat().property(NoteMarks::reference);
+            if (number.isValid() && endnotes_.count(number.toInt())) {
+                ranges.emplace_back(fragment.position(), fragment.position() + fragment.length());
+            }
+        }
+    }
+    QTextCursor cursor(&text_);
+    for (const auto& [start, end] : ranges) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.clearProperty(NoteMarks::reference);
+        cursor.setCharFormat(format);
     }
 }
 
@@ -1177,6 +1210,12 @@ const Parser::WordTable& Parser::textWords() {
          }},
         {"line", [](Parser& p, WordValue) { p.emitText(QString(QChar::LineSeparator)); }},
         {"chftn", [](Parser& p, WordValue) { p.noteMark(); }},
+        {"ftnalt",
+         [](Parser& p, WordValue) {
+             if (p.state().story == &p.notes_ && p.currentNote_ > 0) {
+                 p.endnotes_.insert(p.currentNote_);
+             }
+         }},
         {"chpgn",
          [](Parser& p, WordValue) {
              if (p.inPageStory()) {
@@ -1466,6 +1505,9 @@ void Parser::finishDocument() {
     QTextCursor cursor(&text_);
     const bool fresh = body_.write(cursor, width);
     notes_.write(cursor, width, fresh);
+    if (!endnotes_.empty()) {
+        unmarkEndnoteReferences();
+    }
     if (!title_.trimmed().isEmpty()) {
         text_.setMetaInformation(QTextDocument::DocumentTitle, title_.trimmed());
     }

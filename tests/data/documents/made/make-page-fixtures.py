@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Makes the Word documents the page tests read (line spacing, notes, sections) with the
 programs users make them with: python-docx and pandoc. Run from anywhere:
-./make-page-fixtures.py; it writes beside itself. Needs pandoc and python3-docx (Debian
-packages)."""
+./make-page-fixtures.py; it writes beside itself. Needs pandoc, python3-docx (Debian
+packages), and soffice (libreoffice-writer) for the RTF and .doc copies."""
 
 import os
+import subprocess
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -31,4 +33,35 @@ def python_docx_exact_spacing():
     document.save(os.path.join(HERE, "pydocx_exact_spacing.docx"))
 
 
+def pandoc_page_notes(folder):
+    """Sixty paragraphs of sixty words, about seven pages; paragraphs 3, 26, 27 and 51 start
+    with "CitedN" and end citing footnote N ("Footnote text number N about the page."), the
+    first pages' notes on pages 1 and 3, as LibreOffice prints them. Then the same document
+    as OpenDocument (pandoc), RTF and Word 97 (LibreOffice)."""
+    words = ("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod "
+             "tempor").split()
+    paragraphs = []
+    for index in range(60):
+        text = " ".join(words[(index + k) % len(words)] for k in range(60))
+        if index in (2, 25, 26, 50):
+            number = len([p for p in paragraphs if p.startswith("Cited")]) + 1
+            text = "Cited%d paragraph here %s[^%d]" % (number, text, number)
+        paragraphs.append(text)
+    notes = ["[^%d]: Footnote text number %d about the page." % (n, n) for n in range(1, 5)]
+    source = os.path.join(folder, "notes.md")
+    with open(source, "w", encoding="utf-8") as out:
+        out.write("\n\n".join(paragraphs + notes) + "\n")
+    docx = os.path.join(HERE, "pandoc_page_notes.docx")
+    subprocess.run(["pandoc", source, "-o", docx], check=True)
+    subprocess.run(["pandoc", source, "-o", os.path.join(HERE, "pandoc_page_notes.odt")],
+                   check=True)
+    for kind in ("rtf", "doc"):
+        subprocess.run(["soffice", "--headless", "--convert-to", kind, "--outdir", folder, docx],
+                       check=True, stdout=subprocess.DEVNULL)
+        os.replace(os.path.join(folder, "pandoc_page_notes." + kind),
+                   os.path.join(HERE, "lo_page_notes." + kind))
+
+
 python_docx_exact_spacing()
+with tempfile.TemporaryDirectory() as folder:
+    pandoc_page_notes(folder)

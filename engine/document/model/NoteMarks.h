@@ -1,0 +1,26 @@
+#pragma once
+
+// Footnotes as readers keep them in the styled text: each reference mark and each paragraph
+// of a note's text carry the note's number, so that the printer can set the notes at the foot
+// of the page that cites them. The notes' paragraphs follow the main text; endnotes carry
+// neither mark and stay there.
+
+#include <QTextCharFormat>
+#include <QTextDocument>
+
+namespace kelvo::NoteMarks {
+
+/// The character property of a footnote's reference mark in the text: the note's number.
+inline constexpr int reference = QTextFormat::UserProperty + 0x4C01;
+/// The paragraph property of each paragraph of a footnote's text: the note's number.
+inline constexpr int footnote = QTextFormat::UserProperty + 0x4C02;
+
+/// Marks `format` as the reference to footnote `number`.
+void markReference(QTextCharFormat& format, int number);
+
+/// Marks the paragraphs that start at `from` or after it and before `to` as the text of
+/// footnote `number`. Notes are read after the main text, so `from` is the text's
+/// characterCount() from before the note was read, `to` the one after.
+void markFootnote(QTextDocument& text, int from, int to, int number);
+
+}  // namespace kelvo::NoteMarks

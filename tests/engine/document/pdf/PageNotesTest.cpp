@@ -1,0 +1,74 @@
+// Footnotes print at the foot of the page that cites them, in every format that has them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/engine/document/PrintedText.h"
+#include "tests/engine/document/RichTextQueries.h"
+#include "tests/support/TestData.h"
+
+namespace kelvo::test {
+namespace {
+
+constexpr int notes = 4;
+
+class PageNotes : public PrintedPdfTest, public ::testing::WithParamInterface<const char*> {};
+
+// The fixtures cite note N in the paragraph starting "CitedN"; note N reads "Footnote text
+// number N about the page.".
+TEST_P(PageNotes, EachNoteIsAtTheFootOfThePageThatCitesIt) {
+    auto text = readRich(dataFile(std::string("documents/made/") + GetParam()));
+    const auto pdf = printed(*text, folder_.path());
+    const int pages = std::stoi(pdfInfo(pdf, "Pages"));
+    ASSERT_GT(pages, 3);
+    for (int note = 1; note <= notes; ++note) {
+        SCOPED_TRACE("note " + std::to_string(note));
+        const std::string cited = "Cited" + std::to_string(note);
+        const std::string body = "number " + std::to_string(note) + " about the page";
+        int citing = 0;
+        std::vector<int> holding;
+        for (int page = 1; page <= pages; ++page) {
+            const std::string words = pdfPageText(pdf, page);
+            if (words.find(cited) != std::string::npos) {
+                citing = page;
+            }
+            if (words.find(body) != std::string::npos) {
+                holding.push_back(page);
+            }
+        }
+        ASSERT_GT(citing, 0);
+        EXPECT_EQ(holding, std::vector<int>{citing});
+        // Under the text that cites it, in the lower part of the page.
+        const auto words = placedWords(pdf, citing);
+        double citedTop = -1;
+        double noteTop = -1;
+        for (const auto& word : words) {
+            if (word.text == cited) {
+                citedTop = word.box.top();
+            }
+            if (word.text == "Footnote") {
+                noteTop = std::max(noteTop, word.box.top());
+            }
+        }
+        EXPECT_GT(noteTop, citedTop);
+        EXPECT_GT(noteTop, 842 * 0.6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFormat, PageNotes,
+                         ::testing::Values("pandoc_page_notes.docx", "pandoc_page_notes.odt",
+                                           "lo_page_notes.rtf", "lo_page_notes.doc"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kelvo::test
