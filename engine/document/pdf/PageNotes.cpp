@@ -116,6 +116,7 @@ PageNotes::PageNotes(QTextDocument& text, QPaintDevice& device, qreal width)
     }
     // Out of the running text, from the last, each with the paragraph break before it.
     std::vector<std::pair<int, int>> spans;
+    spans.reserve(ranges.size());
     for (const auto& [number, range] : ranges) {
         spans.push_back(range);
     }
