@@ -38,8 +38,7 @@ std::vector<ConvertOption> ConvertEngine::options(const std::filesystem::path& f
     if (!entry) {
         return {};
     }
-    const std::string extension = lowerExtension(file);
-    const std::string_view own = entry->canonical(extension);
+    const std::string own = entry->formatOf(file);
     std::vector<ConvertOption> offered;
     for (const std::string& format : entry->formats) {
         if (format != own) {

@@ -28,7 +28,8 @@ namespace kelvo {
 /// What run delivers: the outcome, or the failure with the user's sentence.
 using ConvertResult = std::variant<ConvertOutcome, ConvertError>;
 
-/// The kind of a file, from the text after the last point of its name.
+/// The kind of a file, from the text after the last point of its name; when no kind knows it
+/// (or there is none), from the content type of its first bytes.
 FileKind fileKindOf(const std::filesystem::path& file);
 
 namespace ConvertEngine {

@@ -1,9 +1,9 @@
 #include "Kinds.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/audio/AudioKind.h"
+#include "engine/core/ContentType.h"
 #include "engine/document/DocumentKind.h"
 #include "engine/image/ImageKind.h"
 #include "engine/pdf/PdfKind.h"
@@ -21,7 +21,17 @@ std::span<const KindEntry* const> kinds() {
 const KindEntry* kindEntryOf(const std::filesystem::path& file) {
     const std::string extension = lowerExtension(file);
     for (const KindEntry* entry : kinds()) {
-        if (std::ranges::find(entry->extensions, extension) != entry->extensions.end()) {
+        if (entry->lists(extension)) {
+            return entry;
+        }
+    }
+    // A name that says nothing we know: the first bytes decide.
+    const std::string type = contentTypeOf(file);
+    if (type.empty()) {
+        return nullptr;
+    }
+    for (const KindEntry* entry : kinds()) {
+        if (!entry->extensionOfContent(type).empty()) {
             return entry;
         }
     }

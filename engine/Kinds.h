@@ -12,7 +12,8 @@ namespace kelvo {
 /// The entries of every kind, in the order the wheel's kinds were listed.
 std::span<const KindEntry* const> kinds();
 
-/// The entry of `file`'s kind, by its lower-cased name extension; none for an unknown kind.
+/// The entry of `file`'s kind, by its lower-cased name extension when a kind lists it, else by
+/// the content type of its first bytes; none for an unknown kind.
 const KindEntry* kindEntryOf(const std::filesystem::path& file);
 
 }  // namespace kelvo

@@ -17,11 +17,13 @@ run_packages=(
   # X11 for the key triggers, the hot-key grab and the file-manager selection: XInput 2,
   # XTest for the copy keystroke, XFixes for clipboard changes
   libx11-dev libx11-xcb-dev libxcb1-dev libxi-dev libxtst-dev libxfixes-dev
-  # GLib (desktop entries, content types)
-  libglib2.0-dev
-  # images: libvips with its HEIC (libheif) and GIF (cgif) savers (BMP through the
-  # ImageMagick coders libvips links), Exif and IPTC in TIFF, PNG checks, lossless JPEG
-  # transforms, the one-page PDF made from an image
+  # GLib (desktop entries, content types) and the shared MIME-info database that recognises
+  # a file without a known extension by its first bytes
+  libglib2.0-dev shared-mime-info
+  # images: libvips with its HEIC and AVIF (libheif with libaom), WebP, GIF (cgif) savers,
+  # its SVG (librsvg), JPEG XL, JPEG 2000 and Netpbm loaders (BMP through the ImageMagick
+  # coders libvips links), Exif and IPTC in TIFF, PNG checks, lossless JPEG transforms, the
+  # one-page PDF made from an image
   libvips-dev libheif-dev libcgif-dev libexiv2-dev zlib1g-dev libturbojpeg0-dev libcairo2-dev
   # text and code recognition, with the English model
   libtesseract-dev tesseract-ocr-eng libzxing-dev
@@ -70,7 +72,7 @@ test_packages=(
   # the Debian package made with cpack, and its check
   dpkg-dev lintian file
   # benchmarks: the bare tools ours are compared with
-  hyperfine mupdf-tools
+  hyperfine mupdf-tools flac
 )
 
 case "${1:-all}" in

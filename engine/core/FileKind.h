@@ -5,7 +5,8 @@
 
 namespace kelvo {
 
-/// What an input file is, decided by its lower-cased name extension alone.
+/// What an input file is, decided by its lower-cased name extension, or by its first bytes when
+/// no kind knows the extension.
 enum class FileKind { image, pdf, document, video, audio, unknown };
 
 /// The lower-cased text after the last point of the last path component; empty when none.

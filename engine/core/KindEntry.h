@@ -24,6 +24,9 @@ struct KindEntry {
     std::vector<std::string_view> extensions;
     /// Other spellings of an extension and the one they stand for ("jpeg", "jpg").
     std::vector<std::pair<std::string_view, std::string_view>> synonyms;
+    /// MIME types (as GLib's content sniffing names them) of files of this kind, each with the
+    /// extension of its format; they decide for a file whose name has no extension we know.
+    std::vector<std::pair<std::string_view, std::string_view>> contentTypes;
     /// Extensions of files of this kind that are folders (bundles), not plain files.
     std::vector<std::string_view> bundles;
     /// Output formats, as the wheel offers them: the ids of ring 0.
@@ -47,6 +50,16 @@ struct KindEntry {
         }
         return extension;
     }
+
+    /// Whether `extension` (lower case) names a file of this kind.
+    bool lists(std::string_view extension) const;
+
+    /// The extension of the format of `mimeType` when this kind reads it; empty otherwise.
+    std::string_view extensionOfContent(std::string_view mimeType) const;
+
+    /// The format `file` holds, as this kind spells it canonically: its name's extension when
+    /// this kind lists it, else the one its content type gives; empty when neither says.
+    std::string formatOf(const std::filesystem::path& file) const;
 };
 
 }  // namespace kelvo

@@ -103,7 +103,7 @@ const DocumentWriter* writerOf(const std::string& optionId) {
 }  // namespace
 
 void readDocument(const fs::path& file, QTextDocument& text) {
-    DocumentSource source(file, std::string(documentKind().canonical(lowerExtension(file))));
+    DocumentSource source(file, documentKind().formatOf(file));
     for (const DocumentReader* reader : readers) {
         if (takes(*reader, source)) {
             reader->read(source, text);

@@ -21,6 +21,15 @@ const KindEntry& documentKind() {
         .extensions = {"docx", "doc", "rtf", "rtfd", "html", "htm", "odt", "txt", "md", "markdown",
                        "webarchive", "epub", "fodt"},
         .synonyms = {{"htm", "html"}, {"markdown", "md"}},
+        // Plain text and Markdown have no signature, and a bare zip archive is no document.
+        .contentTypes = {{"text/html", "html"},
+                         {"application/xhtml+xml", "html"},
+                         {"application/rtf", "rtf"},
+                         {"text/rtf", "rtf"},
+                         {"application/msword", "doc"},
+                         {"application/vnd.oasis.opendocument.text", "odt"},
+                         {"application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+                          "docx"}},
         // RTFD documents are folder bundles.
         .bundles = {"rtfd"},
         .formats = {"pdf", "docx", "rtf", "html", "txt"},

@@ -36,17 +36,15 @@ constexpr CopyStyle smallCopy{"-small", 0.55};
 constexpr double formatQuality = 0.92;  // format conversions, and photos inside PDFs
 
 // The source's own format, and the one its copies keep: the own one when we can write it,
-// PNG otherwise (WebP).
+// PNG otherwise (SVG, JPEG XL).
 struct Formats {
     std::string own;
     std::string same;
 };
 
 Formats formatsOf(const std::filesystem::path& file) {
-    const std::string extension = file.extension().string();
     Formats formats;
-    formats.own = std::string(
-        imageKind().canonical(lowerCased(extension.empty() ? extension : extension.substr(1))));
+    formats.own = imageKind().formatOf(file);
     formats.same = imageTypeOf(formats.own) ? formats.own : "png";
     return formats;
 }

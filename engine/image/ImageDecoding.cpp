@@ -77,8 +77,9 @@ vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int
         auto sizing = [&] {
             return vips::VImage::option()->set("height", cap)->set("size", VIPS_SIZE_DOWN);
         };
-        if (source.format == SourceFormat::bmp) {
-            // No shrink-on-load for BMP: decode through ImageMagick, then scale.
+        if (source.format == SourceFormat::bmp || source.format == SourceFormat::jp2) {
+            // No shrink-on-load for BMP (decoded through ImageMagick) or JPEG 2000 (whose
+            // shrink-on-load picks a resolution level smaller than asked): decode, then scale.
             return openHeader(source).thumbnail_image(cap, sizing());
         }
         if (source.bytes) {

@@ -18,11 +18,21 @@ constexpr std::uint64_t imageBytesPerPixel = 16;
 // a byte (a 12 MP JPEG is 3 to 6 MB, a HEIC half that), lossless ones into one or more.
 constexpr std::uint64_t lossyPixelsPerByte = 8;
 constexpr std::uint64_t losslessPixelsPerByte = 1;
+// A drawing's few bytes of markup may cover any area: SVG counts as more pixels a byte.
+constexpr std::uint64_t drawingPixelsPerByte = 64;
 constexpr std::uint64_t smallestImageMemory = 16 * mebibyte;
 
 bool isLossy(const std::string& extension) {
-    static const std::set<std::string> lossy = {"jpg", "jpeg", "heic", "heif", "webp", "gif"};
+    static const std::set<std::string> lossy = {"jpg", "jpeg", "heic", "heif", "webp",
+                                                "gif", "avif", "jxl",  "jp2",  "j2k"};
     return lossy.contains(extension);
+}
+
+std::uint64_t pixelsPerByte(const std::string& extension) {
+    if (extension == "svg" || extension == "svgz") {
+        return drawingPixelsPerByte;
+    }
+    return isLossy(extension) ? lossyPixelsPerByte : losslessPixelsPerByte;
 }
 
 // A photo takes one thread and the memory of the pixels its size suggests.
@@ -32,9 +42,8 @@ BatchWeight imageWeight(const std::filesystem::path& file, unsigned /*cores*/) {
     if (error) {
         return {1, smallestImageMemory};
     }
-    const std::uint64_t perByte =
-        isLossy(lowerExtension(file)) ? lossyPixelsPerByte : losslessPixelsPerByte;
-    const std::uint64_t pixels = std::min<std::uint64_t>(bytes * perByte, maxImagePixels());
+    const std::uint64_t pixels =
+        std::min<std::uint64_t>(bytes * pixelsPerByte(lowerExtension(file)), maxImagePixels());
     return {1, std::max(pixels * imageBytesPerPixel, smallestImageMemory)};
 }
 
@@ -43,9 +52,28 @@ BatchWeight imageWeight(const std::filesystem::path& file, unsigned /*cores*/) {
 const KindEntry& imageKind() {
     static const KindEntry entry{
         .kind = FileKind::image,
-        .extensions = {"png", "jpg", "jpeg", "heic", "heif", "tiff", "tif", "gif", "bmp", "webp"},
+        .extensions = {"png",  "jpg", "jpeg", "heic", "heif", "tiff", "tif", "gif", "bmp", "webp",
+                       "avif", "jxl", "svg",  "svgz", "jp2",  "j2k",  "ppm", "pgm", "pbm", "pnm"},
         .synonyms = {{"jpeg", "jpg"}, {"tif", "tiff"}, {"heif", "heic"}},
-        .formats = {"png", "jpg", "heic", "tiff", "pdf"},
+        .contentTypes = {{"image/png", "png"},
+                         {"image/jpeg", "jpg"},
+                         {"image/heif", "heic"},
+                         {"image/heic", "heic"},
+                         {"image/avif", "avif"},
+                         {"image/tiff", "tiff"},
+                         {"image/gif", "gif"},
+                         {"image/bmp", "bmp"},
+                         {"image/webp", "webp"},
+                         {"image/jxl", "jxl"},
+                         {"image/svg+xml", "svg"},
+                         {"image/jp2", "jp2"},
+                         {"image/x-jp2-codestream", "j2k"},
+                         {"image/x-portable-pixmap", "ppm"},
+                         {"image/x-portable-graymap", "pgm"},
+                         {"image/x-portable-bitmap", "pbm"},
+                         {"image/x-portable-anymap", "pnm"}},
+        // The everyday formats first, the web's next, then those of cameras, print and paper.
+        .formats = {"png", "jpg", "webp", "avif", "heic", "tiff", "pdf"},
         .actions =
             {
                 compressAction,

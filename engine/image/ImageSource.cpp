@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -20,11 +21,14 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::size_t sniffLength = 16;
+// Enough for the signatures, and for an SVG's root element after its XML prologue.
+constexpr std::size_t sniffLength = 1024;
 
 // Brands of the ISO base media file type box that name a still HEIF (or AVIF) image.
 constexpr std::array<std::string_view, 10> heifBrands = {"heic", "heix", "hevc", "hevx", "heim",
                                                          "heis", "mif1", "msf1", "avif", "avis"};
+
+bool looksLikeSvg(std::string_view head);
 
 std::optional<SourceFormat> sniff(std::string_view head) {
     auto startsWith = [&](std::string_view magic) { return head.substr(0, magic.size()) == magic; };
@@ -54,7 +58,67 @@ std::optional<SourceFormat> sniff(std::string_view head) {
     if (startsWith("BM")) {
         return SourceFormat::bmp;
     }
+    if (startsWith("\xFF\x0A") || startsWith(std::string_view("\0\0\0\x0CJXL \r\n\x87\n", 12))) {
+        return SourceFormat::jxl;
+    }
+    if (startsWith(std::string_view("\0\0\0\x0CjP  \r\n\x87\n", 12)) ||
+        startsWith("\xFF\x4F\xFF\x51")) {
+        return SourceFormat::jp2;
+    }
+    // Netpbm's bitmaps, grey maps and pixmaps, as text (P1 to P3) or binary (P4 to P6).
+    if (head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6' &&
+        std::isspace(static_cast<unsigned char>(head[2]))) {
+        return SourceFormat::pnm;
+    }
+    if (looksLikeSvg(head) || startsWith("\x1F\x8B")) {  // SVG, or gzipped as SVGZ
+        return SourceFormat::svg;
+    }
     return std::nullopt;
+}
+
+// Markup whose root element is <svg>: after an optional byte-order mark, white space, an XML
+// declaration, comments or a document type.
+bool looksLikeSvg(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) {
+        head.remove_prefix(3);
+    }
+    const auto first = head.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && head[first] == '<' &&
+           head.find("<svg", first) != std::string_view::npos;
+}
+
+// The libvips loader each format must be read by.
+std::string_view loaderOf(SourceFormat format) {
+    switch (format) {
+        case SourceFormat::jpeg:
+            return "jpegload";
+        case SourceFormat::png:
+            return "pngload";
+        case SourceFormat::gif:
+            return "gifload";
+        case SourceFormat::tiff:
+            return "tiffload";
+        case SourceFormat::webp:
+            return "webpload";
+        case SourceFormat::heif:
+            return "heifload";
+        case SourceFormat::bmp:
+            return "magickload";
+        case SourceFormat::jxl:
+            return "jxlload";
+        case SourceFormat::jp2:
+            return "jp2kload";
+        case SourceFormat::pnm:
+            return "ppmload";
+        case SourceFormat::svg:
+            return "svgload";
+    }
+    return {};
+}
+
+bool readByOwnLoader(const vips::VImage& header, SourceFormat format) {
+    return header.get_typeof("vips-loader") != 0 &&
+           std::string_view(header.get_string("vips-loader")).starts_with(loaderOf(format));
 }
 
 std::string firstBytes(const std::filesystem::path& file) {
@@ -91,6 +155,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     }
     try {
         const vips::VImage header = openHeader(source);
+        if (!readByOwnLoader(header, source.format)) {
+            throw unopenable;
+        }
         source.width = header.width();
         source.height = header.height();
     } catch (const vips::VError&) {

@@ -7,7 +7,7 @@
 namespace kelvo {
 
 /// The container formats this converter decodes, told apart by their first bytes.
-enum class SourceFormat { jpeg, png, gif, tiff, webp, heif, bmp };
+enum class SourceFormat { jpeg, png, gif, tiff, webp, heif, bmp, jxl, jp2, pnm, svg };
 
 /// An image file whose first bytes name one of our formats and whose header decoded.
 /// Only the first image of the file is ever used.
@@ -24,7 +24,9 @@ struct ImageSource {
 namespace ConvertEngine {
 
 /// Opens `file` as an image source and reads its header. Refuses content that is none of
-/// our formats, whatever its name says, so that no other decoder ever sees it. Throws
+/// our formats, whatever its name says, so that no other decoder ever sees it, and content
+/// that libvips would hand to another loader than that format's own (never ImageMagick's for
+/// the formats libvips reads itself). Throws
 /// ConvertError "I couldn't open " + name, "Not enough memory for this image" when the
 /// header claims more pixels than the memory budget holds, or "I couldn't read this image" for
 /// a JPEG cut short or a damaged PNG.

@@ -15,6 +15,10 @@ std::optional<ImageType> imageTypeOf(std::string_view extension) {
         return ImageType::gif;
     if (extension == "bmp")
         return ImageType::bmp;
+    if (extension == "webp")
+        return ImageType::webp;
+    if (extension == "avif")
+        return ImageType::avif;
     return std::nullopt;
 }
 

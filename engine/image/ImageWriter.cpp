@@ -9,6 +9,7 @@
 #include "PngExifChunks.h"
 #include "SaverQuality.h"
 #include "TiffMetadata.h"
+#include "WebQuality.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/FreeWith.h"
 #include "engine/vips/ImagePixels.h"
@@ -62,6 +63,9 @@ bool photographic(const vips::VImage& image) {
 // few colours) pack best unfiltered, at the default level.
 constexpr int photoPngCompression = 2;
 
+// The largest side a WebP holds (14 bits of width and height).
+constexpr int maxWebpSide = 16383;
+
 Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool strip, bool photo) {
     vips::VOption* options = vips::VImage::option()->set("strip", strip);
     switch (type) {
@@ -87,6 +91,13 @@ Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool s
             return {"gifsave", image, options};
         case ImageType::bmp:
             return {"magicksave", image, options->set("format", "bmp")};
+        case ImageType::webp:
+            return {"webpsave", image, options->set("Q", webpSaverQuality(quality))};
+        case ImageType::avif:
+            return {"heifsave", image,
+                    options->set("Q", avifSaverQuality(quality))
+                        ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
+                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)};
     }
     throw ConvertError("I can't write this kind of image");
 }
@@ -125,15 +136,25 @@ void saveTiffWithPhotoMetadata(const vips::VImage& image, const std::filesystem:
 // memory budget, before any pixel is encoded. HEIC is refused rather than scaled down: a
 // conversion keeps every pixel, and the other formats take the image whole.
 void checkFits(const vips::VImage& image, ImageType type) {
-    if (type != ImageType::heic) {
-        return;
+    struct SideLimit {
+        ImageType type;
+        const char* name;
+        int side;
+    };
+    // AVIF is encoded by libheif as HEIC is, within the same limits.
+    constexpr SideLimit limits[] = {{ImageType::heic, "HEIC", maxHeicSide},
+                                    {ImageType::avif, "AVIF", maxHeicSide},
+                                    {ImageType::webp, "WebP", maxWebpSide}};
+    for (const SideLimit& limit : limits) {
+        if (limit.type == type && (image.width() > limit.side || image.height() > limit.side)) {
+            throw ConvertError(std::string("This image is too large for ") + limit.name +
+                               ": it may be at most " + std::to_string(limit.side) +
+                               " pixels a side");
+        }
     }
-    if (image.width() > maxHeicSide || image.height() > maxHeicSide) {
-        throw ConvertError("This image is too large for HEIC: it may be at most " +
-                           std::to_string(maxHeicSide) + " pixels a side");
-    }
-    if (std::uint64_t(image.width()) * std::uint64_t(image.height()) >
-        maxHeicPixels(memoryBudget())) {
+    if ((type == ImageType::heic || type == ImageType::avif) &&
+        std::uint64_t(image.width()) * std::uint64_t(image.height()) >
+            maxHeicPixels(memoryBudget())) {
         throw ConvertError("Not enough memory for this image");
     }
 }

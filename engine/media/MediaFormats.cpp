@@ -9,8 +9,8 @@ extern "C" {
 
 namespace kelvo::av {
 
-const char* const movieFormats = "mov,matroska,avi";
-const char* const soundFormats = "mov,mp3,wav,aiff,caf";
+const char* const movieFormats = "mov,matroska,avi,mpegts,flv,asf,ogg,mpeg";
+const char* const soundFormats = "mov,mp3,wav,aiff,caf,flac,ogg,aac,asf,wv,matroska";
 
 namespace {
 

@@ -22,6 +22,7 @@ const KindEntry& pdfKind() {
     static const KindEntry entry{
         .kind = FileKind::pdf,
         .extensions = {"pdf"},
+        .contentTypes = {{"application/pdf", "pdf"}},
         .formats = {"png", "jpg", "txt", "docx", "rtf"},
         .weight = pdfWeight,
         .thumbnail = ThumbnailStyle::picture,

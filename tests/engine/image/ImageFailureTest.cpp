@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ZeroBytes", "photo.jpg", bytes(""), everyOption, "I couldn't open photo.jpg"},
         BadInput{"PdfNamedPng", "photo.png", dataCopy("pdf/pdfjs_tracemonkey.pdf"), everyOption,
                  "I couldn't open photo.png"},
-        BadInput{"SvgNamedPng", "photo.png", dataCopy("images/libvips_logo.svg"), everyOption,
+        BadInput{"IconNamedPng", "photo.png", dataCopy("images/libvips_favicon.ico"), everyOption,
                  "I couldn't open photo.png"},
         BadInput{"TruncatedJpeg", "photo.jpg", dataCopy("images/libvips_truncated.jpg"),
                  everyOption, "I couldn't read this image"},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  picture(40000, 4),
                  {"pdf"},
                  "This image is too large for a PDF page: it may be at most 32767 pixels a side"},
-        BadInput{"WebpTarget", "photo.png", picture(8, 8), {"webp"}, "I can't write WEBP files"},
+        BadInput{"JxlTarget", "photo.png", picture(8, 8), {"jxl"}, "I can't write JXL files"},
         BadInput{
             "JpegSpelledOut", "photo.png", picture(8, 8), {"jpeg"}, "I can't write JPEG files"},
         BadInput{"UpperCaseJpg", "photo.png", picture(8, 8), {"JPG"}, "I can't write JPG files"}),
