@@ -243,7 +243,7 @@ TEST_F(Controller, OffersOnlyOptionsCommonToAllInTheFirstFilesOrder) {
         ids.push_back(option.id);
     }
     // a.png is not offered png and b.jpg not jpg.
-    EXPECT_EQ(ids, (std::vector<std::string>{"heic", "tiff", "pdf"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"webp", "avif", "heic", "tiff", "pdf"}));
     EXPECT_EQ(wheel_->actions().size(), 6u);
 }
 

@@ -35,7 +35,7 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::filesystem::path makeInput(const TempFolder& folder, const std::string& name) {
-    const std::filesystem::path file = folder / name;
+    std::filesystem::path file = folder / name;
     const std::string extension = file.extension().string().substr(1);
     if (extension == "svg" || extension == "svgz") {
         if (extension == "svg") {
