@@ -28,6 +28,8 @@ const KindEntry& documentKind() {
                          {"text/rtf", "rtf"},
                          {"application/msword", "doc"},
                          {"application/vnd.oasis.opendocument.text", "odt"},
+                         {"application/vnd.oasis.opendocument.text-flat-xml", "fodt"},
+                         {"application/epub+zip", "epub"},
                          {"application/vnd.openxmlformats-officedocument.wordprocessingml.document",
                           "docx"}},
         // RTFD documents are folder bundles.

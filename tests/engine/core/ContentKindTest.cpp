@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/ConvertEngine.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -37,6 +38,12 @@ TEST(KindByContent, NamesWithoutAKnownExtension) {
     folder.write("page", "<!DOCTYPE html>\n<html><body><p>Hello</p></body></html>\n");
     test::makeTone(folder / "tone.wav", 44100, 1);
     std::filesystem::rename(folder / "tone.wav", folder / "song");
+    folder.write("book.md", "# A chapter\n\nWords.\n");
+    ASSERT_EQ(test::runProgram("/usr/bin/pandoc",
+                               {"--metadata", "title=Book", "-t", "epub", "-o", "book", "book.md"},
+                               folder.path())
+                  .exitStatus,
+              0);
     test::makeClip(folder / "clip.mkv");
     std::filesystem::rename(folder / "clip.mkv", folder / "clip.part");
     // Each is offered what a file named with the extension of its content is offered.
@@ -46,9 +53,10 @@ TEST(KindByContent, NamesWithoutAKnownExtension) {
         std::string named;
     };
     const std::vector<Case> cases = {
-        {"photo", FileKind::image, "photo.jpg"}, {"drawing.download", FileKind::image, "a.svg"},
-        {"scan.bin", FileKind::pdf, "scan.pdf"}, {"page", FileKind::document, "page.html"},
-        {"song", FileKind::audio, "song.wav"},   {"clip.part", FileKind::video, "clip.mkv"},
+        {"photo", FileKind::image, "photo.jpg"},   {"drawing.download", FileKind::image, "a.svg"},
+        {"scan.bin", FileKind::pdf, "scan.pdf"},   {"page", FileKind::document, "page.html"},
+        {"song", FileKind::audio, "song.wav"},     {"clip.part", FileKind::video, "clip.mkv"},
+        {"book", FileKind::document, "book.epub"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fileKindOf(folder / c.name), c.kind) << c.name;
