@@ -33,7 +33,8 @@ ConvertApp::ConvertApp() : ConvertApp(InputEvents::shared()) {}
 ConvertApp::ConvertApp(InputEvents& events) : ConvertApp(events, ConvertWheel::shared()) {}
 
 ConvertApp::ConvertApp(InputEvents& events, ConvertWheel& wheel)
-    : fileManagerInFront(&fileManagerIsActive),
+    : trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
+      fileManagerInFront(&fileManagerIsActive),
       session(SessionType::current()),
       events_(events),
       wheel_(wheel),
@@ -65,10 +66,17 @@ void ConvertApp::launch() {
                 }
             });
     trayIcon_->show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // The icon docks by itself once a tray appears; until then only the hot key is left.
-        QTimer::singleShot(0, this, [this] {
-            say(session.wayland ? DesktopWords::noSystemTrayOnWayland : DesktopWords::noSystemTray);
+    const bool firstStart = !settings_.value(welcomedSetting).toBool();
+    if (!trayAvailable()) {
+        // The icon docks by itself once a tray appears. Until then the settings are reached by
+        // starting the program again: the first start opens them, later ones say how.
+        QTimer::singleShot(0, this, [this, firstStart] {
+            if (firstStart) {
+                showSettings();
+            } else {
+                say(session.wayland ? DesktopWords::noSystemTrayOnWayland
+                                    : DesktopWords::noSystemTray);
+            }
         });
     }
 
@@ -95,7 +103,7 @@ void ConvertApp::launch() {
     // every start, so that the entries follow the program when it moved.
     QTimer::singleShot(0, this, &ConvertApp::syncFileManagerActions);
 
-    if (!settings_.value(welcomedSetting).toBool()) {
+    if (firstStart) {
         // Stored first, so that quitting from the alert does not bring it back.
         settings_.setValue(welcomedSetting, true);
         settings_.sync();
@@ -119,6 +127,21 @@ void ConvertApp::followRuns() {
         showsBusy_ = busy;
         badgeStep_ = step;
     }
+    // The window offers to cancel while files convert.
+    if (settingsWindow_ && settingsWindow_->isVisible()) {
+        settingsWindow_->refresh();
+    }
+}
+
+void ConvertApp::showSettings() {
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>(
+            [this] { return menuEntries(); },
+            [this](MenuAction action, const QString& rawValue) { perform(action, rawValue); });
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
 }
 
 void ConvertApp::say(const QString& message) {
@@ -237,6 +260,9 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
         case MenuAction::showWelcome:
             welcome();
             break;
+        case MenuAction::showSettings:
+            showSettings();
+            break;
         case MenuAction::quit:
             QCoreApplication::quit();
             break;
@@ -320,11 +346,12 @@ void ConvertApp::welcome() {
     // A second "How it works…" replaces the alert, with the key chosen since.
     delete welcomeAlert_.data();
     const auto key = tapKeyFrom(storedKey().value_or(defaultKeyValue).toStdString());
-    welcomeAlert_ = showAlert(welcomeContent(key, doubleTapGranted()), this, [this] {
-        if (!doubleTapGranted()) {
-            allowKeys();
-        }
-    });
+    welcomeAlert_ =
+        showAlert(welcomeContent(key, doubleTapGranted(), trayAvailable()), this, [this] {
+            if (!doubleTapGranted()) {
+                allowKeys();
+            }
+        });
 }
 
 }  // namespace kelvo

@@ -13,6 +13,7 @@
 
 #include "AutostartEntry.h"
 #include "OpenArguments.h"
+#include "SettingsWindow.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
 #include "platform/reveal/FileManagerSource.h"
@@ -60,6 +61,11 @@ class ConvertApp : public QObject {
     /// Rebuilds the tray menu from `menuEntries`.
     void rebuildMenu();
 
+    /// Opens the settings window, or brings it to the front with the focus.
+    void showSettings();
+    /// The settings window, once it was opened.
+    SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+
     /// Runs what a menu entry asks for.
     void perform(MenuAction action, const QString& rawValue = {});
 
@@ -76,6 +82,8 @@ class ConvertApp : public QObject {
     /// the active window, and does nothing otherwise.
     void doubleTapped();
 
+    /// Whether a system tray holds the icon; tests set their own.
+    std::function<bool()> trayAvailable;
     /// Whether the active window is a file manager; tests set their own.
     std::function<bool()> fileManagerInFront;
     /// The session the application runs in, read at construction; tests set their own.
@@ -113,6 +121,7 @@ class ConvertApp : public QObject {
     Toaster toaster_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
     QTimer permissionTimer_;
     QPointer<QMessageBox> welcomeAlert_;
     QPointer<QMessageBox> setUpNote_;

@@ -14,6 +14,8 @@ namespace {
 
 // A process name is at most 15 characters; anything longer is not one.
 constexpr qsizetype longestCaller = 64;
+// How long a second start waits for the running application to open its settings.
+constexpr int showSettingsTimeoutMilliseconds = 5000;
 
 }  // namespace
 
@@ -54,6 +56,24 @@ std::optional<FileManagerSource> OpenService::sourceOf(
         return fromBus;
     }
     return FileManagerSource::holding(named, std::nullopt, files);
+}
+
+void OpenService::ShowSettings() {
+    QTimer::singleShot(0, this, [this] {
+        if (onShowSettings) {
+            onShowSettings();
+        }
+    });
+}
+
+bool showSettingsOfRunningCopy(QDBusConnection bus) {
+    if (!bus.isConnected()) {
+        return false;
+    }
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        InstanceBus::service, InstanceBus::path, InstanceBus::interface, "ShowSettings");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, showSettingsTimeoutMilliseconds);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 void OpenService::Open(const QStringList& paths, const QString& caller) {

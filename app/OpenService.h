@@ -35,6 +35,9 @@ class OpenService : public QObject, protected QDBusContext {
         std::function<void(OpenedFiles opened, std::optional<FileManagerSource> source)>;
     explicit OpenService(Receiver receiver);
 
+    /// What ShowSettings runs, on the main thread after the caller has had its answer.
+    std::function<void()> onShowSettings;
+
     enum class Claim { claimed, taken, noBus };
     /// Serves the object and takes the name on `bus` (the session bus unless a test has its own);
     /// `taken` when another process owns the name.
@@ -45,6 +48,8 @@ class OpenService : public QObject, protected QDBusContext {
     /// and relative paths are dropped). `caller` names the file manager that asked, as
     /// /proc/PID/comm does; empty when unknown.
     Q_SCRIPTABLE void Open(const QStringList& paths, const QString& caller);
+    /// Opens the settings window: what a second start of the program asks for.
+    Q_SCRIPTABLE void ShowSettings();
 
   private:
     std::optional<FileManagerSource> sourceOf(
@@ -52,5 +57,9 @@ class OpenService : public QObject, protected QDBusContext {
 
     Receiver receiver_;
 };
+
+/// Asks the running application on `bus` to open its settings window; true once it answered
+/// within a few seconds.
+bool showSettingsOfRunningCopy(QDBusConnection bus = QDBusConnection::sessionBus());
 
 }  // namespace kelvo

@@ -13,6 +13,7 @@ constexpr const char* doubleTapKeyText = "Double-tap key";
 constexpr const char* openAtLoginText = "Open at login";
 constexpr const char* addToFileManagersText = "Add to file managers";
 constexpr const char* howItWorksText = "How it works…";
+constexpr const char* settingsText = "Settings…";
 constexpr const char* quitText = "Quit Kelvo Convert";
 
 MenuEntry separator() {
@@ -82,6 +83,7 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
                        .checkable = true,
                        .checked = state.fileManagerActions});
     entries.push_back({.text = howItWorksText, .action = MenuAction::showWelcome});
+    entries.push_back({.text = settingsText, .action = MenuAction::showSettings});
     entries.push_back(separator());
     entries.push_back(
         {.text = quitText, .action = MenuAction::quit, .shortcut = DesktopWords::quitShortcut});

@@ -16,6 +16,7 @@ enum class MenuAction {
     toggleLogin,
     toggleFileManagerActions,
     showWelcome,
+    showSettings,
     quit
 };
 

@@ -12,18 +12,23 @@ constexpr const char* pickStep = "3. Pick a format or an action in the wheel aro
 
 }  // namespace
 
-AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted) {
+AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted, bool trayShown) {
     const QString keyStep = key ? DesktopWords::welcomeDoubleTapStepStart + QString(labelOf(*key)) +
                                       DesktopWords::welcomeDoubleTapStepEnd
                                 : QString(DesktopWords::welcomeHotKeyStep);
-    const QStringList lines = {DesktopWords::welcomeSelectStep,
-                               keyStep,
-                               pickStep,
-                               QString(),
-                               DesktopWords::convertedHere,
-                               QString(),
-                               DesktopWords::howSelectionIsRead};
-    AlertContent content{DesktopWords::inTheTray, lines.join('\n'), {}};
+    QStringList lines = {DesktopWords::welcomeSelectStep,
+                         keyStep,
+                         pickStep,
+                         QString(),
+                         DesktopWords::convertedHere,
+                         QString(),
+                         DesktopWords::howSelectionIsRead};
+    if (!trayShown) {
+        lines << QString() << DesktopWords::reachWithoutTray;
+    }
+    AlertContent content{trayShown ? DesktopWords::inTheTray : DesktopWords::runningWithoutTray,
+                         lines.join('\n'),
+                         {}};
     if (!key || doubleTapGranted) {
         content.buttons = {gotIt};
     } else {

@@ -46,7 +46,11 @@ int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
         if (request) {
             return *kelvo::openCommand(*request, kelvo::OpenStage::nameTaken);
         }
-        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::alreadyRunning);
+        // A start from the applications or a terminal: the running copy shows its settings.
+        const bool shown = kelvo::showSettingsOfRunningCopy();
+        std::fprintf(stderr, "%s.\n",
+                     shown ? kelvo::DesktopWords::alreadyRunningSettingsShown
+                           : kelvo::DesktopWords::alreadyRunning);
         return 0;
     }
     QApplication::setApplicationName("kelvo-convert");
@@ -55,6 +59,7 @@ int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
     QApplication::setQuitOnLastWindowClosed(false);
     kelvo::ConvertApp convertApp;
     receiver = &convertApp;
+    service.onShowSettings = [&convertApp] { convertApp.showSettings(); };
     convertApp.launch();
     if (request) {
         QTimer::singleShot(0, &convertApp,

@@ -63,18 +63,27 @@ inline constexpr const char* doubleTapNeeds =
     "this session does not. Ctrl+Alt+C and the tray menu work all the same.";
 /// Shown as a toast when the session has no system tray to hold the icon.
 inline constexpr const char* noSystemTray =
-    "I can't find a system tray in this session; Ctrl+Alt+C still opens the wheel";
+    "I can't find a system tray in this session; Ctrl+Alt+C still opens the wheel, and "
+    "starting Kelvo Convert again opens its settings";
 /// The same in a Wayland session, where the hot key reaches us only from X11 windows.
 inline constexpr const char* noSystemTrayOnWayland =
     "I can't find a system tray in this session; use Convert with Kelvo Convert… in the file "
-    "manager";
+    "manager, and start Kelvo Convert again for its settings";
+/// The welcome's title and its last lines where no system tray holds the icon.
+inline constexpr const char* runningWithoutTray = "Kelvo Convert is running";
+inline constexpr const char* reachWithoutTray =
+    "This desktop has no system tray, so Kelvo Convert shows no icon. Start Kelvo Convert "
+    "again, from the applications or a terminal, to open its settings window; in the file "
+    "manager, Convert with Kelvo Convert… in a file's menu converts it.";
 /// Said on standard error when the tray application is started without an X display.
 inline constexpr const char* noDisplay =
     "Kelvo Convert needs an X11 display to show itself in the system tray, and none could be "
     "reached";
 /// Said on standard error when the tray application is started while it already runs.
-inline constexpr const char* alreadyRunning =
-    "Kelvo Convert is already running; its icon is in the system tray";
+inline constexpr const char* alreadyRunning = "Kelvo Convert is already running";
+/// The same once the running application has opened its settings window for this start.
+inline constexpr const char* alreadyRunningSettingsShown =
+    "Kelvo Convert is already running; its settings window is open";
 /// Said on standard error when "--open" found the running application unresponsive.
 inline constexpr const char* runningCopySilent =
     "Kelvo Convert is running but did not answer; quit it from its tray menu and try again";

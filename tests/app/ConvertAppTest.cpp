@@ -42,6 +42,7 @@ class App : public test::ScopedHome {
         app = std::make_unique<ConvertApp>(input);
         app->alertsEnabled = false;
         app->session = {};  // an X11 session, whatever the desktop running the tests
+        app->trayAvailable = [] { return true; };  // with a tray, whatever the display
     }
     void TearDown() override {
         app.reset();

@@ -199,17 +199,30 @@ TEST_F(Instance, WithoutABusOpenRunsTheApplicationItself) {
     EXPECT_EQ(app.state(), QProcess::Running) << "it stays as the tray application";
 }
 
-TEST_F(Instance, ASecondStartSaysSoAndEnds) {
+TEST_F(Instance, ASecondStartOpensTheSettingsWindowSaysSoAndEnds) {
     useBus(false);
     QProcess& first = startTray();
     ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20));
+    // No tray host runs here, as on GNOME: the settings window is the way in.
+    auto settingsWindows = [] {
+        return test::linesOf("xdotool", {"search", "--onlyvisible", "--name", "^Kelvo Convert$"});
+    };
+    EXPECT_TRUE(settingsWindows().isEmpty()) << "a start after the first opens no window";
     const Ended second = run({}, home.path());
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.standardError.trimmed().split('\n').filter("Kelvo").size(), 1)
         << second.standardError.toStdString();
-    EXPECT_TRUE(second.standardError.contains(DesktopWords::alreadyRunning))
+    EXPECT_TRUE(second.standardError.contains(DesktopWords::alreadyRunningSettingsShown))
         << second.standardError.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
+    ASSERT_TRUE(waitUntil([&] { return !settingsWindows().isEmpty(); }, 20))
+        << "the running application showed no settings window";
+    test::serveEvents(300);
+    screenshot(*session, "settings-window.png");
+    // A third start brings the same window back rather than another.
+    EXPECT_EQ(run({}, home.path()).exitCode, 0);
+    test::serveEvents(300);
+    EXPECT_EQ(settingsWindows().size(), 1);
 }
 
 // This process's name as the kernel keeps it.

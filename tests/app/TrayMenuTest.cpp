@@ -68,6 +68,7 @@ TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
              << "[ ] Open at login"
              << "[ ] Add to file managers"
              << "How it works…"
+             << "Settings…"
              << "-"
              << "Quit Kelvo Convert\tCtrl+Q";
     EXPECT_EQ(lines, expected);
@@ -113,8 +114,8 @@ TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
         MenuAction::none,        MenuAction::allowKeys,
         MenuAction::none,        MenuAction::none,
         MenuAction::toggleLogin, MenuAction::toggleFileManagerActions,
-        MenuAction::showWelcome, MenuAction::none,
-        MenuAction::quit};
+        MenuAction::showWelcome, MenuAction::showSettings,
+        MenuAction::none,        MenuAction::quit};
     EXPECT_EQ(actions, expected);
     EXPECT_TRUE(entries[6].checked) << "open at login follows the real status";
     EXPECT_TRUE(entries[7].checkable);

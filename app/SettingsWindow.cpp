@@ -1,0 +1,135 @@
+#include "SettingsWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kelvo {
+
+namespace {
+
+constexpr int sectionSpacing = 10;
+constexpr int windowWidth = 380;
+
+QString shownText(const MenuEntry& entry) {
+    if (entry.shortcut.isEmpty()) {
+        return entry.text;
+    }
+    return QString("%1 (%2)").arg(entry.text, entry.shortcut);
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(Entries entries, Perform perform)
+    : entries_(std::move(entries)), perform_(std::move(perform)) {
+    setWindowTitle(tr("Kelvo Convert"));
+    setMinimumWidth(windowWidth);
+    setLayout(new QVBoxLayout);  // the window owns its layout
+}
+
+QString SettingsWindow::controlName(MenuAction action, const QString& rawValue) {
+    QString name = QString("action-%1").arg(static_cast<int>(action));
+    if (!rawValue.isEmpty()) {
+        name += "-" + rawValue;
+    }
+    return name;
+}
+
+void SettingsWindow::showEvent(QShowEvent* event) {
+    refresh();
+    QDialog::showEvent(event);
+}
+
+void SettingsWindow::refresh() {
+    const QWidget* focused = focusWidget();
+    const QString focusedName = focused ? focused->objectName() : QString();
+    if (content_) {
+        layout()->removeWidget(content_);
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);  // a child of this window
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    addEntries(*column, entries_());
+    layout()->addWidget(content_);
+    QWidget* again = focusedName.isEmpty() ? nullptr : content_->findChild<QWidget*>(focusedName);
+    if (again) {
+        again->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SettingsWindow::choose(MenuAction action, const QString& rawValue) {
+    // Deferred: the control that asked is deleted by the refresh.
+    QTimer::singleShot(0, this, [this, action, rawValue] {
+        perform_(action, rawValue);
+        if (isVisible()) {
+            refresh();
+        }
+    });
+}
+
+void SettingsWindow::addEntries(QVBoxLayout& layout, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::separator:
+                layout.addSpacing(sectionSpacing);
+                break;
+            case MenuEntry::Kind::submenu: {
+                // The group box and its buttons are children of the content widget.
+                auto* group = new QGroupBox(entry.text, content_);
+                auto* choices = new QVBoxLayout(group);
+                auto* exclusive = new QButtonGroup(group);
+                for (const MenuEntry& child : entry.children) {
+                    auto* choice = new QRadioButton(child.text, group);
+                    choice->setObjectName(controlName(child.action, child.rawValue));
+                    choice->setChecked(child.checked);
+                    choice->setEnabled(child.enabled);
+                    exclusive->addButton(choice);
+                    connect(choice, &QRadioButton::clicked, this,
+                            [this, action = child.action, raw = child.rawValue] {
+                                choose(action, raw);
+                            });
+                    choices->addWidget(choice);
+                }
+                layout.addWidget(group);
+                break;
+            }
+            case MenuEntry::Kind::item: {
+                if (entry.action == MenuAction::showSettings) {
+                    break;  // this window
+                }
+                QWidget* control = nullptr;
+                if (entry.action == MenuAction::none) {
+                    auto* line = new QLabel(entry.text, content_);
+                    line->setWordWrap(true);
+                    control = line;
+                } else if (entry.checkable) {
+                    auto* box = new QCheckBox(shownText(entry), content_);
+                    box->setChecked(entry.checked);
+                    connect(box, &QCheckBox::clicked, this,
+                            [this, action = entry.action] { choose(action, {}); });
+                    control = box;
+                } else {
+                    auto* button = new QPushButton(shownText(entry), content_);
+                    button->setAutoDefault(false);
+                    connect(button, &QPushButton::clicked, this,
+                            [this, action = entry.action, raw = entry.rawValue] {
+                                choose(action, raw);
+                            });
+                    control = button;
+                }
+                control->setObjectName(controlName(entry.action, entry.rawValue));
+                control->setEnabled(entry.enabled || entry.action == MenuAction::none);
+                layout.addWidget(control);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace kelvo
