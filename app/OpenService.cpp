@@ -66,7 +66,7 @@ void OpenService::ShowSettings() {
     });
 }
 
-bool showSettingsOfRunningCopy(QDBusConnection bus) {
+bool showSettingsOfRunningCopy(const QDBusConnection& bus) {
     if (!bus.isConnected()) {
         return false;
     }

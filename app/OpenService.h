@@ -60,6 +60,6 @@ class OpenService : public QObject, protected QDBusContext {
 
 /// Asks the running application on `bus` to open its settings window; true once it answered
 /// within a few seconds.
-bool showSettingsOfRunningCopy(QDBusConnection bus = QDBusConnection::sessionBus());
+bool showSettingsOfRunningCopy(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
 }  // namespace kelvo

@@ -168,9 +168,9 @@ TEST_F(TrayRoad, ALoginFailureToastShowsAndLetsThePointerThrough) {
     ASSERT_TRUE(session->xdotool(
         {"mousemove", QString::number(icon.x()), QString::number(icon.y()), "click", "3"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows().size() > trayWindows.size(); }, 10));
-    // From the bottom: Quit, How it works, Add to file managers, Open at login.
-    ASSERT_TRUE(
-        session->xdotool({"key", "Up", "key", "Up", "key", "Up", "key", "Up", "key", "Return"}));
+    // From the bottom: Quit, Settings, How it works, Add to file managers, Open at login.
+    ASSERT_TRUE(session->xdotool(
+        {"key", "Up", "key", "Up", "key", "Up", "key", "Up", "key", "Up", "key", "Return"}));
     QString toast;
     ASSERT_TRUE(waitUntil(
         [&] {
