@@ -253,9 +253,10 @@ TEST_F(Desktop, TheKeyboardAloneHighlightsAndConverts) {
     serveEvents(300);  // the highlight's ease-out
     QGuiApplication::primaryScreen()->grabWindow(0).save(
         test::renderFile("desktop-keyboard-highlight.png"));
-    // Shift+Tab goes back through the options in order: half, compress, then the four
-    // formats from the last to the first.
-    for (int i = 0; i < 5; ++i) {
+    // Shift+Tab goes back through the options in order: half, compress, then the formats from
+    // the last to the first.
+    const std::size_t back = wheel.formats().size() + 1;
+    for (std::size_t i = 0; i < back; ++i) {
         xdotool({"key", "shift+Tab"});
     }
     EXPECT_TRUE(waitUntil([&] { return wheel.hovered() == std::optional<std::string>("jpg"); }, 20))

@@ -381,7 +381,9 @@ TEST_F(ViewClicks, PointerEventsMeetTheCanvasInsideTheShadowsRoom) {
 
 TEST_F(ViewClicks, HoverFollowsTheWedgeUnderThePointer) {
     open("a.png");
-    EXPECT_EQ(view_->optionAt(point(100, 0))->id, wheel_->formats()[1].id);
+    // The second format's centre line, one sector clockwise from the top.
+    const double second = -90 + 360.0 / static_cast<double>(wheel_->formats().size());
+    EXPECT_EQ(view_->optionAt(point(100, second))->id, wheel_->formats()[1].id);
     EXPECT_FALSE(view_->optionAt(QPointF(240, 240)));
 }
 
@@ -400,7 +402,7 @@ TEST_F(ViewClicks, KeysMoveTheHighlightAndReturnPicksIt) {
     EXPECT_EQ(wheel_->hovered(), wheel_->formats()[0].id);
     EXPECT_TRUE(press(*view_, Qt::Key_Right));
     EXPECT_EQ(wheel_->hovered(), wheel_->formats()[1].id);
-    // From 3 o'clock out to the nearer of the six actions at 2 and 4 o'clock: the earlier.
+    // Up goes out to the action nearest in angle: half, the second of the six actions.
     EXPECT_TRUE(press(*view_, Qt::Key_Up));
     EXPECT_EQ(wheel_->hovered(), "half");
     EXPECT_TRUE(press(*view_, Qt::Key_Backtab, Qt::ShiftModifier));
