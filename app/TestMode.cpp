@@ -56,6 +56,9 @@ void runTestMode(const TestRequest& request) {
     // A relative path is taken against the working directory; "made:" lines show full paths.
     const std::filesystem::path file =
         std::filesystem::absolute(std::filesystem::path(request.path)).lexically_normal();
+    // Temporaries that an earlier run could not remove (it was killed) go when we write beside
+    // them.
+    ConvertEngine::tidyLeftoversWhenWriting(true);
     ConvertEngine::run(request.optionId, file, [](const ConvertResult& result) {
         const TestReport report = reportOf(result);
         std::fwrite(report.output.data(), 1, report.output.size(), stdout);

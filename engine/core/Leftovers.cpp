@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "FreeWith.h"
 
@@ -21,7 +22,7 @@ using namespace std::chrono_literals;
 constexpr std::string_view prefix = ".kelvo-";
 constexpr size_t randomLetters = 6;  // mkstemp's XXXXXX
 constexpr size_t longestExtension = 16;
-constexpr auto leftoverAge = std::chrono::seconds(24h);
+constexpr auto leftoverAge = std::chrono::seconds(1h);
 constexpr auto tidyingInterval = 1h;
 
 std::atomic<bool> tidyingOn{false};
@@ -39,6 +40,44 @@ std::chrono::system_clock::time_point modifiedAt(const struct stat& info) {
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::seconds(info.st_mtim.tv_sec) +
             std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+}
+
+bool isOld(const struct stat& info, std::chrono::system_clock::time_point now,
+           std::chrono::seconds age) {
+    return modifiedAt(info) <= now - age;
+}
+
+// A folder of ours (the page images of a PDF) holds only regular files, all old. Anything else
+// in it (a link, a folder, a file still being written) means it is not a leftover of ours.
+void removeOwnFolder(int parent, const char* name, std::chrono::system_clock::time_point now,
+                     std::chrono::seconds age) {
+    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return;
+    }
+    const Owned<DIR, ::closedir> listing(::fdopendir(descriptor));
+    if (!listing) {
+        ::close(descriptor);
+        return;
+    }
+    std::vector<std::string> files;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName == "." || entryName == "..") {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(descriptor, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || !isOld(info, now, age)) {
+            return;
+        }
+        files.emplace_back(entryName);
+    }
+    for (const std::string& file : files) {
+        ::unlinkat(descriptor, file.c_str(), 0);
+    }
+    // Fails, and keeps the folder, should anything have been added meanwhile.
+    ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
 }  // namespace
@@ -86,11 +125,15 @@ void removeLeftovers(const std::filesystem::path& folder, std::chrono::system_cl
         }
         struct stat info {};
         if (::fstatat(descriptor, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || modifiedAt(info) > now - age) {
+            info.st_uid != ::geteuid() || !isOld(info, now, age)) {
             continue;
         }
-        // Should the name be swapped for a link meanwhile, unlinkat removes only the link.
-        ::unlinkat(descriptor, entry->d_name, 0);
+        if (S_ISREG(info.st_mode)) {
+            // Should the name be swapped for a link meanwhile, unlinkat removes only the link.
+            ::unlinkat(descriptor, entry->d_name, 0);
+        } else if (S_ISDIR(info.st_mode)) {
+            removeOwnFolder(descriptor, entry->d_name, now, age);
+        }
     }
 }
 

@@ -1,16 +1,21 @@
 // A terminating signal in the middle of a conversion: the test mode removes its pending
 // output, stops the child process writing it, and ends as that signal ends a process.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
+#include "tests/support/RunProgram.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
 
@@ -109,6 +114,49 @@ TEST(SignalCleanup, TerminatingSignalsRemoveThePendingOutputAndEndTheProcess) {
         // The child process that was writing the output is gone too.
         EXPECT_TRUE(test::waitUntil([&] { return !someProcessNames(source.string()); }, 30));
     }
+}
+
+// The name of the one temporary in `folder`, empty when there is none.
+std::string temporaryIn(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(".kelvo-", 0) == 0) {
+            return name;
+        }
+    }
+    return {};
+}
+
+TEST(SignalCleanup, TheNextRunRemovesWhatARunKilledOutrightLeft) {
+    test::TempFolder folder;
+    const auto source = folder / "long silence.wav";
+    writeLongSilence(source);
+    const pid_t child = startTestMode(source, "m4a");
+    ASSERT_GT(child, 0);
+    const bool started = test::waitUntil([&] { return holdsTemporary(folder.path()); }, 60);
+    // SIGKILL gives the process no chance to remove anything.
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(started) << "no pending output appeared";
+    const std::string leftover = temporaryIn(folder.path());
+    ASSERT_FALSE(leftover.empty());
+
+    // A fresh temporary may belong to a run still going: the next run leaves it.
+    test::makeTone(folder / "song.wav", 8000, 1, 0.2);
+    const auto first = test::runKelvo({"--convert-test", "song.wav", "aiff"}, folder.path());
+    EXPECT_EQ(first.exitStatus, 0) << first.standardOutput;
+    EXPECT_TRUE(std::filesystem::exists(folder / leftover));
+
+    // Once it is more than an hour old, it is a leftover and the next run removes it.
+    const timespec twoHoursAgo[2] = {{0, UTIME_OMIT},
+                                     {std::time(nullptr) - std::time_t{2} * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder / leftover).c_str(), twoHoursAgo, 0), 0);
+    const auto second = test::runKelvo({"--convert-test", "song.wav", "m4a"}, folder.path());
+    EXPECT_EQ(second.exitStatus, 0) << second.standardOutput;
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{"long silence.wav", "song.wav", "song.aiff", "song.m4a"}))
+        << second.standardOutput;
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(Leftovers, OnlyOurExactTemporaryNamesMatch) {
 }
 
 void makeOld(const std::filesystem::path& path) {
-    const timespec times[2] = {
-        {0, UTIME_OMIT}, {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};  // two days ago
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {std::time(nullptr) - std::time_t{2} * 3600, 0}};  // two hours ago
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
@@ -62,17 +62,64 @@ TEST(Leftovers, RemovesOnlyOldRegularFilesOfOurPattern) {
     folder.write(".kelvo-New123.pdf", "being written now");
     makeOld(folder.write(".kelvo-Old12.pdf", "not our pattern"));
     makeOld(folder.write("report.pdf", "the user's"));
-    std::filesystem::create_directory(folder / ".kelvo-Dir123");
-    makeOld(folder / ".kelvo-Dir123");
     std::filesystem::create_symlink(target, folder / ".kelvo-Link12.pdf");
     makeOld(folder / ".kelvo-Link12.pdf");
 
-    removeLeftovers(folder.path(), std::chrono::system_clock::now(), 24h);
+    removeLeftovers(folder.path(), std::chrono::system_clock::now(), 1h);
 
-    EXPECT_EQ(folder.names(),
-              (std::set<std::string>{".kelvo-New123.pdf", ".kelvo-Old12.pdf", "report.pdf",
-                                     ".kelvo-Dir123", ".kelvo-Link12.pdf"}));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{".kelvo-New123.pdf", ".kelvo-Old12.pdf",
+                                                     "report.pdf", ".kelvo-Link12.pdf"}));
     EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST(Leftovers, RemovesOldFoldersOfPageImagesAndNoOtherFolder) {
+    TempFolder elsewhere;
+    const auto outsider = elsewhere.write("keep.png", "someone's picture");
+    makeOld(outsider);
+    std::filesystem::create_directory(elsewhere / ".kelvo-Aim123");
+    const auto aimed = elsewhere.write(".kelvo-Aim123/p-01.png", "page");
+    makeOld(aimed);
+    makeOld(elsewhere / ".kelvo-Aim123");
+
+    TempFolder folder;
+    const auto pages = [&](const std::string& name, bool old) {
+        std::filesystem::create_directory(folder / name);
+        for (const char* page : {"p-01.png", "p-02.png"}) {
+            const auto file = folder.write(name + "/" + page, "page");
+            if (old) {
+                makeOld(file);
+            }
+        }
+        return folder / name;
+    };
+    makeOld(pages(".kelvo-Pages1", true));
+    makeOld(pages(".kelvo-Pages2", false));  // a page is still being written
+    std::filesystem::create_directory(folder / ".kelvo-Empty1");
+    makeOld(folder / ".kelvo-Empty1");
+    // A folder holding a link or a folder is not one of ours.
+    const auto linked = pages(".kelvo-Linked", true);
+    std::filesystem::create_symlink(outsider, linked / "p-03.png");
+    makeOld(linked / "p-03.png");
+    makeOld(linked);
+    const auto nested = pages(".kelvo-Nested", true);
+    std::filesystem::create_directory(nested / "inner");
+    makeOld(nested / "inner");
+    makeOld(nested);
+    // A link to a folder of ours elsewhere is neither followed nor removed.
+    std::filesystem::create_directory_symlink(elsewhere / ".kelvo-Aim123", folder / ".kelvo-Dirln");
+    makeOld(folder / ".kelvo-Dirln");
+    makeOld(pages("Pages", true));
+
+    removeLeftovers(folder.path(), std::chrono::system_clock::now(), 1h);
+
+    EXPECT_EQ(folder.names(), (std::set<std::string>{".kelvo-Pages2", ".kelvo-Linked",
+                                                     ".kelvo-Nested", ".kelvo-Dirln", "Pages"}));
+    EXPECT_EQ(test::namesIn(folder / ".kelvo-Linked"),
+              (std::set<std::string>{"p-01.png", "p-02.png", "p-03.png"}));
+    EXPECT_EQ(test::namesIn(folder / ".kelvo-Nested"),
+              (std::set<std::string>{"p-01.png", "p-02.png", "inner"}));
+    EXPECT_TRUE(std::filesystem::exists(aimed));
+    EXPECT_TRUE(std::filesystem::exists(outsider));
 }
 
 TEST(Leftovers, WritingInAFolderTidiesItOnlyWhenSwitchedOn) {
