@@ -4,6 +4,7 @@
 // one file, and name the outputs. The layers above the engine see the engine through this
 // header alone.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/core/FileKind.h"
 #include "engine/core/OutputPlace.h"
 #include "engine/core/RunControl.h"
+#include "engine/core/Thumbnail.h"
 #include "engine/core/ThumbnailStyle.h"
 
 namespace kelvo {
@@ -39,8 +41,9 @@ namespace ConvertEngine {
 /// terminating signal remove the pending outputs before the process ends.
 void prepareProcess();
 
-/// Switches on the removal of day-old leftovers from every folder an output is written to
-/// (off by default: the test mode leaves the folders as they are).
+/// Switches on the removal of hour-old leftovers (temporaries of a run that was killed) from
+/// every folder an output is written to; off by default, switched on by the tray application
+/// and the test mode at their start.
 void tidyLeftoversWhenWriting(bool on);
 
 /// The canonical lower-case form of an extension ("JPEG" gives "jpg", "htm" gives "html").
@@ -68,6 +71,15 @@ BatchWeight weightOf(const std::filesystem::path& file, unsigned cores);
 
 /// How the wheel pictures `file`, by its kind.
 ThumbnailStyle thumbnailStyle(const std::filesystem::path& file);
+
+/// A picture of `file` for the wheel's hub, as its kind's thumbnail style says, at most
+/// `pixels` on its longer side; none for a kind pictured by its icon alone, on any failure, or
+/// when it is not ready by `deadline`. Read under the conversions' rules: a regular file only
+/// (a link judged by its target; a FIFO or a device is never opened), its content checked by
+/// the same first bytes and container lists as its converter's, nothing else ever opened, a
+/// bounded number of bytes read. Blocks up to the deadline; call it away from the main thread.
+std::optional<Thumbnail> thumbnail(const std::filesystem::path& file, int pixels,
+                                   std::chrono::steady_clock::time_point deadline);
 
 /// The freedesktop icon name of `file`'s kind; null for a file of no known kind.
 const char* iconName(const std::filesystem::path& file);

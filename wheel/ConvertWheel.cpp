@@ -24,9 +24,10 @@ bool isFolderPath(const std::filesystem::path& path) {
     return !text.empty() && text.back() == '/';
 }
 
+// A regular file, a link judged by its target: a FIFO, a device or a socket is never read.
 bool isExistingFile(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+    return std::filesystem::is_regular_file(path, error);
 }
 
 /// The options of `first` that every file is offered equally, in the first file's order.

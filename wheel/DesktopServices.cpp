@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <chrono>
 
 #include "EngineRunner.h"
 #include "WheelServices.h"
@@ -18,6 +19,12 @@ namespace {
 
 /// The icon drawn in the hub until the thumbnail arrives, sharp at twice the hub's box.
 constexpr int iconPixels = 116;
+
+/// A thumbnail not ready this long after it was asked for is given up: the icon stays.
+constexpr auto thumbnailTimeLimit = std::chrono::seconds(2);
+
+/// Thumbnails decoded at once; more wait their turn (and give up once their time is over).
+constexpr int thumbnailThreads = 2;
 
 class FileManagerReader : public SelectionReader {
   public:
@@ -41,18 +48,30 @@ class SystemClipboard : public TextClipboard {
     }
 };
 
+// Thumbnails are made on a pool of their own that nothing else waits on: not Qt's global
+// pool, over which the main thread's painting shares its fills out and waits for them.
 class DesktopThumbnails : public ThumbnailSource {
   public:
+    DesktopThumbnails() { pool_.setMaxThreadCount(thumbnailThreads); }
+
     QImage icon(const std::filesystem::path& file) override {
         return fileTypeIcon(file, iconPixels);
     }
 
     void load(const std::filesystem::path& file, std::function<void(QImage)> done) override {
-        QThreadPool::globalInstance()->start([file, done = std::move(done)] {
+        const auto deadline = std::chrono::steady_clock::now() + thumbnailTimeLimit;
+        pool_.start([file, deadline, done = std::move(done)] {
+            if (std::chrono::steady_clock::now() > deadline) {
+                done({});
+                return;
+            }
             QImage picture = cachedThumbnail(file);
-            done(picture.isNull() ? decodedThumbnail(file) : picture);
+            done(picture.isNull() ? decodedThumbnail(file, deadline) : picture);
         });
     }
+
+  private:
+    QThreadPool pool_;
 };
 
 }  // namespace

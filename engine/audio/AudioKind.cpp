@@ -41,7 +41,7 @@ const KindEntry& audioKind() {
         // The lossy formats players take first, then the lossless ones from small to plain.
         .formats = {"mp3", "m4a", "opus", "flac", "wav", "aiff"},
         .weight = audioWeight,
-        .thumbnail = ThumbnailStyle::none,
+        .thumbnail = ThumbnailStyle::cover,
         .iconName = "audio-x-generic",
         .convert = ConvertEngine::audio,
     };

@@ -7,6 +7,7 @@ enum class ThumbnailStyle {
     none,        ///< the icon only
     picture,     ///< the file decoded as a picture (an image, a PDF's first page)
     videoFrame,  ///< a frame from the video
+    cover,       ///< the cover picture a sound file carries, else the icon
 };
 
 }  // namespace kelvo

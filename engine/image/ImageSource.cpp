@@ -21,9 +21,6 @@ namespace kelvo {
 
 namespace {
 
-// Enough for the signatures, and for an SVG's root element after its XML prologue.
-constexpr std::size_t sniffLength = 1024;
-
 // Brands of the ISO base media file type box that name a still HEIF (or AVIF) image.
 constexpr std::array<std::string_view, 10> heifBrands = {"heic", "heix", "hevc", "hevx", "heim",
                                                          "heis", "mif1", "msf1", "avif", "avis"};
@@ -123,7 +120,7 @@ bool readByOwnLoader(const vips::VImage& header, SourceFormat format) {
 
 std::string firstBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string head(sniffLength, '\0');
+    std::string head(imageSignatureBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     return head;
@@ -140,6 +137,11 @@ std::string allBytes(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::string_view ConvertEngine::imageLoaderFor(std::string_view firstBytes) {
+    const std::optional<SourceFormat> format = sniff(firstBytes);
+    return format ? loaderOf(*format) : std::string_view();
+}
 
 ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     startVips();

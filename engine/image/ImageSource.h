@@ -3,8 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kelvo {
+
+/// How many first bytes tell the formats apart: enough for the signatures, and for an SVG's
+/// root element after its XML prologue.
+inline constexpr std::size_t imageSignatureBytes = 1024;
 
 /// The container formats this converter decodes, told apart by their first bytes.
 enum class SourceFormat { jpeg, png, gif, tiff, webp, heif, bmp, jxl, jp2, pnm, svg };
@@ -31,6 +36,10 @@ namespace ConvertEngine {
 /// header claims more pixels than the memory budget holds, or "I couldn't read this image" for
 /// a JPEG cut short or a damaged PNG.
 ImageSource openImageSource(const std::filesystem::path& file);
+
+/// The libvips loader that must read an image starting with `firstBytes` (its nickname's
+/// stem, such as "jpegload"); empty when they name none of our formats.
+std::string_view imageLoaderFor(std::string_view firstBytes);
 
 }  // namespace ConvertEngine
 

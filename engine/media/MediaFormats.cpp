@@ -56,6 +56,14 @@ bool indexWithin(AVStream& stream, int64_t size) {
     return true;
 }
 
+ProbedFormat probeWith(AVIOContext& reader, const char* url, const char* allowed) {
+    const AVInputFormat* format = nullptr;
+    if (av_probe_input_buffer2(&reader, &format, url, nullptr, 0, 0) < 0 || !format) {
+        return {};
+    }
+    return {format, inList(*format, allowed)};
+}
+
 }  // namespace
 
 ProbedFormat probeFormat(const std::filesystem::path& file, const char* allowed) {
@@ -70,11 +78,44 @@ ProbedFormat probeFormat(const std::filesystem::path& file, const char* allowed)
         return {};
     }
     const ReaderHandle reader(raw);
-    const AVInputFormat* format = nullptr;
-    if (av_probe_input_buffer2(reader.get(), &format, url.c_str(), nullptr, 0, 0) < 0 || !format) {
+    return probeWith(*reader, url.c_str(), allowed);
+}
+
+ProbedFormat probeReader(AVIOContext& reader, const char* allowed) {
+    silenceLogging();
+    const ProbedFormat probed = probeWith(reader, "", allowed);
+    if (avio_seek(&reader, 0, SEEK_SET) != 0) {
         return {};
     }
-    return {format, inList(*format, allowed)};
+    return probed;
+}
+
+InputHandle openProbedReader(AVIOContext& reader, const AVInputFormat& format, const char* allowed,
+                             const AVIOInterruptCB& interrupt) {
+    if (!inList(format, allowed)) {
+        return {};
+    }
+    InputHandle media(avformat_alloc_context());
+    if (!media) {
+        return {};
+    }
+    media->pb = &reader;
+    media->flags |= AVFMT_FLAG_CUSTOM_IO;
+    media->interrupt_callback = interrupt;
+    // No protocol at all: the demuxer reads these bytes and can open nothing else.
+    AVDictionary* rawOptions = nullptr;
+    av_dict_set(&rawOptions, "protocol_whitelist", "none", 0);
+    av_dict_set(&rawOptions, "format_whitelist", allowed, 0);
+    DictionaryHandle options(rawOptions);
+    rawOptions = options.release();
+    // avformat_open_input frees the context itself when it fails.
+    AVFormatContext* raw = media.release();
+    const int opened = avformat_open_input(&raw, "", &format, &rawOptions);
+    options.reset(rawOptions);
+    if (opened < 0) {
+        return {};
+    }
+    return InputHandle(raw);
 }
 
 InputHandle openProbed(const std::filesystem::path& file, const AVInputFormat& format,

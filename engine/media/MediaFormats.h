@@ -36,6 +36,16 @@ ProbedFormat probeFormat(const std::filesystem::path& file, const char* allowed)
 InputHandle openProbed(const std::filesystem::path& file, const AVInputFormat& format,
                        const char* allowed);
 
+/// The same probe as probeFormat, of the bytes `reader` gives (an opened file's); the reader
+/// is rewound after it.
+ProbedFormat probeReader(AVIOContext& reader, const char* allowed);
+
+/// Opens the media that `reader` gives with the probed demuxer and `allowed` as the format
+/// whitelist, no protocol allowed (the demuxer opens nothing else) and `interrupt` asked
+/// between reads; empty when FFmpeg can't read its header. The reader must outlive the handle.
+InputHandle openProbedReader(AVIOContext& reader, const AVInputFormat& format, const char* allowed,
+                             const AVIOInterruptCB& interrupt);
+
 /// True when `file`, just written as one of the containers in `formats`, opens again: its
 /// header reads, it holds at least one stream, it gives a length, and every sample its index
 /// lists lies within the file. A muxer that could not finish (a full disk, a failed trailer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 
 namespace kelvo {
@@ -12,9 +13,11 @@ inline constexpr int thumbnailPixels = 192;
 /// modification time is the file's own. Null when there is none.
 QImage cachedThumbnail(const std::filesystem::path& file);
 
-/// A thumbnail decoded from the file itself, at most 192 pixels on its longer side: images and
-/// the first page of a PDF through libvips, the first frame of a video through ffmpeg. Null
-/// for other kinds or on any failure. Blocks; call it away from the main thread.
-QImage decodedThumbnail(const std::filesystem::path& file);
+/// A thumbnail decoded from the file itself by the engine, at most 192 pixels on its longer
+/// side: an image, a PDF's first page, a video's first frame, a sound file's cover. Null for
+/// other kinds, on any failure, and when it is not ready by `deadline`. Blocks up to the
+/// deadline; call it away from the main thread.
+QImage decodedThumbnail(const std::filesystem::path& file,
+                        std::chrono::steady_clock::time_point deadline);
 
 }  // namespace kelvo

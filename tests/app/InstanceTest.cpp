@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDBusConnection>
@@ -20,6 +21,7 @@
 #include "app/OpenService.h"
 #include "platform/DesktopWords.h"
 #include "tests/support/FileManagerOnBus.h"
+#include "tests/support/MediaPlaylists.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 #include "tests/support/TimeScale.h"
@@ -144,6 +146,51 @@ TEST_F(Instance, OpenHandsTheFilesToTheRunningApplication) {
         }
         ADD_FAILURE() << "photo.png did not land beside the photo; the folder holds" << names;
     }
+    EXPECT_EQ(tray.state(), QProcess::Running);
+}
+
+// FIFOs, devices and playlists named as photos, movies and songs, opened all at once and one by
+// one: every call is answered, and the wheel still opens, paints and converts.
+TEST_F(Instance, HostileFilesLeaveTheApplicationAnsweringPaintingAndConverting) {
+    useBus(false);
+    QProcess& tray = startTray();
+    ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20))
+        << "the tray application owns its name";
+    test::TempFolder hostile;
+    const auto video =
+        test::copyOfDataFile("video/mp4parse_video_rotation_90.mp4", data / "private.mp4");
+    QStringList names;
+    const char* extensions[] = {"png", "jpg", "heic", "pdf", "mp4", "mov", "mp3", "m4a"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string fifo = "fifo" + std::to_string(i) + "." + extensions[i % 8];
+        ASSERT_EQ(::mkfifo((hostile / fifo).c_str(), 0600), 0);
+        const std::string device = "device" + std::to_string(i) + "." + extensions[i % 8];
+        std::filesystem::create_symlink(i % 2 ? "/dev/zero" : "/dev/urandom", hostile / device);
+        names << QString::fromStdString(fifo) << QString::fromStdString(device);
+    }
+    const auto playlists = test::playlistsNaming(video);
+    QStringList lists;
+    for (int i = 0; i < 10; ++i) {
+        const std::string list = "list" + std::to_string(i) + (i % 2 ? ".mp4" : ".m4a");
+        hostile.write(list, playlists[i % playlists.size()].text);
+        lists << QString::fromStdString(list);
+    }
+    const Ended all = run(QStringList{"--open", "--"} + names + lists, hostile.path());
+    EXPECT_EQ(all.exitCode, 0) << "the call with all of them was answered";
+    // The last ones close the wheel that the playlists opened: a FIFO or a device is left out.
+    for (const QString& name : lists + names) {
+        const Ended one = run({"--open", "--", name}, hostile.path());
+        EXPECT_EQ(one.exitCode, 0) << name.toStdString() << " was answered";
+    }
+    const QStringList before = visibleWindows();
+    const Ended open = run({"--open", "photo.jpg"}, photos.path());
+    EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
+    const auto wheel = test::newWheel(before, 20);
+    ASSERT_TRUE(wheel) << "the wheel opened for the photo";
+    screenshot(*session, "instance-after-hostile-files.png");
+    pick(*wheel, photo, "png");
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(photos / "photo.png"); }, 60))
+        << "the photo was converted";
     EXPECT_EQ(tray.state(), QProcess::Running);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QKeyEvent>
 #include <QThreadPool>
 #include <cctype>
@@ -125,6 +127,24 @@ TEST_F(Controller, MixedKindsKeepTheFirstFilesKind) {
     EXPECT_TRUE(wheel_->panelVisible());
     EXPECT_TRUE(wheel_->shown());
     EXPECT_TRUE(said_.empty());
+}
+
+// A FIFO or a device is never read, whatever its name; a link counts as what it points to.
+TEST_F(Controller, OnlyRegularFilesAreKeptWithLinksJudgedByTheirTargets) {
+    ASSERT_EQ(::mkfifo(file("pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", file("zero.png"));
+    std::filesystem::create_symlink(file("a.png"), file("link.png"));
+    openOn({file("pipe.png"), file("zero.png"), file("link.png"), file("c.png")});
+    EXPECT_EQ(wheel_->files(), (std::vector{file("link.png"), file("c.png")}));
+    ASSERT_FALSE(thumbnails_->requests.empty());
+    EXPECT_EQ(thumbnails_->requests.back().first, file("link.png"));
+    wheel_->close();
+
+    const std::size_t asked = thumbnails_->requests.size();
+    openOn({file("pipe.png"), file("zero.png")});
+    EXPECT_FALSE(wheel_->panelVisible());
+    EXPECT_EQ(said_, std::vector<QString>{"Select a file in the file manager first"});
+    EXPECT_EQ(thumbnails_->requests.size(), asked);
 }
 
 /// A selection, the choice picked, how each kept file's conversion ends ("made", "failed" or

@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QIcon>
@@ -13,9 +18,12 @@
 
 #include "platform/thumbnails/FileThumbnail.h"
 #include "platform/thumbnails/FileTypeIcon.h"
+#include "tests/support/MediaPlaylists.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
+#include "tests/support/VideoFixtures.h"
 
 namespace kelvo {
 namespace {
@@ -27,6 +35,11 @@ QImage sized(int width, int height, QColor colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// A deadline no sound decode on a busy machine comes near.
+std::chrono::steady_clock::time_point soon() {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(60);
 }
 
 struct DecodeCase {
@@ -53,11 +66,8 @@ TEST_P(Decoded, FitsIn192UprightAndTheSourceStaysAsItWas) {
         QPainter painter(&writer);
         painter.drawText(100, 100, "A page");
     }
-    if (source.extension() == ".mp4" && !std::filesystem::exists("/usr/bin/ffmpeg")) {
-        GTEST_SKIP() << "ffmpeg is not installed";
-    }
     const auto before = test::snapshotOf(source);
-    const QImage thumbnail = decodedThumbnail(source);
+    const QImage thumbnail = decodedThumbnail(source, soon());
     ASSERT_FALSE(thumbnail.isNull()) << c.name;
     EXPECT_NEAR(thumbnail.width(), c.expected.width(), 1) << c.name;
     EXPECT_NEAR(thumbnail.height(), c.expected.height(), 1) << c.name;
@@ -73,18 +83,142 @@ INSTANTIATE_TEST_SUITE_P(
         // Every page turned a quarter: a Letter page shown landscape.
         DecodeCase{"rotated pdf", "pdf/pdfjs_hello_world_rotated.pdf", {192, 148}},
         // Coded 100 x 60 with a display rotation: shown 60 x 100.
-        DecodeCase{"rotated video", "video/mp4parse_video_rotation_90.mp4", {115, 192}}),
+        DecodeCase{"rotated video", "video/mp4parse_video_rotation_90.mp4", {115, 192}},
+        DecodeCase{"rotated quicktime", "video/jsonize_iphone_rotated.mov", {108, 192}},
+        DecodeCase{"heic", "images/libheif_rainbow-451x461.heic", {188, 192}},
+        DecodeCase{"webp", "images/libvips_1.webp", {192, 128}},
+        DecodeCase{"gif", "images/libvips_cogs.gif", {85, 77}},
+        DecodeCase{"small bmp, never enlarged", "images/libvips_small.bmp", {16, 12}}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
+        std::erase(name, ',');
         return name;
     });
 
 TEST(DecodedThumbnail, IsNullForOtherKindsAndDamagedFiles) {
     TempFolder folder;
     for (const char* name : {"notes.txt", "broken.png", "broken.pdf", "broken.mp4", "song.wav"}) {
-        EXPECT_TRUE(decodedThumbnail(folder.write(name, "not what it claims")).isNull()) << name;
+        EXPECT_TRUE(decodedThumbnail(folder.write(name, "not what it claims"), soon()).isNull())
+            << name;
     }
+}
+
+// A picture that is not ready by its deadline is given up.
+TEST(DecodedThumbnail, IsNullOnceItsDeadlineHasPassed) {
+    TempFolder folder;
+    const auto photo = folder / "wide.png";
+    sized(800, 200, Qt::red).save(QString::fromStdString(photo.string()));
+    EXPECT_FALSE(decodedThumbnail(photo, soon()).isNull());
+    EXPECT_TRUE(decodedThumbnail(photo, std::chrono::steady_clock::now()).isNull());
+}
+
+// Files that would hold a thread for ever (a FIFO blocks its opening, a device never ends), or
+// make FFmpeg or libvips read another file: each gives no picture, promptly. Each is asked on
+// a thread of its own, so that one that blocks fails the test instead of hanging it.
+TEST(DecodedThumbnail, HostileFilesGiveNoPictureAndHoldNoThread) {
+    TempFolder elsewhere;
+    const auto video =
+        test::copyOfDataFile("video/mp4parse_video_rotation_90.mp4", elsewhere / "private.mp4");
+    const auto photo = elsewhere / "private.png";
+    sized(64, 64, Qt::green).save(QString::fromStdString(photo.string()));
+    TempFolder folder;
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"fifo.png", "fifo.mp4", "fifo.mp3", "fifo.pdf"}) {
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0) << name;
+        files.push_back(folder / name);
+    }
+    for (const auto& [name, device] :
+         std::vector<std::pair<std::string, std::string>>{{"zero.png", "/dev/zero"},
+                                                          {"zero.mp4", "/dev/zero"},
+                                                          {"noise.jpg", "/dev/urandom"},
+                                                          {"noise.m4a", "/dev/urandom"},
+                                                          {"console.mov", "/dev/tty"}}) {
+        std::filesystem::create_symlink(device, folder / name);
+        files.push_back(folder / name);
+    }
+    int index = 0;
+    for (const test::MediaPlaylist& playlist : test::playlistsNaming(video)) {
+        files.push_back(folder.write("playlist" + std::to_string(++index) + ".mp4", playlist.text));
+        files.push_back(folder.write("playlist" + std::to_string(index) + ".mp3", playlist.text));
+    }
+    // ImageMagick's drawing language, which pulls in a picture from elsewhere: no format of ours.
+    files.push_back(folder.write("drawing.bmp",
+                                 "push graphic-context\nviewbox 0 0 64 64\nimage "
+                                 "over 0,0 64,64 '" +
+                                     photo.string() + "'\npop graphic-context\n"));
+    // Gigabytes of nothing: a hole in a sparse file.
+    for (const char* name : {"endless.mp4", "endless.png"}) {
+        const auto file = folder.write(name, "");
+        std::filesystem::resize_file(file, 8ull << 30);
+        files.push_back(file);
+    }
+    for (const auto& file : files) {
+        auto answer = std::make_shared<std::promise<bool>>();
+        std::future<bool> given = answer->get_future();
+        std::thread([file, answer] {
+            answer->set_value(
+                decodedThumbnail(file, std::chrono::steady_clock::now() + std::chrono::seconds(2))
+                    .isNull());
+        }).detach();
+        ASSERT_EQ(given.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+            << file.filename() << " held its thread";
+        EXPECT_TRUE(given.get()) << file.filename() << " gave a picture";
+    }
+}
+
+// An SVG drawing is one of the image formats, but what it points to is never drawn.
+TEST(DecodedThumbnail, ADrawingShowsNothingItPointsTo) {
+    TempFolder elsewhere;
+    const auto photo = elsewhere / "private.png";
+    sized(64, 64, Qt::green).save(QString::fromStdString(photo.string()));
+    TempFolder folder;
+    const auto drawing =
+        folder.write("drawing.png",
+                     "<svg xmlns='http://www.w3.org/2000/svg' "
+                     "xmlns:xlink='http://www.w3.org/1999/xlink' width='64' height='64'>"
+                     "<image xlink:href='file://" +
+                         photo.string() + "' width='64' height='64'/></svg>");
+    const QImage picture = decodedThumbnail(drawing, soon());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_LT(picture.pixelColor(x, y).green(), 128) << x << ", " << y;
+        }
+    }
+}
+
+/// A sound file with a red cover picture of 300 x 200, made by the ffmpeg command line.
+void makeSongWithCover(const std::filesystem::path& song, const std::filesystem::path& cover,
+                       const char* pictureCodec) {
+    sized(300, 200, Qt::red).save(QString::fromStdString(cover.string()));
+    const auto made = test::runProgram(
+        "/usr/bin/ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=duration=0.5",
+                            "-i", cover.string(), "-map", "0:a", "-map", "1:v", "-c:v",
+                            pictureCodec, "-disposition:v:0", "attached_pic", "-y", song.string()});
+    ASSERT_EQ(made.exitStatus, 0) << made.standardError;
+}
+
+TEST(DecodedThumbnail, ASoundFileShowsItsCoverWhereItHasOne) {
+    KELVO_SKIP_WITHOUT_FFMPEG();
+    TempFolder folder;
+    for (const auto& [name, codec] : std::vector<std::pair<std::string, std::string>>{
+             {"song.mp3", "png"}, {"song.m4a", "mjpeg"}}) {
+        const auto song = folder / name;
+        makeSongWithCover(song, folder / "cover.png", codec.c_str());
+        if (HasFatalFailure()) {
+            return;
+        }
+        const QImage cover = decodedThumbnail(song, soon());
+        ASSERT_FALSE(cover.isNull()) << name;
+        EXPECT_EQ(cover.size(), QSize(192, 128)) << name;
+        const QColor middle = cover.pixelColor(96, 64);
+        EXPECT_GT(middle.red(), 200) << name;
+        EXPECT_LT(middle.green(), 60) << name;
+    }
+    // Without a cover, the icon stays.
+    test::makeTone(folder / "plain.mp3", 44100, 1);
+    EXPECT_TRUE(decodedThumbnail(folder / "plain.mp3", soon()).isNull());
+    EXPECT_TRUE(decodedThumbnail(test::dataFile("audio/audiokit_dish.wav"), soon()).isNull());
 }
 
 /// A thumbnail cache of its own, laid out as the freedesktop thumbnail standard says.
