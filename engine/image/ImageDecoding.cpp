@@ -5,6 +5,7 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/FreeWith.h"
 #include "engine/core/RunControl.h"
+#include "engine/vips/OwnMetadata.h"
 #include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
@@ -71,7 +72,10 @@ vips::VImage openHeader(const ImageSource& source) {
     return vips::VImage::new_from_source(sourceOf(source), "", strictLoading());
 }
 
-vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int> maxSide) {
+namespace {
+
+// The source decoded upright, its metadata as the loader gave it.
+vips::VImage decodedUpright(const ImageSource& source, std::optional<int> maxSide) {
     const int cap = maxSide.value_or(std::max({source.width, source.height, 1}));
     try {
         auto sizing = [&] {
@@ -90,6 +94,19 @@ vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int
         // instead of yielding grey where its pixels are missing.
         return vips::VImage::thumbnail_source(sourceOf(source), cap,
                                               sizing()->set("option_string", "fail_on=error"));
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError("I couldn't read this image");
+    }
+}
+
+}  // namespace
+
+vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int> maxSide) {
+    try {
+        // The decoded image outlives its loader (a quarter turn copies the pixels and lets the
+        // loader go): its metadata must not point into the loader.
+        return withOwnMetadata(decodedUpright(source, maxSide));
     } catch (const vips::VError&) {
         vips_error_clear();
         throw ConvertError("I couldn't read this image");

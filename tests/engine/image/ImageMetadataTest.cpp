@@ -8,7 +8,12 @@
 
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
+#include "engine/image/ImageDecoding.h"
+#include "engine/image/ImageSource.h"
+#include "engine/image/Redraw.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -146,6 +151,48 @@ TEST(ImageMetadata, ActionsAndPdfWriteNoMetadataAtAll) {
         EXPECT_FALSE(hasXmp(groups));
         EXPECT_EQ(test::exifValue(file, "Comment"), "");
         EXPECT_EQ(test::exifValue(file, "GPSLatitude"), "");
+    }
+}
+
+// The colour profile of a HEIC outlives its loader: a quarter turn copies the pixels and lets the
+// loader go, and the turned image still carries the source's profile, byte for byte (libvips'
+// HEIF loader hands out a profile that is freed with it; AddressSanitizer sees the read).
+TEST(ImageMetadata, AHeicProfileOutlivesItsLoaderThroughAQuarterTurn) {
+    ConvertEngine::startVips();
+    for (const char* name :
+         {"images/libvips_heic-orientation-6.heic", "images/libheif_rainbow-451x461.heic"}) {
+        SCOPED_TRACE(name);
+        const auto file = test::dataFile(name);
+        const std::string expected = [&] {
+            const vips::VImage header = vips::VImage::new_from_file(file.c_str());
+            size_t length = 0;
+            const void* data = header.get_blob(VIPS_META_ICC_NAME, &length);
+            return std::string(static_cast<const char*>(data), length);
+        }();
+        ASSERT_FALSE(expected.empty());
+        const vips::VImage turned = ConvertEngine::redraw(
+            ConvertEngine::upright(ConvertEngine::openImageSource(file)), false, true);
+        ASSERT_NE(turned.get_typeof(VIPS_META_ICC_NAME), 0u);
+        size_t length = 0;
+        const void* data = turned.get_blob(VIPS_META_ICC_NAME, &length);
+        EXPECT_EQ(std::string(static_cast<const char*>(data), length), expected);
+        // And the options that write a picture succeed: all of them on the small photo.
+        TempFolder folder;
+        const auto copy = test::copyOfDataFile(name, folder / "photo.heic");
+        std::vector<std::string> ids = {"rotate"};
+        if (std::filesystem::file_size(copy) < 100000) {
+            ids.clear();
+            for (const ConvertOption& option : ConvertEngine::options(copy)) {
+                if (option.id != "ocr" && option.id != "qr") {
+                    ids.push_back(option.id);
+                }
+            }
+        }
+        for (const std::string& id : ids) {
+            const ConvertResult result = ConvertEngine::runHere(id, copy);
+            EXPECT_TRUE(std::holds_alternative<ConvertOutcome>(result))
+                << id << ": " << test::failureOf(result);
+        }
     }
 }
 
