@@ -49,6 +49,19 @@ std::vector<ConvertOption> ConvertEngine::options(const std::filesystem::path& f
     return offered;
 }
 
+std::vector<KindChoices> ConvertEngine::kindChoices() {
+    std::vector<KindChoices> all;
+    for (const KindEntry* entry : kinds()) {
+        KindChoices choices{entry->kind, {entry->extensions.begin(), entry->extensions.end()}, {}};
+        for (const std::string& format : entry->formats) {
+            choices.options.push_back({format, upperCased(format), std::nullopt, 0});
+        }
+        choices.options.insert(choices.options.end(), entry->actions.begin(), entry->actions.end());
+        all.push_back(std::move(choices));
+    }
+    return all;
+}
+
 BatchWeight ConvertEngine::weightOf(const std::filesystem::path& file, unsigned cores) {
     const KindEntry* entry = kindEntryOf(file);
     return entry ? entry->weight(file, cores) : unknownWeight;

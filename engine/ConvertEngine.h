@@ -34,6 +34,14 @@ using ConvertResult = std::variant<ConvertOutcome, ConvertError>;
 /// (or there is none), from the content type of its first bytes.
 FileKind fileKindOf(const std::filesystem::path& file);
 
+/// One kind of input as the command line's help tells of it: the name extensions its files
+/// carry and every choice it takes, its formats then its actions.
+struct KindChoices {
+    FileKind kind;
+    std::vector<std::string> extensions;
+    std::vector<ConvertOption> options;
+};
+
 namespace ConvertEngine {
 
 /// Call first thing in main, while the process has only its one thread: settles what the
@@ -51,6 +59,9 @@ std::string normalized(std::string_view extension);
 
 /// The choices offered for a file: its kind's formats minus its own, then its kind's actions.
 std::vector<ConvertOption> options(const std::filesystem::path& file);
+
+/// Every kind of input, in the wheel's order of kinds.
+std::vector<KindChoices> kindChoices();
 
 /// Runs one choice on one file away from the caller's thread. `done` is called exactly once,
 /// on a background thread, with the outcome or the failure. `control`, when given, hears the

@@ -16,6 +16,8 @@ namespace kelvo {
 
 namespace {
 
+const char* const folderRefusal = "I can't convert a folder";
+
 std::string displayName(const std::filesystem::path& file) {
     const std::filesystem::path whole = file.has_filename() ? file : file.parent_path();
     return whole.filename().string();
@@ -33,7 +35,7 @@ void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
     // Bundles are folders; every other input is a plain file.
     const bool bundle = std::ranges::find(kind.bundles, lowerExtension(file)) != kind.bundles.end();
     if (S_ISDIR(info.st_mode) && !bundle) {
-        throw ConvertError("I can't convert a folder");
+        throw ConvertError(folderRefusal);
     }
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
         throw ConvertError("I couldn't open " + displayName(file));
@@ -48,6 +50,10 @@ void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
 ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
     const KindEntry* kind = kindEntryOf(file);
     if (!kind) {
+        std::error_code error;
+        if (std::filesystem::is_directory(file, error)) {
+            throw ConvertError(folderRefusal);
+        }
         throw ConvertError("I can't convert this kind of file yet");
     }
     checkReadable(file, *kind);

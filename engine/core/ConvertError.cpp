@@ -108,4 +108,10 @@ ConvertError ConvertError::cancellation() {
     return failure;
 }
 
+ConvertError ConvertError::refusal(const std::string& message) {
+    ConvertError failure(message);
+    failure.refusal_ = true;
+    return failure;
+}
+
 }  // namespace kelvo

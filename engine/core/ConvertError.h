@@ -36,10 +36,16 @@ class ConvertError : public std::runtime_error {
     static ConvertError cancellation();
     bool isCancellation() const { return cancellation_; }
 
+    /// A converter's refusal of an option id it does not take ("I can't write PNG files"), so
+    /// that the command line can name the ones the file does take.
+    static ConvertError refusal(const std::string& message);
+    bool isRefusal() const { return refusal_; }
+
   private:
     std::error_code unnamedSystemError_;
     bool unnamed_ = false;
     bool cancellation_ = false;
+    bool refusal_ = false;
 };
 
 }  // namespace kelvo

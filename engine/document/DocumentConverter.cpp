@@ -120,7 +120,7 @@ void readDocument(const fs::path& file, QTextDocument& text) {
 void writeDocument(const QTextDocument& text, const fs::path& file, const std::string& optionId) {
     const DocumentWriter* writer = writerOf(optionId);
     if (!writer || !writer->bytes) {
-        throw ConvertError(DocumentMessages::cannotWrite(optionId));
+        throw ConvertError::refusal(DocumentMessages::cannotWrite(optionId));
     }
     writeFileBytes(file, writer->bytes(text));
 }
@@ -139,7 +139,7 @@ ConvertOutcome ConvertEngine::document(const std::string& optionId, const fs::pa
     }
     const DocumentWriter* writer = writerOf(optionId);
     if (!writer) {
-        throw ConvertError(DocumentMessages::cannotTurnInto(optionId));
+        throw ConvertError::refusal(DocumentMessages::cannotTurnInto(optionId));
     }
     PendingOutput output(file, optionId);
     if (writer->print) {

@@ -192,7 +192,7 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
     const Action* action = std::find_if(std::begin(actions), std::end(actions),
                                         [&](const Action& a) { return a.id == optionId; });
     if (action == std::end(actions) && !imageTypeOf(optionId)) {
-        throw ConvertError("I can't write " + upperCased(optionId) + " files");
+        throw ConvertError::refusal("I can't write " + upperCased(optionId) + " files");
     }
     try {
         return action != std::end(actions) ? action->perform(source, formatsOf(file))

@@ -56,7 +56,7 @@ ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::file
                                     const VideoProgress& progress) {
     const VideoTarget* target = optionId == "gif" ? nullptr : targetFor(optionId);
     if (optionId != "gif" && !target) {
-        throw ConvertError("I can't turn a video into " + upperCased(optionId));
+        throw ConvertError::refusal("I can't turn a video into " + upperCased(optionId));
     }
     av::InputHandle movie = av::openMovie(file);
     if (!target) {

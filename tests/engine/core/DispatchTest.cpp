@@ -32,6 +32,9 @@ TEST(Run, InputsNoConverterCanReadGetTheirOwnSentence) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "album.mp3");
     std::filesystem::create_directory(folder / "letter.rtfd");
+    // Folders whose names say no kind, or one we do not convert.
+    std::filesystem::create_directory(folder / "Pictures");
+    std::filesystem::create_directory(folder / "backup.zip");
     ::mkfifo((folder / "pipe.wav").c_str(), 0600);
     struct Case {
         std::filesystem::path file;
@@ -41,6 +44,9 @@ TEST(Run, InputsNoConverterCanReadGetTheirOwnSentence) {
         {folder / "missing.mp3", "I couldn't find missing.mp3"},
         {folder / "nowhere" / "song.wav", "I couldn't find song.wav"},
         {folder / "album.mp3", "I can't convert a folder"},
+        {folder / "Pictures", "I can't convert a folder"},
+        {folder / "backup.zip", "I can't convert a folder"},
+        {folder.path(), "I can't convert a folder"},
         {folder / "pipe.wav", "I couldn't open pipe.wav"},
     };
     for (const auto& c : cases) {
@@ -51,7 +57,7 @@ TEST(Run, InputsNoConverterCanReadGetTheirOwnSentence) {
 }
 
 // Each kind is handed to its own converter: asked for an output that no kind offers, each
-// refuses in words only it uses, and nothing is written.
+// refuses in words only it uses, as a refusal of the option, and nothing is written.
 TEST(Run, EachKindReachesItsOwnConverter) {
     TempFolder folder;
     test::copyOfDataFile("images/libvips_small.bmp", folder / "photo.bmp");
@@ -68,8 +74,15 @@ TEST(Run, EachKindReachesItsOwnConverter) {
         {"song.mp3", "I can't turn sound into XYZ"},
     };
     for (const auto& [name, message] : cases) {
-        EXPECT_EQ(failureOf(runAndWait("xyz", folder / name)), message) << name;
+        const ConvertResult result = runAndWait("xyz", folder / name);
+        EXPECT_EQ(failureOf(result), message) << name;
+        const auto* failure = std::get_if<ConvertError>(&result);
+        EXPECT_TRUE(failure && failure->isRefusal()) << name;
     }
+    // Failures of the file itself are no refusal of the option.
+    const ConvertResult missing = runAndWait("xyz", folder / "missing.png");
+    ASSERT_TRUE(std::holds_alternative<ConvertError>(missing));
+    EXPECT_FALSE(std::get<ConvertError>(missing).isRefusal());
     EXPECT_EQ(folder.names(), sources);
 }
 
