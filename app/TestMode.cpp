@@ -1,21 +1,12 @@
 #include "TestMode.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <type_traits>
 
 namespace kelvo {
-
-std::optional<TestRequest> findTestRequest(const std::vector<std::string>& arguments) {
-    const auto found = std::find(arguments.begin(), arguments.end(), testModeSwitch);
-    if (found == arguments.end() || std::distance(found, arguments.end()) < 3) {
-        return std::nullopt;
-    }
-    return TestRequest{*(found + 1), *(found + 2)};
-}
 
 std::string printedPath(const std::string& path) {
     std::string printed;
@@ -52,6 +43,21 @@ TestReport reportOf(const ConvertResult& result) {
         std::get<ConvertOutcome>(result));
 }
 
+ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::path& file) {
+    const auto* failure = std::get_if<ConvertError>(&result);
+    const std::vector<ConvertOption> choices = failure && failure->isRefusal()
+                                                   ? ConvertEngine::options(file)
+                                                   : std::vector<ConvertOption>{};
+    if (choices.empty()) {
+        return result;
+    }
+    std::string named = failure->message() + ". " + file.filename().string() + " can become: ";
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        named += (i == 0 ? "" : ", ") + choices[i].id;
+    }
+    return ConvertError(named);
+}
+
 void runTestMode(const TestRequest& request) {
     // A relative path is taken against the working directory; "made:" lines show full paths.
     const std::filesystem::path file =
@@ -59,8 +65,8 @@ void runTestMode(const TestRequest& request) {
     // Temporaries that an earlier run could not remove (it was killed) go when we write beside
     // them.
     ConvertEngine::tidyLeftoversWhenWriting(true);
-    ConvertEngine::run(request.optionId, file, [](const ConvertResult& result) {
-        const TestReport report = reportOf(result);
+    ConvertEngine::run(request.optionId, file, [file](const ConvertResult& result) {
+        const TestReport report = reportOf(namingChoices(result, file));
         std::fwrite(report.output.data(), 1, report.output.size(), stdout);
         std::fflush(stdout);
         // End at once from this thread, without tearing down what the main thread still uses.

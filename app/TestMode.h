@@ -2,9 +2,8 @@
 
 // The command-line test mode: "--convert-test PATH OPTION" runs one conversion and prints it.
 
-#include <optional>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/ConvertEngine.h"
 
@@ -18,10 +17,6 @@ struct TestRequest {
     std::string optionId;
 };
 
-/// Finds the first "--convert-test" (the executable's own path included in the scan) and the
-/// two arguments after it; none when the switch is missing or fewer than two follow it.
-std::optional<TestRequest> findTestRequest(const std::vector<std::string>& arguments);
-
 /// A path as a "made:" line shows it: a line feed as `\n` and a backslash as `\\`, so that
 /// every path takes exactly one line and reads back unambiguously.
 std::string printedPath(const std::string& path);
@@ -32,6 +27,10 @@ struct TestReport {
     int exitStatus = 0;
 };
 TestReport reportOf(const ConvertResult& result);
+
+/// `result` with a converter's refusal of the option completed by what `file` can become
+/// ("I can't write PNG files. photo.jpg can become: png, heic, …"); any other result as it is.
+ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::path& file);
 
 /// Runs the request in the background while the Qt event loop serves the main thread, prints
 /// the report and ends the process with its status. Never returns.

@@ -1,5 +1,5 @@
-// Entry point: the command-line test mode, "--open" handing files to the running application,
-// or the interactive application.
+// Entry point: the help and the version, the command-line test mode, the choices for some
+// files, "--open" handing files to the running application, or the interactive application.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
+#include "CommandLineTexts.h"
 #include "ConvertApp.h"
 #include "OpenCommand.h"
 #include "OpenService.h"
@@ -19,6 +22,7 @@
 #include "engine/ConvertEngine.h"
 #include "platform/DesktopWords.h"
 #include "platform/x11/XDisplay.h"
+#include "wheel/WheelOffer.h"
 
 namespace {
 
@@ -29,6 +33,39 @@ void silenceStandardError() {
         ::dup2(null, STDERR_FILENO);
         ::close(null);
     }
+}
+
+void print(FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+// "--options": what the wheel would offer for the files, or why it offers nothing.
+int listOptions(const kelvo::ListOptions& listing) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& argument : listing.files) {
+        const std::filesystem::path file = std::filesystem::absolute(argument).lexically_normal();
+        std::error_code error;
+        const auto status = std::filesystem::status(file, error);
+        std::string refusal;
+        if (!std::filesystem::exists(status)) {
+            refusal = "I couldn't find " + std::filesystem::path(argument).filename().string();
+        } else if (std::filesystem::is_directory(status)) {
+            refusal = "I can't convert a folder";
+        }
+        if (!refusal.empty()) {
+            print(stderr, std::string(kelvo::programName) + ": " + refusal + "\n");
+            return kelvo::failureStatus;
+        }
+        files.push_back(file);
+    }
+    const auto offered = kelvo::offerFor(files);
+    if (const auto* refusal = std::get_if<QString>(&offered)) {
+        print(stderr, std::string(kelvo::programName) + ": " + refusal->toStdString() + "\n");
+        return kelvo::failureStatus;
+    }
+    print(stdout, kelvo::optionLines(std::get<kelvo::WheelOffer>(offered).options));
+    return 0;
 }
 
 // The tray application; with `request`, it opens the wheel for its files once it runs.
@@ -74,7 +111,23 @@ int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
 int main(int argc, char* argv[]) {
     kelvo::ConvertEngine::prepareProcess();  // while this is the only thread
     const std::vector<std::string> arguments(argv, argv + argc);
-    if (const auto request = kelvo::findTestRequest(arguments)) {
+    const kelvo::Command command = kelvo::parseCommandLine(arguments);
+    if (const auto* error = std::get_if<kelvo::UsageError>(&command)) {
+        print(stderr, kelvo::usageErrorText(error->message));
+        return kelvo::usageStatus;
+    }
+    if (std::holds_alternative<kelvo::ShowHelp>(command)) {
+        print(stdout, kelvo::helpText(kelvo::ConvertEngine::kindChoices()));
+        return 0;
+    }
+    if (std::holds_alternative<kelvo::ShowVersion>(command)) {
+        print(stdout, kelvo::versionText());
+        return 0;
+    }
+    if (const auto* listing = std::get_if<kelvo::ListOptions>(&command)) {
+        return listOptions(*listing);
+    }
+    if (const auto* request = std::get_if<kelvo::TestRequest>(&command)) {
         silenceStandardError();
         // No window is ever shown in the test mode, so it needs no display at all.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -73,6 +73,8 @@ test_packages=(
   dpkg-dev lintian file
   # benchmarks: the bare tools ours are compared with
   hyperfine mupdf-tools flac
+  # the bash completion, tried in bash with the completion library
+  bash-completion
 )
 
 case "${1:-all}" in

@@ -8,6 +8,7 @@
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerPosition.h"
 #include "platform/session/SessionType.h"
+#include "wheel/WheelOffer.h"
 #include "wheel/batch/ResultMessage.h"
 #include "wheel/view/WheelPanel.h"
 
@@ -15,31 +16,12 @@ namespace kelvo {
 
 namespace {
 
-const QString nothingToConvertTo = "Nothing to convert these to";
 const QString didNotWork = "That didn't work";
 const QString textSeparator = "\n\n";
 
 bool isFolderPath(const std::filesystem::path& path) {
     const std::string text = path.string();
     return !text.empty() && text.back() == '/';
-}
-
-// A regular file, a link judged by its target: a FIFO, a device or a socket is never read.
-bool isExistingFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-/// The options of `first` that every file is offered equally, in the first file's order.
-std::vector<ConvertOption> commonOptions(const std::vector<std::filesystem::path>& files) {
-    std::vector<ConvertOption> common = ConvertEngine::options(files.front());
-    for (std::size_t i = 1; i < files.size(); ++i) {
-        const std::vector<ConvertOption> offered = ConvertEngine::options(files[i]);
-        std::erase_if(common, [&](const ConvertOption& option) {
-            return std::find(offered.begin(), offered.end(), option) == offered.end();
-        });
-    }
-    return common;
 }
 
 std::vector<ConvertOption> ofRing(const std::vector<ConvertOption>& options, int ring) {
@@ -159,30 +141,17 @@ void ConvertWheel::openFiles(const std::vector<std::filesystem::path>& paths,
 
 void ConvertWheel::open(const std::vector<std::filesystem::path>& paths, QPoint at,
                         std::optional<FileManagerSource> source) {
-    std::vector<std::filesystem::path> kept;
-    std::copy_if(paths.begin(), paths.end(), std::back_inserter(kept), isExistingFile);
-    if (kept.empty()) {
-        say(DesktopWords::selectFileFirst);
+    auto offered = offerFor(paths);
+    if (const auto* refusal = std::get_if<QString>(&offered)) {
+        say(*refusal);
         return;
     }
-    const std::filesystem::path first = kept.front();
-    const FileKind kind = fileKindOf(first);
-    if (kind == FileKind::unknown) {
-        const std::string extension = first.extension().string();
-        say("I can't convert ." +
-            QString::fromStdString(extension.empty() ? "" : extension.substr(1)) + " files yet");
-        return;
-    }
-    const auto selected = static_cast<int>(kept.size());
-    std::erase_if(kept, [kind](const auto& file) { return fileKindOf(file) != kind; });
-    assign(files_, kept);
+    auto& offer = std::get<WheelOffer>(offered);
+    const std::filesystem::path first = offer.files.front();
+    assign(files_, std::move(offer.files));
     assign(source_, std::move(source));
-    assign(leftOut_, selected - static_cast<int>(files_.size()));
-    assign(options_, files_.size() == 1 ? ConvertEngine::options(first) : commonOptions(files_));
-    if (options_.empty()) {
-        say(nothingToConvertTo);
-        return;
-    }
+    assign(leftOut_, offer.leftOut);
+    assign(options_, std::move(offer.options));
     assign(hovered_, {});
     assign(busy_, {});
     assign(failed_, {});

@@ -6,42 +6,13 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
 
 using test::runKelvo;
 using test::TempFolder;
-
-struct ScanCase {
-    std::vector<std::string> arguments;
-    std::optional<std::pair<std::string, std::string>> request;
-};
-
-TEST(TestModeScan, FindsTheFirstSwitchAndTheTwoArgumentsAfterIt) {
-    const std::vector<ScanCase> cases = {
-        {{"kelvo-convert"}, std::nullopt},
-        {{"kelvo-convert", "--convert-test"}, std::nullopt},
-        {{"kelvo-convert", "--convert-test", "a.png"}, std::nullopt},
-        {{"kelvo-convert", "--convert-test", "a.png", "jpg"}, {{"a.png", "jpg"}}},
-        {{"kelvo-convert", "x", "--convert-test", "a.png", "jpg", "more"}, {{"a.png", "jpg"}}},
-        {{"kelvo-convert", "--convert-test", "--convert-test", "a.png"},
-         {{"--convert-test", "a.png"}}},
-        {{"kelvo-convert", "--convert-test", "a.png", "--convert-test", "b.png", "png"},
-         {{"a.png", "--convert-test"}}},
-        {{"--convert-test", "a.png", "jpg"}, {{"a.png", "jpg"}}},
-        {{"kelvo-convert", "--convert-testing", "a.png", "jpg"}, std::nullopt},
-        {{"kelvo-convert", "--convert-test", " a.png ", "JPG "}, {{" a.png ", "JPG "}}},
-    };
-    for (const auto& c : cases) {
-        const auto found = findTestRequest(c.arguments);
-        ASSERT_EQ(found.has_value(), c.request.has_value()) << c.arguments.size();
-        if (found) {
-            EXPECT_EQ(found->path, c.request->first);
-            EXPECT_EQ(found->optionId, c.request->second);
-        }
-    }
-}
 
 TEST(TestModeReport, EveryResultForm) {
     struct Case {
@@ -105,10 +76,9 @@ TEST(TestModeProcess, FailuresPrintOneLineAndExitWithOne) {
          "FAILED: I can't convert this kind of file yet\n"},
         {{"--convert-test", "Makefile", "pdf"}, "FAILED: I can't convert this kind of file yet\n"},
         {{"--convert-test", "photo.raw", "jpg"}, "FAILED: I can't convert this kind of file yet\n"},
-        {{"--convert-test", "song.mp3", "mp3"}, "FAILED: I can't turn sound into MP3\n"},
         {{"--convert-test", "fake.mp3", "wav"}, "FAILED: I couldn't convert this sound file\n"},
         {{"--convert-test", "gone.mp3", "wav"}, "FAILED: I couldn't find gone.mp3\n"},
-        {{"--convert-test", ".", "wav"}, "FAILED: I can't convert this kind of file yet\n"},
+        {{"--convert-test", ".", "wav"}, "FAILED: I can't convert a folder\n"},
     };
     const auto present = folder.names();
     for (const auto& c : cases) {
@@ -120,29 +90,82 @@ TEST(TestModeProcess, FailuresPrintOneLineAndExitWithOne) {
     EXPECT_EQ(folder.names(), present);
 }
 
-TEST(TestModeProcess, ArgumentsAroundTheRequestAreIgnored) {
+// An option the file's kind does not take is refused in the converter's words, followed by
+// every choice the wheel offers for the file, and nothing is made.
+TEST(TestModeProcess, RefusedOptionsNameWhatTheFileCanBecome) {
     TempFolder folder;
-    test::makeTone(folder / "song.wav", 8000, 1, 0.2);
-    const auto run = runKelvo(
-        {"before", "--convert-test", "song.wav", "aiff", "after", "--convert-test"}, folder.path());
-    EXPECT_EQ(run.standardOutput, "made: " + (folder / "song.aiff").string() + "\n");
-    EXPECT_EQ(run.exitStatus, 0);
+    test::makeTone(folder / "song.mp3", 8000, 1, 0.2);
+    test::copyOfDataFile("images/libvips_sample.jpg", folder / "photo.jpg");
+    folder.write("notes.md", "# Notes\n");
+    test::copyOfDataFile("pdf/pdfjs_hello_world_rotated.pdf", folder / "scan.pdf");
+    const auto choicesOf = [&](const std::string& name) {
+        std::string ids;
+        for (const ConvertOption& option : ConvertEngine::options(folder / name)) {
+            ids += (ids.empty() ? "" : ", ") + option.id;
+        }
+        return ids;
+    };
+    struct Case {
+        std::string file;
+        std::string optionId;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"photo.jpg", "PNG", "I can't write PNG files"},
+        {"photo.jpg", "zip", "I can't write ZIP files"},
+        {"song.mp3", "mp3", "I can't turn sound into MP3"},
+        {"notes.md", "png", "I can't turn this document into PNG"},
+        {"scan.pdf", "mp4", "I can't turn a PDF into MP4"},
+    };
+    const auto present = folder.names();
+    for (const Case& c : cases) {
+        const auto run = runKelvo({"--convert-test", c.file, c.optionId}, folder.path());
+        EXPECT_EQ(run.standardOutput, "FAILED: " + c.refusal + ". " + c.file +
+                                          " can become: " + choicesOf(c.file) + "\n");
+        EXPECT_EQ(run.exitStatus, 1) << c.file;
+    }
+    EXPECT_NE(choicesOf("photo.jpg").find("png, "), std::string::npos);
+    EXPECT_EQ(folder.names(), present);
 }
 
-TEST(TestModeProcess, TooFewArgumentsStartTheApplicationQuietly) {
-    // Without a display the tray application says so on standard error and ends with 1.
+// A failure of the file itself names no choices.
+TEST(TestModeReport, OnlyARefusalOfTheOptionNamesTheChoices) {
+    const std::filesystem::path photo = "/nowhere/photo.jpg";
+    const ConvertResult refused = ConvertError::refusal("I can't write PNG files");
+    const ConvertResult damaged = ConvertError("I couldn't read this image");
+    const ConvertResult made = ConvertOutcome{MadeFiles{{"/nowhere/photo.png"}}};
+    EXPECT_TRUE(reportOf(namingChoices(refused, photo))
+                    .output.starts_with("FAILED: I can't write PNG files. photo.jpg can become: "));
+    EXPECT_EQ(reportOf(namingChoices(damaged, photo)).output,
+              "FAILED: I couldn't read this image\n");
+    EXPECT_EQ(reportOf(namingChoices(made, photo)).output, "made: /nowhere/photo.png\n");
+    // A refusal for a file of no known kind has no choices to name.
+    EXPECT_EQ(reportOf(namingChoices(refused, "/nowhere/archive.zip")).output,
+              "FAILED: I can't write PNG files\n");
+}
+
+// Arguments around a request are no longer passed over: the command line is refused, nothing
+// is converted and the tray application does not start (without a display it would say so).
+TEST(TestModeProcess, ArgumentsAroundTheRequestOrTooFewAreRefused) {
+    TempFolder folder;
+    test::makeTone(folder / "song.wav", 8000, 1, 0.2);
     const QByteArray display = qgetenv("DISPLAY");
     qunsetenv("DISPLAY");
     for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"--convert-test"}, {"--convert-test", "song.wav"}}) {
-        const auto run = runKelvo(arguments);
+             {"before", "--convert-test", "song.wav", "aiff", "after", "--convert-test"},
+             {"--convert-test", "song.wav", "aiff", "after"},
+             {"--convert-test"},
+             {"--convert-test", "song.wav"}}) {
+        const auto run = runKelvo(arguments, folder.path());
         EXPECT_EQ(run.standardOutput, "");
-        EXPECT_NE(run.standardError.find("needs an X11 display"), std::string::npos);
-        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_TRUE(run.standardError.starts_with("kelvo-convert: ")) << run.standardError;
+        EXPECT_EQ(run.standardError.find("X11 display"), std::string::npos);
+        EXPECT_EQ(run.exitStatus, 2);
     }
     if (!display.isEmpty()) {
         qputenv("DISPLAY", display);
     }
+    EXPECT_EQ(folder.names(), std::set<std::string>{"song.wav"});
 }
 
 }  // namespace

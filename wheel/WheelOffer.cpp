@@ -1,0 +1,58 @@
+#include "WheelOffer.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/DesktopWords.h"
+
+namespace kelvo {
+
+namespace {
+
+const QString nothingToConvertTo = "Nothing to convert these to";
+
+// A regular file, a link judged by its target: a FIFO, a device or a socket is never read.
+bool isExistingFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+/// The options of `first` that every file is offered equally, in the first file's order.
+std::vector<ConvertOption> commonOptions(const std::vector<std::filesystem::path>& files) {
+    std::vector<ConvertOption> common = ConvertEngine::options(files.front());
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        const std::vector<ConvertOption> offered = ConvertEngine::options(files[i]);
+        std::erase_if(common, [&](const ConvertOption& option) {
+            return std::find(offered.begin(), offered.end(), option) == offered.end();
+        });
+    }
+    return common;
+}
+
+}  // namespace
+
+std::variant<WheelOffer, QString> offerFor(const std::vector<std::filesystem::path>& paths) {
+    WheelOffer offer;
+    std::copy_if(paths.begin(), paths.end(), std::back_inserter(offer.files), isExistingFile);
+    if (offer.files.empty()) {
+        return QString(DesktopWords::selectFileFirst);
+    }
+    const std::filesystem::path first = offer.files.front();
+    const FileKind kind = fileKindOf(first);
+    if (kind == FileKind::unknown) {
+        const std::string extension = first.extension().string();
+        return "I can't convert ." +
+               QString::fromStdString(extension.empty() ? "" : extension.substr(1)) + " files yet";
+    }
+    const auto kept = static_cast<int>(offer.files.size());
+    std::erase_if(offer.files, [kind](const auto& file) { return fileKindOf(file) != kind; });
+    offer.leftOut = kept - static_cast<int>(offer.files.size());
+    offer.options =
+        offer.files.size() == 1 ? ConvertEngine::options(first) : commonOptions(offer.files);
+    if (offer.options.empty()) {
+        return nothingToConvertTo;
+    }
+    return offer;
+}
+
+}  // namespace kelvo
