@@ -1,3 +1,8 @@
+// GLib's headers come first: they name a field "signals", which Qt defines as a keyword.
+#include <glib.h>
+
+#include "tests/support/GLibOwned.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -80,14 +85,14 @@ QStringList entryLines(const QString& text) {
     return lines;
 }
 
-// The package's system-wide entries are the entries the tray application writes for a user,
-// running the program where the package puts it.
+// The system-wide entries of an install are the entries the tray application writes for a
+// user, running the program where that install puts it.
 TEST(Install, PutsTheFileManagerEntriesWhereTheyAreReadForEveryUser) {
     const test::TempFolder prefix;
     const auto install = test::runProgram(
         KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.path().string()});
     ASSERT_EQ(install.exitStatus, 0) << install.standardError;
-    const QString program = "/usr/bin/kelvo-convert";
+    const QString program = QString::fromStdString((prefix / "bin/kelvo-convert").string());
     struct Case {
         const char* file;
         QString text;
@@ -110,6 +115,93 @@ TEST(Install, PutsTheFileManagerEntriesWhereTheyAreReadForEveryUser) {
             (permissions & std::filesystem::perms::others_exec) != std::filesystem::perms::none,
             c.executable)
             << c.file;
+    }
+}
+
+struct GKeyFileFree {
+    void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+
+// The command line of an installed entry for these files, as its file manager makes it: the
+// Exec value read by the key-file rules, %F replaced by the paths (each quoted, as Nemo quotes
+// them and as the desktop-entry rules give each its own argument), split like a shell.
+std::vector<std::string> commandLineOf(const std::filesystem::path& entry, const char* group,
+                                       const std::vector<std::string>& files) {
+    std::unique_ptr<GKeyFile, GKeyFileFree> keys(g_key_file_new());
+    if (!g_key_file_load_from_file(keys.get(), entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
+        return {};
+    }
+    const test::GText exec(g_key_file_get_string(keys.get(), group, "Exec", nullptr));
+    if (!exec) {
+        return {};
+    }
+    std::string line = exec.get();
+    std::string quotedFiles;
+    for (const std::string& file : files) {
+        quotedFiles += (quotedFiles.empty() ? "" : " ") +
+                       std::string(test::GText(g_shell_quote(file.c_str())).get());
+    }
+    const auto field = line.find("%F");
+    if (field == std::string::npos) {
+        return {};
+    }
+    line.replace(field, 2, quotedFiles);
+    gchar** words = nullptr;
+    if (!g_shell_parse_argv(line.c_str(), nullptr, &words, nullptr)) {
+        return {};
+    }
+    std::vector<std::string> arguments(words, words + g_strv_length(words));
+    g_strfreev(words);
+    return arguments;
+}
+
+// Installed to two prefixes, each file-manager entry runs its own prefix's program with the
+// files: without a display or a session bus to hand them to, that program says it needs a
+// display, which shows it read the command line as a request to open the files.
+TEST(Install, EachFileManagerEntryRunsTheProgramOfItsOwnPrefix) {
+    const test::TempFolder root;
+    const std::filesystem::path prefixes[] = {root / "usr-local", root / "opt/Kelvo Convert's"};
+    const test::TempFolder photos;
+    const std::vector<std::string> files = {photos.write("photo one.png", "").string(),
+                                            photos.write("-rf.png", "").string()};
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DISPLAY");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QByteArray((root / "no-bus").c_str()));
+    for (const auto& prefix : prefixes) {
+        const auto install = test::runProgram(
+            KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.string()});
+        ASSERT_EQ(install.exitStatus, 0) << install.standardError;
+    }
+    struct Entry {
+        const char* file;
+        const char* group;
+    };
+    const Entry entries[] = {
+        {"share/kio/servicemenus/kelvo-convert.desktop", "Desktop Action convert"},
+        {"share/nemo/actions/kelvo-convert.nemo_action", "Nemo Action"},
+        {"share/file-manager/actions/kelvo-convert.desktop", "X-Action-Profile files"},
+    };
+    for (const auto& prefix : prefixes) {
+        for (const Entry& entry : entries) {
+            const auto line = commandLineOf(prefix / entry.file, entry.group, files);
+            ASSERT_EQ(line.size(), 5u) << prefix << entry.file;
+            EXPECT_EQ(line[0], (prefix / "bin/kelvo-convert").string()) << entry.file;
+            EXPECT_EQ(std::vector<std::string>(line.begin() + 1, line.end()),
+                      (std::vector<std::string>{"--open", "--", files[0], files[1]}));
+            const auto run =
+                test::runProgram(line[0], std::vector<std::string>(line.begin() + 1, line.end()));
+            EXPECT_EQ(run.exitStatus, 1) << entry.file << run.standardError;
+            EXPECT_NE(run.standardError.find("needs an X11 display"), std::string::npos)
+                << entry.file << run.standardError;
+        }
+    }
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    if (bus.isEmpty()) {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 }
 

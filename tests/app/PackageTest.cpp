@@ -69,6 +69,17 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
     EXPECT_NE(serviceText.find("\nExec=/usr/bin/kelvo-convert\n"), std::string::npos)
         << serviceText;
 
+    // So do the file managers' entries.
+    for (const char* entry : {"usr/share/kio/servicemenus/kelvo-convert.desktop",
+                              "usr/share/nemo/actions/kelvo-convert.nemo_action",
+                              "usr/share/file-manager/actions/kelvo-convert.desktop"}) {
+        std::ifstream in(root / entry);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("\nExec=\"/usr/bin/kelvo-convert\" --open -- %F\n"), std::string::npos)
+            << entry << "\n"
+            << text;
+    }
+
     std::ifstream copyright(root / "usr/share/doc/kelvo-convert/copyright");
     std::string format;
     std::getline(copyright, format);
