@@ -10,7 +10,8 @@ namespace kelvo {
 namespace {
 
 constexpr const char* colourIcon = ":/icons/kelvo-convert.svg";
-constexpr const char* lightIcon = ":/icons/kelvo-convert-symbolic.svg";
+// The symbolic icon, drawn in the panel's text colour on dark panels.
+constexpr const char* symbolicIcon = ":/icons/kelvo-convert-symbolic.svg";
 /// Below this lightness (0 to 255) a panel counts as dark.
 constexpr int darkLightness = 96;
 
@@ -51,11 +52,28 @@ QPixmap busyPixmap(const QIcon& base, int pixels, int steps) {
     return pixmap;
 }
 
+// `icon`'s shapes in `colour`, at the sizes trays ask for.
+QIcon tinted(const QIcon& icon, const QColor& colour) {
+    QIcon painted;
+    for (const int pixels : busySizes) {
+        QPixmap pixmap = icon.pixmap(pixels, pixels);
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), colour);
+        painter.end();
+        painted.addPixmap(pixmap);
+    }
+    return painted;
+}
+
 }  // namespace
 
 QIcon trayIcon(const QPalette& palette) {
     const bool dark = palette.color(QPalette::Window).lightness() < darkLightness;
-    return QIcon(dark ? lightIcon : colourIcon);
+    if (!dark) {
+        return QIcon(colourIcon);
+    }
+    return tinted(QIcon(symbolicIcon), palette.color(QPalette::WindowText));
 }
 
 QIcon busyTrayIcon(const QPalette& palette, double fraction) {

@@ -92,7 +92,7 @@ int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
     }
     QApplication::setApplicationName("kelvo-convert");
     QApplication::setApplicationDisplayName("Kelvo Convert");
-    QGuiApplication::setDesktopFileName("kelvo-convert");
+    QGuiApplication::setDesktopFileName("org.kelvo.Convert");
     QApplication::setQuitOnLastWindowClosed(false);
     kelvo::ConvertApp convertApp;
     receiver = &convertApp;

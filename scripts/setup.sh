@@ -69,6 +69,8 @@ test_packages=(
   # the Wayland end-to-end test: sway headless with its XWayland, a Wayland-native Nautilus,
   # and its screenshots (grim)
   sway xwayland nautilus grim
+  # the desktop entry and the AppStream metainfo checked as software centres read them
+  desktop-file-utils appstream
   # the Debian package made with cpack, and its check
   dpkg-dev lintian file
   # benchmarks: the bare tools ours are compared with

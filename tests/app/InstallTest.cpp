@@ -33,7 +33,9 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
     const auto install = test::runProgram(
         KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.path().string()});
     ASSERT_EQ(install.exitStatus, 0) << install.standardError;
-    const char* files[] = {"bin/kelvo-convert", "share/applications/kelvo-convert.desktop",
+    const char* files[] = {"bin/kelvo-convert",
+                           "share/applications/org.kelvo.Convert.desktop",
+                           "share/metainfo/org.kelvo.Convert.metainfo.xml",
                            "share/icons/hicolor/scalable/apps/kelvo-convert.svg",
                            "share/icons/hicolor/symbolic/apps/kelvo-convert-symbolic.svg",
                            "share/dbus-1/services/org.kelvo.Convert.service"};

@@ -46,7 +46,8 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
     for (const char* file : {"./usr/bin/kelvo-convert", "./usr/share/doc/kelvo-convert/copyright",
                              "./usr/share/doc/kelvo-convert/changelog.Debian.gz",
                              "./usr/share/man/man1/kelvo-convert.1.gz",
-                             "./usr/share/applications/kelvo-convert.desktop",
+                             "./usr/share/applications/org.kelvo.Convert.desktop",
+                             "./usr/share/metainfo/org.kelvo.Convert.metainfo.xml",
                              "./usr/share/icons/hicolor/scalable/apps/kelvo-convert.svg",
                              "./usr/share/dbus-1/services/org.kelvo.Convert.service"}) {
         EXPECT_NE(listing.standardOutput.find(std::string(file) + '\n'), std::string::npos) << file;
