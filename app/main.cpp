@@ -149,6 +149,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::noDisplay);
         return 1;
     }
+    // Asked to scale twice (QT_SCALE_FACTOR over a scaled Xft.dpi), the program scales once.
+    bool factorRead = false;
+    const double requested = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&factorRead);
+    if (factorRead) {
+        const double single = kelvo::singleScaleFactor(requested, kelvo::xftDpi());
+        if (single != requested) {
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(single));
+        }
+    }
     // One application object for both: when nobody takes the files, this process becomes the
     // tray application that opens the wheel for them.
     QApplication application(argc, argv);

@@ -246,6 +246,61 @@ TEST_F(Instance, WithoutABusOpenRunsTheApplicationItself) {
     EXPECT_EQ(app.state(), QProcess::Running) << "it stays as the tray application";
 }
 
+/// A scaled desktop: the factor asked of Qt and the X resources' Xft.dpi, if any.
+struct ScaleCase {
+    const char* name;
+    const char* factor;
+    const char* dpi;
+};
+
+class Scaled : public Instance, public ::testing::WithParamInterface<ScaleCase> {};
+
+// On the 1280 x 800 screen at twice the size, 640 x 400 points, the wheel's 480-point canvas
+// is drawn smaller to fit; asked to scale both ways, the program scales once (four times would
+// put most of the wheel off the screen).
+TEST_P(Scaled, TheWheelStaysOnTheSmallScreen) {
+    const ScaleCase& c = GetParam();
+    if (c.dpi != nullptr) {
+        QProcess resources;
+        resources.start("xrdb", {"-merge"});
+        ASSERT_TRUE(resources.waitForStarted());
+        resources.write(QByteArray("Xft.dpi: ") + c.dpi + "\n");
+        resources.closeWriteChannel();
+        ASSERT_TRUE(resources.waitForFinished(test::scaledMilliseconds(10000)));
+        ASSERT_EQ(resources.exitCode(), 0);
+    }
+    if (c.factor != nullptr) {
+        environment.insert("QT_SCALE_FACTOR", c.factor);
+    }
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", test::noBusAddress);
+    const QStringList before = visibleWindows();
+    QProcess& app = startTray({"--open", QString::fromStdString(photo.string())});
+    const auto window = test::newWheel(before, 20);
+    ASSERT_TRUE(window) << "the wheel opened for the photo";
+    test::serveEvents(800);  // its opening spring
+    screenshot(*session, QString("scaled-wheel-%1.png").arg(c.name));
+    // The canvas is the window less the room for the shadow: 480 of its 528 points.
+    const double canvasShare = 480.0 / 528.0;
+    const QSizeF canvasSize = QSizeF(window->size()) * canvasShare;
+    const QRectF canvas(QPointF(window->center()) + QPointF(0.5, 0.5) -
+                            QPointF(canvasSize.width(), canvasSize.height()) / 2,
+                        canvasSize);
+    const QRectF screen(0, 0, 1280, 800);
+    EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(canvas))
+        << "the wheel at " << canvas.x() << "," << canvas.y() << " " << canvas.width() << "x"
+        << canvas.height();
+    // Drawn at two device pixels a point, 320 points at the least: at least 640 pixels wide.
+    EXPECT_GE(canvas.width(), 639) << "drawn no smaller than it must be";
+    app.terminate();
+    app.waitForFinished(test::scaledMilliseconds(5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwiceTheSize, Scaled,
+                         ::testing::Values(ScaleCase{"factor", "2", nullptr},
+                                           ScaleCase{"dpi", nullptr, "192"},
+                                           ScaleCase{"factorAndDpi", "2", "192"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Instance, ASecondStartOpensTheSettingsWindowSaysSoAndEnds) {
     useBus(false);
     QProcess& first = startTray();

@@ -97,8 +97,9 @@ class WheelPart : public QAccessibleInterface, public QAccessibleActionInterface
                          centre.y() + std::sin(radians) * radius - optionBoxHeight / 2, width,
                          optionBoxHeight);
         }
-        const QRect local = box.toAlignedRect().translated(WheelView::canvasOrigin());
-        return {view_.mapToGlobal(local.topLeft()), local.size()};
+        const QRectF local(view_.toWidget(box.topLeft()), view_.toWidget(box.bottomRight()));
+        const QRect inView = local.toAlignedRect();
+        return {view_.mapToGlobal(inView.topLeft()), inView.size()};
     }
 
     QAccessible::Role role() const override {

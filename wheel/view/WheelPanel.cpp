@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QRegion>
 #include <QScreen>
+#include <cmath>
 
 #include "DesktopWindow.h"
 #include "WheelBackdrop.h"
@@ -51,14 +52,22 @@ DesktopScreens DesktopScreens::now() {
 
 void WheelPanel::placeAround(QPoint pointer) {
     const DesktopScreens screens = DesktopScreens::now();
+    // On a screen smaller than the canvas the whole wheel is drawn smaller, to fit.
+    const double scale = wheelScale(usableAreaAt(pointer, screens.areas, screens.primary));
+    if (scale != view_->scale()) {
+        view_->setScale(scale);
+        setFixedSize(view_->size());
+    }
+    const int side = static_cast<int>(std::lround(WheelLayout::canvasSize * scale));
     // The canvas is placed as the wheel; the room for its shadow may reach off the screen.
-    move(panelOrigin(pointer, screens.areas, screens.primary) - WheelView::canvasOrigin());
+    const QPoint room = view_->toWidget({0, 0}).toPoint();
+    move(panelOrigin(pointer, screens.areas, screens.primary, side) - room);
 }
 
 QRegion WheelPanel::disc() const {
     const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
                              static_cast<int>(wheel_.actions().size())};
-    const int diameter = static_cast<int>(layout.backdropDiameter());
+    const int diameter = static_cast<int>(std::lround(layout.backdropDiameter() * view_->scale()));
     const int inset = (width() - diameter) / 2;
     return QRegion(inset, inset, diameter, diameter, QRegion::Ellipse);
 }

@@ -26,8 +26,22 @@ QRect areaAt(std::optional<QPoint> point, const std::vector<ScreenArea>& screens
 
 }  // namespace
 
-QPoint panelOrigin(QPoint pointer, const std::vector<ScreenArea>& screens, int primary) {
-    const int size = static_cast<int>(WheelLayout::canvasSize);
+QRect usableAreaAt(std::optional<QPoint> point, const std::vector<ScreenArea>& screens,
+                   int primary) {
+    return screens.empty() ? QRect() : areaAt(point, screens, primary);
+}
+
+double wheelScale(const QRect& available) {
+    if (available.isEmpty()) {
+        return 1;
+    }
+    const double room = std::min(available.width(), available.height());
+    return std::clamp(room / WheelLayout::canvasSize, smallestWheelSide / WheelLayout::canvasSize,
+                      1.0);
+}
+
+QPoint panelOrigin(QPoint pointer, const std::vector<ScreenArea>& screens, int primary, int side) {
+    const int size = side;
     const QPoint centred = pointer - QPoint(size / 2, size / 2);
     if (screens.empty()) {
         return centred;

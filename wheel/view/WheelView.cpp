@@ -21,8 +21,7 @@ constexpr double canvasCentre = WheelLayout::canvasSize / 2;
 }  // namespace
 
 WheelView::WheelView(WheelModel& wheel, QWidget* parent) : QWidget(parent), wheel_(wheel) {
-    const int side = static_cast<int>(WheelLayout::canvasSize) + 2 * WheelPainter::shadowRoom;
-    setFixedSize(side, side);
+    setScale(1);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     WheelAccessible::install();
@@ -134,11 +133,28 @@ void WheelView::announce(const Look& look) {
     }
 }
 
-QRect WheelView::hubArea() {
-    const int reach = static_cast<int>(std::ceil(WheelLayout::hubRadius)) + 1;
-    const QPoint middle =
-        canvasOrigin() + QPoint(static_cast<int>(canvasCentre), static_cast<int>(canvasCentre));
-    return {middle.x() - reach, middle.y() - reach, 2 * reach, 2 * reach};
+QRect WheelView::hubArea() const {
+    const double reach = (WheelLayout::hubRadius + 1) * scale_;
+    const QPointF middle = toWidget({canvasCentre, canvasCentre});
+    return QRectF(middle.x() - reach, middle.y() - reach, 2 * reach, 2 * reach)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+void WheelView::setScale(double scale) {
+    scale_ = scale;
+    const double full = WheelLayout::canvasSize + 2 * WheelPainter::shadowRoom;
+    const int side = static_cast<int>(std::ceil(full * scale_));
+    setFixedSize(side, side);
+    update();
+}
+
+QPointF WheelView::toWidget(QPointF canvasPoint) const {
+    return (canvasPoint + QPointF(canvasOrigin())) * scale_;
+}
+
+QPointF WheelView::toCanvas(QPointF widgetPoint) const {
+    return widgetPoint / scale_ - QPointF(canvasOrigin());
 }
 
 void WheelView::startHighlight() {
@@ -275,6 +291,7 @@ bool WheelView::keyPressed(const QKeyEvent& event) {
 
 void WheelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.scale(scale_, scale_);
     painter.translate(canvasOrigin());
     WheelPainter::paint(painter, scene());
     painter.end();
@@ -282,13 +299,13 @@ void WheelView::paintEvent(QPaintEvent*) {
 }
 
 void WheelView::mouseMoveEvent(QMouseEvent* event) {
-    const auto option = optionAt(event->position() - canvasOrigin());
+    const auto option = optionAt(toCanvas(event->position()));
     wheel_.setHovered(option ? std::optional(option->id) : std::nullopt);
 }
 
 void WheelView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        clickAt(event->position() - canvasOrigin());
+        clickAt(toCanvas(event->position()));
     }
 }
 

@@ -44,8 +44,16 @@ class WheelView : public QWidget {
     /// How the backdrop is drawn from the next opening on.
     void setBackdrop(const WheelBackdrop& backdrop) { backdrop_ = backdrop; }
 
-    /// Where the canvas's top-left corner lies in this widget.
+    /// Where the canvas's top-left corner lies in this widget at full size.
     static QPoint canvasOrigin();
+
+    /// Draws the whole view this much smaller (1 at full size), so that the wheel fits a screen
+    /// smaller than its canvas; the widget's size follows.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    /// A canvas point in this widget's coordinates, at the current scale, and back.
+    QPointF toWidget(QPointF canvasPoint) const;
+    QPointF toCanvas(QPointF widgetPoint) const;
 
     /// The appear spring's current value (1 at rest); for tests and the benchmark.
     double appearValue() const { return appear_; }
@@ -71,7 +79,7 @@ class WheelView : public QWidget {
         bool operator==(const Look&) const = default;
     };
     /// The hub's square in this widget, where the progress is drawn.
-    static QRect hubArea();
+    QRect hubArea() const;
 
     void follow();
     /// Tells assistive technology what changed: the focused option, the hub's text.
@@ -85,6 +93,7 @@ class WheelView : public QWidget {
     std::map<std::string, double> highlight_;
     std::map<std::string, double> highlightFrom_;
     double appear_ = 1;
+    double scale_ = 1;
     double spinnerTurn_ = 0;
     WheelBackdrop backdrop_;
     SpringCurve spring_;

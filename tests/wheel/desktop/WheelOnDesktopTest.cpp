@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/input/InputEvents.h"
 #include "tests/support/DesktopSession.h"
@@ -222,8 +224,16 @@ TEST_F(Desktop, FilesSelectedInTheFileManagerAreConvertedFromTheWheel) {
 
     const QPoint centre = wheel.panel()->frameGeometry().center();
     EXPECT_EQ(centre, QPoint(699, 419));
-    ASSERT_EQ(wheel.formats().front().id, "m4a");
-    clickAt(centre + QPoint(0, -110));
+    // M4A's wedge, wherever the ring puts it.
+    const std::vector<ConvertOption> formats = wheel.formats();
+    const auto m4a = std::find_if(formats.begin(), formats.end(),
+                                  [](const ConvertOption& option) { return option.id == "m4a"; });
+    ASSERT_NE(m4a, formats.end());
+    const double radians = WheelLayout::centreAngle(static_cast<int>(m4a - formats.begin()),
+                                                    static_cast<int>(formats.size())) *
+                           std::numbers::pi / 180;
+    clickAt(centre + QPoint(static_cast<int>(std::lround(std::cos(radians) * 110)),
+                            static_cast<int>(std::lround(std::sin(radians) * 110))));
     ASSERT_TRUE(waitUntil([&] { return !said_.empty(); }, 30)) << "no message after the pick";
     EXPECT_EQ(said_, std::vector<QString>{"tone.m4a is ready"});
     EXPECT_TRUE(std::filesystem::exists(folder / "tone.m4a"));

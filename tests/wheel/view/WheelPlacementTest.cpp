@@ -77,5 +77,38 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+struct ScaleCase {
+    QRect available;
+    double expected;
+};
+
+class Scale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(Scale, DrawsTheWheelSmallerOnlyWhereItDoesNotFit) {
+    const ScaleCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(wheelScale(c.available), c.expected)
+        << c.available.width() << "x" << c.available.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, Scale,
+                         ::testing::Values(ScaleCase{{0, 0, 1920, 1040}, 1},
+                                           ScaleCase{{0, 0, 480, 480}, 1},
+                                           // 1280 x 800 at twice the size: 400 points high.
+                                           ScaleCase{{0, 0, 640, 400}, 400.0 / 480},
+                                           ScaleCase{{0, 0, 400, 900}, 400.0 / 480},
+                                           // Never below 320 points, however small the screen.
+                                           ScaleCase{{0, 0, 320, 200}, 320.0 / 480},
+                                           ScaleCase{{0, 0, 100, 100}, 320.0 / 480},
+                                           // No screen known: whole.
+                                           ScaleCase{{}, 1}));
+
+TEST(Placement, ASmallerCanvasIsCentredAndKeptInsideToo) {
+    const ScreenArea small{{0, 0, 640, 400}, {0, 0, 640, 400}};
+    EXPECT_EQ(panelOrigin({320, 200}, {small}, 0, 400), QPoint(120, 0));
+    EXPECT_EQ(panelOrigin({630, 390}, {small}, 0, 400), QPoint(240, 0));
+    EXPECT_EQ(usableAreaAt(QPoint(10, 10), {small}, 0), small.available);
+    EXPECT_EQ(usableAreaAt(QPoint(10, 10), {}, 0), QRect());
+}
+
 }  // namespace
 }  // namespace kelvo
