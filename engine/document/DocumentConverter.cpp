@@ -15,9 +15,11 @@
 #include "engine/document/html/HtmlWriter.h"
 #include "engine/document/io/DocumentFormat.h"
 #include "engine/document/markdown/MarkdownReader.h"
+#include "engine/document/markdown/MarkdownWriter.h"
 #include "engine/document/model/DocumentMessages.h"
 #include "engine/document/model/ResourceLimitedDocument.h"
 #include "engine/document/odt/OdtReader.h"
+#include "engine/document/odt/OdtWriter.h"
 #include "engine/document/pdf/PdfPrinter.h"
 #include "engine/document/rtf/RtfReader.h"
 #include "engine/document/rtf/RtfWriter.h"
@@ -55,8 +57,8 @@ const DocumentReader* const readers[] = {
 };
 
 const DocumentWriter* const writers[] = {
-    &PlainTextWriter::writer, &DocxWriter::writer, &RtfWriter::writer,
-    &HtmlWriter::writer,      &PdfPrinter::writer,
+    &PlainTextWriter::writer, &DocxWriter::writer,     &RtfWriter::writer, &HtmlWriter::writer,
+    &PdfPrinter::writer,      &MarkdownWriter::writer, &OdtWriter::writer,
 };
 
 constexpr double readShare = 0.5;

@@ -34,7 +34,7 @@ const KindEntry& documentKind() {
                           "docx"}},
         // RTFD documents are folder bundles.
         .bundles = {"rtfd"},
-        .formats = {"pdf", "docx", "rtf", "html", "txt"},
+        .formats = {"pdf", "docx", "odt", "rtf", "html", "md", "txt"},
         .weight = documentWeight,
         .thumbnail = ThumbnailStyle::none,
         .iconName = "x-office-document",

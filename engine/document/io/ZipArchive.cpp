@@ -107,7 +107,8 @@ std::optional<std::string> ZipArchive::read(const std::string& name) const {
     return content;
 }
 
-std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts) {
+std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts,
+                     ZipStorage storage) {
     const ConvertError failed("I couldn't pack the document");
     zip_error_t error;
     zip_error_init(&error);
@@ -137,7 +138,9 @@ std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& par
             // zip_file_add took the part when it succeeded (it leaves it to the caller only on
             // failure): the archive frees it from now on.
             static_cast<void>(part.release());
-            zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 6);
+            const bool stored = storage == ZipStorage::firstStored && index == 0;
+            zip_set_file_compression(archive.get(), index, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     stored ? 0 : 6);
             zip_file_set_mtime(archive.get(), index, partTime, 0);
         }
         if (zip_close(archive.get()) != 0) {

@@ -42,8 +42,16 @@ class ZipArchive {
     Archive archive_;
 };
 
+/// How the parts of a new zip archive are packed.
+enum class ZipStorage {
+    deflated,
+    /// The first part stored as it is, the rest deflated: an OpenDocument's mimetype.
+    firstStored,
+};
+
 /// The bytes of a new zip archive holding `parts` (name, content) in that order, deflated.
 /// Throws ConvertError.
-std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts);
+std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts,
+                     ZipStorage storage = ZipStorage::deflated);
 
 }  // namespace kelvo

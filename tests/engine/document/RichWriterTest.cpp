@@ -49,10 +49,10 @@ TEST_P(RichWriterRefusal, NamesTheIdInUpperCaseAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, RichWriterRefusal,
-                         ::testing::Values(Refusal{"md", "I can't write MD files"},
+                         ::testing::Values(Refusal{"epub", "I can't write EPUB files"},
                                            Refusal{"pdf", "I can't write PDF files"},
                                            Refusal{"HTML", "I can't write HTML files"},
-                                           Refusal{"odt", "I can't write ODT files"}));
+                                           Refusal{"png", "I can't write PNG files"}));
 
 // Reads the written HTML back with Qt's reader and finds the format of a run.
 class HtmlRoundTrip : public ::testing::Test {
