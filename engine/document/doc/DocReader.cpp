@@ -880,7 +880,7 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
             last.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             last.removeSelectedText();
         }
-        return part.toHtml();
+        return runningHtml(part);
     };
     frame.headerHtml = story(oddHeaderStory);
     frame.footerHtml = story(oddFooterStory);

@@ -294,6 +294,9 @@ int Styles::headingLevel(const QString& id) const {
     return StyleChain::headingLevelOf(styles_, id, [](const auto& style) { return style.basedOn; });
 }
 
+// The most sections whose pages are kept; later ones print on the last one's page.
+constexpr std::size_t maxSections = 1000;
+
 /// What one part of the package is read with, besides its text.
 struct PartContext {
     const ZipArchive* archive;
@@ -327,6 +330,9 @@ class Body {
     bool hasNotes() const { return !noteNumbers_.empty(); }
     /// The last section the text stated.
     const std::optional<DocxSection>& section() const { return section_; }
+    /// Every section the text stated, in order; the paragraph or table that starts each one on
+    /// a new page, after the first, carries PageFrame's sectionStart with its index.
+    const std::vector<DocxSection>& sections() const { return sections_; }
 
   private:
     struct Field {
@@ -450,6 +456,8 @@ class Body {
     std::map<QString, KeptPicture> pictures_;  // by media part
     Pictures::Budget pictureBudget_;
     std::optional<DocxSection> section_;
+    std::vector<DocxSection> sections_;
+    int sectionStartPending_ = 0;  // the index of the section the next paragraph starts
 
     /// The number of a note, marked as a footnote's reference in the text when it is one.
     void addNoteNumber(int number, bool footnoteReference = false);
@@ -561,6 +569,9 @@ void Body::paragraphPropertiesDone() {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
     pageBreakPending_ = false;
+    if (sectionStartPending_ > 0 && !table_) {
+        format.setProperty(sectionStart, std::exchange(sectionStartPending_, 0));
+    }
     if (table_) {
         // Qt breaks no page inside a table cell.
         format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
@@ -656,6 +667,11 @@ void Body::startTable() {
     if (std::exchange(pageBreakPending_, false)) {
         QTextTableFormat format = open.table->format();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        open.table->setFormat(format);
+    }
+    if (sectionStartPending_ > 0) {
+        QTextTableFormat format = open.table->format();
+        format.setProperty(sectionStart, std::exchange(sectionStartPending_, 0));
         open.table->setFormat(format);
     }
     table_ = std::move(open);
@@ -877,6 +893,12 @@ const Body::ElementTable& Body::paragraphPropertyElements() {
          [](Body& body, Place& place) {
              body.section_ = readSection(place.reader);
              body.sectionEndsHere_ = body.section_->startsNewPage;
+             if (body.kind_ == PartKind::body && body.sections_.size() < maxSections) {
+                 body.sections_.push_back(*body.section_);
+                 if (body.sectionEndsHere_) {
+                     body.sectionStartPending_ = static_cast<int>(body.sections_.size());
+                 }
+             }
          }},
     };
     return table;
@@ -982,7 +1004,13 @@ const Body::ElementTable& Body::startElements() {
         {u"w:del", skipsElement},
         {u"w:moveFrom", skipsElement},
         {u"mc:Fallback", skipsElement},
-        {u"w:sectPr", [](Body& body, Place& place) { body.section_ = readSection(place.reader); }},
+        {u"w:sectPr",
+         [](Body& body, Place& place) {
+             body.section_ = readSection(place.reader);
+             if (body.kind_ == PartKind::body && body.sections_.size() < maxSections) {
+                 body.sections_.push_back(*body.section_);
+             }
+         }},
     };
     return table;
 }
@@ -1110,7 +1138,7 @@ QString headerOrFooterHtml(const Package& package, const QString& name, double c
     if (text.toPlainText().trimmed().isEmpty()) {
         return {};
     }
-    return text.toHtml();
+    return runningHtml(text);
 }
 
 QString titleOf(const ZipArchive& archive, const Relationships& packageRelationships) {
@@ -1133,34 +1161,83 @@ QString titleOf(const ZipArchive& archive, const Relationships& packageRelations
     return title.simplified();
 }
 
-void keepPageFrame(const Package& package, const Body& body, const Relationships& relationships,
-                   const QString& document, QTextDocument& text) {
-    if (!body.section()) {
+/// Whether the settings part asks for even pages' own headers and footers.
+bool evenAndOddHeaders(const ZipArchive& archive, const Relationships& relationships,
+                       const QString& document) {
+    const QByteArray xml =
+        partBytes(archive, relatedPart(relationships, document, QStringLiteral("/settings"),
+                                       QStringLiteral("word/settings.xml")));
+    if (xml.isEmpty()) {
+        return false;
+    }
+    SafeXmlReader reader(xml);
+    while (reader.next()) {
+        if (reader.isStart() && reader.name() == u"w:evenAndOddHeaders") {
+            return switchedOn(reader.attribute(u"w:val"));
+        }
+    }
+    return false;
+}
+
+/// Each section's page, with the headers and footers of the section before where it names
+/// none of a kind, as Word does; the last one is the document's page.
+void keepPageFrames(const Package& package, const Body& body, const Relationships& relationships,
+                    const QString& document, QTextDocument& text) {
+    if (body.sections().empty()) {
         return;
     }
-    const DocxSection& section = *body.section();
-    PageFrame frame;
-    frame.paper = section.paper;
-    frame.margins = section.margins;
-    const double column = section.columnWidth(PageSetup::columnWidth);
+    const bool evenPages = evenAndOddHeaders(package.archive, relationships, document);
     const auto partOf = [&](const QString& id) {
         const auto found = relationships.find(id);
         return found == relationships.end() || found->second.external
                    ? QString()
                    : partPath(document, found->second.target);
     };
-    const auto htmlOf = [&](const QString& id) {
-        return id.isEmpty() ? QString() : headerOrFooterHtml(package, partOf(id), column);
+    std::map<std::pair<QString, double>, QString> read;  // by relationship and column
+    const auto htmlOf = [&](const QString& id, double column) {
+        if (id.isEmpty()) {
+            return QString();
+        }
+        const auto [kept, added] = read.try_emplace({id, column});
+        if (added) {
+            kept->second = headerOrFooterHtml(package, partOf(id), column);
+        }
+        return kept->second;
     };
-    frame.headerHtml = htmlOf(section.headerId);
-    frame.footerHtml = htmlOf(section.footerId);
-    // Without a "first" reference of its own, a title page has no header or footer.
-    frame.ownFirstPage = section.ownFirstPage;
-    if (frame.ownFirstPage) {
-        frame.firstPageHeaderHtml = htmlOf(section.firstHeaderId);
-        frame.firstPageFooterHtml = htmlOf(section.firstFooterId);
+    std::vector<PageFrame> frames;
+    DocxSection named;  // the headers and footers in force
+    for (const DocxSection& section : body.sections()) {
+        for (const auto& [own, inForce] : {std::pair{&section.headerId, &named.headerId},
+                                           std::pair{&section.footerId, &named.footerId},
+                                           std::pair{&section.firstHeaderId, &named.firstHeaderId},
+                                           std::pair{&section.firstFooterId, &named.firstFooterId},
+                                           std::pair{&section.evenHeaderId, &named.evenHeaderId},
+                                           std::pair{&section.evenFooterId, &named.evenFooterId}}) {
+            if (!own->isEmpty()) {
+                *inForce = *own;
+            }
+        }
+        PageFrame frame;
+        frame.paper = section.paper;
+        frame.margins = section.margins;
+        const double column = section.columnWidth(PageSetup::columnWidth);
+        frame.headerHtml = htmlOf(named.headerId, column);
+        frame.footerHtml = htmlOf(named.footerId, column);
+        // Without a "first" reference, a title page has no header or footer.
+        frame.ownFirstPage = section.ownFirstPage;
+        if (frame.ownFirstPage) {
+            frame.firstPageHeaderHtml = htmlOf(named.firstHeaderId, column);
+            frame.firstPageFooterHtml = htmlOf(named.firstFooterId, column);
+        }
+        frame.ownEvenPages = evenPages;
+        if (evenPages) {
+            frame.evenPageHeaderHtml = htmlOf(named.evenHeaderId, column);
+            frame.evenPageFooterHtml = htmlOf(named.evenFooterId, column);
+        }
+        frames.push_back(std::move(frame));
     }
-    setPageFrame(text, frame);
+    setPageFrame(text, frames.back());
+    setSectionFrames(text, frames);
 }
 
 }  // namespace
@@ -1210,7 +1287,7 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
             }
         }
     }
-    keepPageFrame({archive, styles, numbering}, body, relationships, document, text);
+    keepPageFrames({archive, styles, numbering}, body, relationships, document, text);
     const QString title = titleOf(archive, packageRelationships);
     if (!title.isEmpty()) {
         text.setMetaInformation(QTextDocument::DocumentTitle, title);

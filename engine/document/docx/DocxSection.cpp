@@ -55,13 +55,14 @@ DocxSection readSection(SafeXmlReader& reader) {
             section.margins =
                 QMarginsF(side(u"w:left"), side(u"w:top"), side(u"w:right"), side(u"w:bottom"));
         } else if (name == u"w:headerReference" || name == u"w:footerReference") {
-            // Even-page ones are not kept: odd and even pages print the default ones.
             const QString type = reader.attribute(u"w:type");
             const bool header = name == u"w:headerReference";
             if (type == u"first") {
                 (header ? section.firstHeaderId : section.firstFooterId) =
                     reader.attribute(u"r:id");
-            } else if (type != u"even") {
+            } else if (type == u"even") {
+                (header ? section.evenHeaderId : section.evenFooterId) = reader.attribute(u"r:id");
+            } else {
                 (header ? section.headerId : section.footerId) = reader.attribute(u"r:id");
             }
         } else if (name == u"w:titlePg") {

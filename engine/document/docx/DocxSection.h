@@ -1,7 +1,7 @@
 #pragma once
 
-// A Word section's page: paper, margins, and the relationships of its default and first-page
-// headers and footers (w:sectPr).
+// A Word section's page: paper, margins, and the relationships of its default, first-page and
+// even-page headers and footers (w:sectPr).
 
 #include <QMarginsF>
 #include <QSizeF>
@@ -20,6 +20,8 @@ struct DocxSection {
     bool ownFirstPage = false;  ///< w:titlePg: the first page takes the "first" ones
     QString firstHeaderId;
     QString firstFooterId;
+    QString evenHeaderId;  ///< used where the settings ask for even pages of their own
+    QString evenFooterId;
     bool startsNewPage = true;  ///< false for a continuous section break
 
     /// The width between the margins, in points.

@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace kelvo {
 
@@ -20,6 +21,51 @@ void NoteMarks::markFootnote(QTextDocument& text, int from, int to, int number) 
         QTextBlockFormat format;
         format.setProperty(footnote, number);
         cursor.mergeBlockFormat(format);
+    }
+}
+
+std::vector<NoteMarks::NoteRange> NoteMarks::footnoteRanges(const QTextDocument& text) {
+    std::vector<NoteRange> ranges;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QVariant number = block.blockFormat().property(footnote);
+        if (!number.isValid()) {
+            continue;
+        }
+        const int end = block.position() + block.length() - 1;
+        const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const NoteRange& range) {
+            return range.number == number.toInt();
+        });
+        if (found == ranges.end()) {
+            ranges.push_back({number.toInt(), block.position(), end});
+        } else {
+            found->end = std::max(found->end, end);
+        }
+    }
+    return ranges;
+}
+
+std::vector<int> NoteMarks::citedFootnotes(const QTextDocument& text) {
+    std::vector<int> numbers;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QVariant number = it.fragment().charFormat().property(reference);
+            if (number.isValid() &&
+                std::find(numbers.begin(), numbers.end(), number.toInt()) == numbers.end()) {
+                numbers.push_back(number.toInt());
+            }
+        }
+    }
+    return numbers;
+}
+
+void NoteMarks::removeRanges(QTextDocument& text, std::vector<NoteRange> ranges) {
+    std::sort(ranges.begin(), ranges.end(),
+              [](const NoteRange& a, const NoteRange& b) { return a.start > b.start; });
+    QTextCursor cursor(&text);
+    for (const NoteRange& range : ranges) {
+        cursor.setPosition(std::max(range.start - 1, 0));
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <vector>
 
 namespace kelvo::NoteMarks {
 
@@ -22,5 +23,20 @@ void markReference(QTextCharFormat& format, int number);
 /// footnote `number`. Notes are read after the main text, so `from` is the text's
 /// characterCount() from before the note was read, `to` the one after.
 void markFootnote(QTextDocument& text, int from, int to, int number);
+
+/// Where each footnote's paragraphs are: its number, then the position of its first
+/// character and of the end of its last paragraph, in the order the notes appear.
+struct NoteRange {
+    int number;
+    int start;
+    int end;
+};
+std::vector<NoteRange> footnoteRanges(const QTextDocument& text);
+
+/// The numbers of the footnotes whose references are in `text`, in order, each once.
+std::vector<int> citedFootnotes(const QTextDocument& text);
+
+/// Removes the paragraphs of `ranges` from `text`, each with the paragraph break before it.
+void removeRanges(QTextDocument& text, std::vector<NoteRange> ranges);
 
 }  // namespace kelvo::NoteMarks

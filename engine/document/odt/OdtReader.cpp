@@ -54,7 +54,7 @@ std::pair<QString, QString> headerAndFooter(const QByteArray& stylesXml, const Q
             body.read(reader, reader.depth());
             body.finish();
             if (!part.isEmpty()) {
-                (isHeader ? header : footer) = part.toHtml();
+                (isHeader ? header : footer) = runningHtml(part);
             }
         }
     }

@@ -8,7 +8,6 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "BlockIndents.h"
 #include "Ligatures.h"
@@ -82,26 +81,19 @@ bool moveOn(const QTextBlock& block, int index) {
 
 PageNotes::PageNotes(QTextDocument& text, QPaintDevice& device, qreal width)
     : ruleRoom_(2 * ruleGap * device.logicalDpiY() / 72.0), width_(width) {
-    // Each note's paragraphs, from its first character to its last.
-    std::map<int, std::pair<int, int>> ranges;
-    std::vector<int> order;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        const int number = footnoteOf(block);
-        if (number <= 0) {
-            continue;
-        }
-        const int end = block.position() + block.length() - 1;
-        const auto [range, added] = ranges.try_emplace(number, block.position(), end);
-        if (added) {
-            order.push_back(number);
-        }
-        range->second.second = std::max(range->second.second, end);
-    }
+    // A note that nothing cites stays in the running text, where the reader put it.
+    const std::vector<int> cited = NoteMarks::citedFootnotes(text);
+    std::vector<NoteMarks::NoteRange> ranges = NoteMarks::footnoteRanges(text);
+    ranges.erase(std::remove_if(ranges.begin(), ranges.end(),
+                                [&](const NoteMarks::NoteRange& range) {
+                                    return std::find(cited.begin(), cited.end(), range.number) ==
+                                           cited.end();
+                                }),
+                 ranges.end());
     QTextCursor cursor(&text);
-    for (const int number : order) {
-        const auto [start, end] = ranges[number];
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    for (const NoteMarks::NoteRange& range : ranges) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         auto note = std::make_unique<NoteDocument>(text);
         note->setUndoRedoEnabled(false);
         note->setDefaultFont(text.defaultFont());
@@ -112,20 +104,9 @@ PageNotes::PageNotes(QTextDocument& text, QPaintDevice& device, qreal width)
         BlockIndents::scaleTo(*note, device);
         note->setTextWidth(width);
         const qreal height = note->size().height();
-        notes_.push_back({number, std::move(note), height});
+        notes_.push_back({range.number, std::move(note), height});
     }
-    // Out of the running text, from the last, each with the paragraph break before it.
-    std::vector<std::pair<int, int>> spans;
-    spans.reserve(ranges.size());
-    for (const auto& [number, range] : ranges) {
-        spans.push_back(range);
-    }
-    std::sort(spans.begin(), spans.end());
-    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
-        cursor.setPosition(std::max(span->first - 1, 0));
-        cursor.setPosition(span->second, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
+    NoteMarks::removeRanges(text, ranges);
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QVariant number = it.fragment().charFormat().property(NoteMarks::reference);

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "PrintedPage.h"
 #include "PrintedPdfCheck.h"
 #include "RunningText.h"
+#include "SectionTexts.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
 #include "engine/document/model/DocumentMessages.h"
@@ -169,102 +171,185 @@ Navigation navigationOf(QTextDocument& text, const PageSlices& slices, double to
 
 }  // namespace
 
+namespace {
+
+// A run of pages with one paper, margins, header and footer: the whole text, or a section of
+// it that starts on a page of its own.
+class PrintedRun {
+  public:
+    PrintedRun(QTextDocument& text, QPdfWriter& writer, const QPalette& palette)
+        : text_(text),
+          frame_(pageFrameOf(text)),
+          stated_(PrintedPage::of(frame_)),
+          pixelsPerPoint_(writer.resolution() / 72.0) {
+        PrintedMarkers::drawAsText(text);
+        LongLines::breakForLayout(text);
+        markLinks(text, palette);
+        Ligatures::leaveOut(text);
+        const qreal statedWidth = stated_.column().width() * pixelsPerPoint_;
+        const auto part = [&](const QString& html, bool used) {
+            return std::make_unique<RunningText>(used ? html : QString(), text, writer,
+                                                 statedWidth);
+        };
+        header_ = part(frame_.headerHtml, true);
+        footer_ = part(frame_.footerHtml, true);
+        // A title page's own header and footer, and even pages' own; every other page takes
+        // the ones above.
+        firstHeader_ = part(frame_.firstPageHeaderHtml, frame_.ownFirstPage);
+        firstFooter_ = part(frame_.firstPageFooterHtml, frame_.ownFirstPage);
+        evenHeader_ = part(frame_.evenPageHeaderHtml, frame_.ownEvenPages);
+        evenFooter_ = part(frame_.evenPageFooterHtml, frame_.ownEvenPages);
+        // Page numbers up to three digits wide until the pages are counted. Every page keeps
+        // the same column, so the room is that of the tallest.
+        constexpr int widestGuess = 999;
+        const auto roomOf = [&](RunningText& running) {
+            return running.isEmpty() ? 0 : running.height(widestGuess) / pixelsPerPoint_;
+        };
+        parts_ = placeParts(
+            stated_, std::max({roomOf(*header_), roomOf(*firstHeader_), roomOf(*evenHeader_)}),
+            std::max({roomOf(*footer_), roomOf(*firstFooter_), roomOf(*evenFooter_)}));
+        const QSizeF column = parts_.body.column();
+        notes_ = std::make_unique<PageNotes>(text, writer, column.width() * pixelsPerPoint_);
+        PictureFit::fitTo(text, column);
+
+        // Lay out at the writer's resolution, in a column exactly as wide as the space between
+        // the margins; the text breaks anywhere when a word is wider than the column.
+        BreakSpacing::dropBeforeBreaks(text);
+        BlockIndents::scaleTo(text, writer);
+        text.documentLayout()->setPaintDevice(&writer);
+        text.setDocumentMargin(0);
+        QTextOption option = text.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        text.setDefaultTextOption(option);
+        // Keeping the shaped lines from the layout spares shaping them again for drawing; a
+        // huge text would not fit in memory that way.
+        if (text.characterCount() <= cachedLayoutLimit) {
+            for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+                block.layout()->setCacheEnabled(true);
+            }
+        }
+        text.setPageSize(column * pixelsPerPoint_);
+        KeptHeadings::keepWithNext(text);
+        notes_->paginate(text);
+        slices_ = std::make_unique<PageSlices>(text);
+        pages_ = std::max(slices_->count(), notes_->pageCount());
+    }
+
+    int pages() const { return pages_; }
+
+    QPageLayout pageLayout() const {
+        // The whole paper is drawn on: the header and footer go in the margins.
+        return QPageLayout(
+            QPageSize(stated_.paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+    }
+
+    /// Draws page `index` of this run, page `number` (from 1) of `total` in the PDF.
+    void draw(QPainter& painter, int index, int number, int total, const QPalette& palette) {
+        const QPointF bodyOrigin(parts_.body.margins.left() * pixelsPerPoint_,
+                                 parts_.body.margins.top() * pixelsPerPoint_);
+        painter.save();
+        painter.translate(bodyOrigin);
+        slices_->draw(painter, index, palette);
+        notes_->draw(painter, index, parts_.body.column().height() * pixelsPerPoint_, palette);
+        painter.restore();
+        const bool titlePage = index == 0 && frame_.ownFirstPage;
+        const bool evenPage = !titlePage && frame_.ownEvenPages && number % 2 == 0;
+        RunningText* header = titlePage  ? firstHeader_.get()
+                              : evenPage ? evenHeader_.get()
+                                         : header_.get();
+        RunningText* footer = titlePage  ? firstFooter_.get()
+                              : evenPage ? evenFooter_.get()
+                                         : footer_.get();
+        const qreal partsLeft = stated_.margins.left() * pixelsPerPoint_;
+        const qreal paperWidth = stated_.paper.width() * pixelsPerPoint_;
+        for (const auto& [part, top, height] :
+             {std::tuple{header, parts_.headerTop, parts_.headerHeight},
+              std::tuple{footer, parts_.footerTop, parts_.footerHeight}}) {
+            if (height > 0 && !part->isEmpty()) {
+                painter.save();
+                painter.setClipRect(
+                    QRectF(0, top * pixelsPerPoint_, paperWidth, height * pixelsPerPoint_));
+                part->draw(painter, QPointF(partsLeft, top * pixelsPerPoint_), number, total,
+                           palette);
+                painter.restore();
+            }
+        }
+    }
+
+    /// The headings and link targets of this run, its first page being `firstPage` (from 0).
+    Navigation navigation(int firstPage) const {
+        Navigation found =
+            navigationOf(text_, *slices_, parts_.body.margins.top(), pixelsPerPoint_);
+        for (PdfNavigation::Heading& heading : found.headings) {
+            heading.place.page += firstPage;
+        }
+        for (auto& [name, place] : found.anchors) {
+            place.page += firstPage;
+        }
+        return found;
+    }
+
+  private:
+    QTextDocument& text_;
+    PageFrame frame_;
+    PrintedPage stated_;
+    double pixelsPerPoint_;
+    std::unique_ptr<RunningText> header_, footer_, firstHeader_, firstFooter_, evenHeader_,
+        evenFooter_;
+    PageParts parts_{};
+    std::unique_ptr<PageNotes> notes_;
+    std::unique_ptr<PageSlices> slices_;
+    int pages_ = 0;
+};
+
+}  // namespace
+
 void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& file) {
     text.setUndoRedoEnabled(false);
-    PrintedMarkers::drawAsText(text);
-    LongLines::breakForLayout(text);
     const QPalette palette = printPalette();
-    markLinks(text, palette);
-    Ligatures::leaveOut(text);
-    const PageFrame frame = pageFrameOf(text);
-    const PrintedPage stated = PrintedPage::of(frame);
-
     QPdfWriter writer(QString::fromStdString(file.string()));
     writer.setCreator(QStringLiteral("Kelvo Convert"));
     writer.setTitle(titleOf(text));
-    // The whole paper is drawn on: the header and footer go in the margins.
-    const QPageLayout layout(
-        QPageSize(stated.paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
-    if (!writer.setPageLayout(layout)) {
+
+    // Each section with a page of its own is laid out by itself; all are laid out before any
+    // is drawn, for the page count in headers and footers.
+    const std::vector<std::unique_ptr<QTextDocument>> sections = SectionTexts::cut(text);
+    std::vector<std::unique_ptr<PrintedRun>> runs;
+    if (sections.empty()) {
+        runs.push_back(std::make_unique<PrintedRun>(text, writer, palette));
+    }
+    for (const auto& section : sections) {
+        runs.push_back(std::make_unique<PrintedRun>(*section, writer, palette));
+    }
+    int pages = 0;
+    for (const auto& run : runs) {
+        pages += run->pages();
+    }
+
+    if (!writer.setPageLayout(runs.front()->pageLayout())) {
         throw ConvertError(DocumentMessages::noPdf);
     }
-    const double pixelsPerPoint = writer.resolution() / 72.0;
-
-    const qreal statedWidth = stated.column().width() * pixelsPerPoint;
-    RunningText header(frame.headerHtml, text, writer, statedWidth);
-    RunningText footer(frame.footerHtml, text, writer, statedWidth);
-    // A title page's own header and footer; every other page takes the ones above.
-    RunningText firstHeader(frame.ownFirstPage ? frame.firstPageHeaderHtml : QString(), text,
-                            writer, statedWidth);
-    RunningText firstFooter(frame.ownFirstPage ? frame.firstPageFooterHtml : QString(), text,
-                            writer, statedWidth);
-    // Page numbers up to three digits wide until the pages are counted. Every page keeps the
-    // same column, so the room is that of the taller of the two.
-    constexpr int widestGuess = 999;
-    const auto roomOf = [&](RunningText& part) {
-        return part.isEmpty() ? 0 : part.height(widestGuess) / pixelsPerPoint;
-    };
-    const PageParts parts = placeParts(stated, std::max(roomOf(header), roomOf(firstHeader)),
-                                       std::max(roomOf(footer), roomOf(firstFooter)));
-    const QSizeF column = parts.body.column();
-    PageNotes notes(text, writer, column.width() * pixelsPerPoint);
-    PictureFit::fitTo(text, column);
-
-    // Lay out at the writer's resolution, in a column exactly as wide as the space between
-    // the margins; the text breaks anywhere when a word is wider than the column.
-    BreakSpacing::dropBeforeBreaks(text);
-    BlockIndents::scaleTo(text, writer);
-    text.documentLayout()->setPaintDevice(&writer);
-    text.setDocumentMargin(0);
-    QTextOption option = text.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text.setDefaultTextOption(option);
-    // Keeping the shaped lines from the layout spares shaping them again for drawing; a huge
-    // text would not fit in memory that way.
-    if (text.characterCount() <= cachedLayoutLimit) {
-        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-            block.layout()->setCacheEnabled(true);
-        }
-    }
-    text.setPageSize(column * pixelsPerPoint);
-    KeptHeadings::keepWithNext(text);
-    notes.paginate(text);
-    const PageSlices slices(text);
-    const int pages = std::max(slices.count(), notes.pageCount());
-
     QPainter painter;
     if (!painter.begin(&writer)) {
         throw ConvertError(DocumentMessages::noPdf);
     }
-    const QPointF bodyOrigin(parts.body.margins.left() * pixelsPerPoint,
-                             parts.body.margins.top() * pixelsPerPoint);
-    const qreal partsLeft = stated.margins.left() * pixelsPerPoint;
-    const qreal paperWidth = stated.paper.width() * pixelsPerPoint;
     const RunControl& control = RunControl::current();
-    for (int index = 0; index < pages; ++index) {
-        control.throwIfCancelled();  // a long print stops at its next page
-        if (index > 0 && !writer.newPage()) {
-            throw ConvertError(DocumentMessages::noPdf);
-        }
-        painter.save();
-        painter.translate(bodyOrigin);
-        slices.draw(painter, index, palette);
-        notes.draw(painter, index, column.height() * pixelsPerPoint, palette);
-        painter.restore();
-        const bool titlePage = index == 0 && frame.ownFirstPage;
-        for (const auto& [part, top, height] :
-             {std::tuple{titlePage ? &firstHeader : &header, parts.headerTop, parts.headerHeight},
-              std::tuple{titlePage ? &firstFooter : &footer, parts.footerTop,
-                         parts.footerHeight}}) {
-            if (height > 0 && !part->isEmpty()) {
-                painter.save();
-                painter.setClipRect(
-                    QRectF(0, top * pixelsPerPoint, paperWidth, height * pixelsPerPoint));
-                part->draw(painter, QPointF(partsLeft, top * pixelsPerPoint), index + 1, pages,
-                           palette);
-                painter.restore();
+    int number = 0;
+    for (const auto& run : runs) {
+        for (int index = 0; index < run->pages(); ++index) {
+            control.throwIfCancelled();  // a long print stops at its next page
+            if (number > 0) {
+                // A new section's paper takes effect on the page started next.
+                if (index == 0 && !writer.setPageLayout(run->pageLayout())) {
+                    throw ConvertError(DocumentMessages::noPdf);
+                }
+                if (!writer.newPage()) {
+                    throw ConvertError(DocumentMessages::noPdf);
+                }
             }
+            ++number;
+            run->draw(painter, index, number, pages, palette);
         }
     }
     if (!painter.end()) {
@@ -272,8 +357,19 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     }
     // QPdfWriter does not report failed writes (a full disk leaves a PDF without its end).
     checkPrintedPdf(file, pages);
-    const Navigation navigation =
-        navigationOf(text, slices, parts.body.margins.top(), pixelsPerPoint);
+    Navigation navigation;
+    int firstPage = 0;
+    for (const auto& run : runs) {
+        Navigation found = run->navigation(firstPage);
+        firstPage += run->pages();
+        for (auto& heading : found.headings) {
+            if (navigation.headings.size() < size_t(PdfNavigation::maxHeadings)) {
+                navigation.headings.push_back(std::move(heading));
+            }
+        }
+        navigation.anchors.merge(found.anchors);
+        navigation.innerLinks |= found.innerLinks;
+    }
     if (!navigation.headings.empty() || navigation.innerLinks) {
         PdfNavigation::addTo(file, navigation.headings, navigation.anchors);
         checkPrintedPdf(file, pages);

@@ -76,6 +76,7 @@ void RunningText::fill(int page, int pages) {
 
 void RunningText::setHtml(const QString& html) {
     text_->setHtml(html);
+    restoreTabStops(html, *text_);
     Ligatures::leaveOut(*text_);
     BlockIndents::scaleTo(*text_, *text_->documentLayout()->paintDevice());
 }

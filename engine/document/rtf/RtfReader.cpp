@@ -1478,7 +1478,7 @@ QString htmlOf(RtfStory& story, double widthPoints) {
     QTextDocument part;
     QTextCursor cursor(&part);
     story.write(cursor, widthPoints);
-    return part.toHtml();
+    return runningHtml(part);
 }
 
 void Parser::finishDocument() {

@@ -62,6 +62,57 @@ def pandoc_page_notes(folder):
                    os.path.join(HERE, "lo_page_notes." + kind))
 
 
+def python_docx_sections():
+    """Four sections, each starting a new page: A4 portrait with "Opening header" and footer
+    "Left part<tab>Centre part<tab>Right part" (centre and right tab stops); A4 landscape
+    that names no header (it keeps the first section's); US Letter portrait with its own
+    "Letter header" and an even-page "Even header" (the settings ask for even pages of their
+    own), over three pages; A5 portrait. Each section's paragraphs start with "SectionN".
+    LibreOffice prints 1 + 1 + 3 + 1 pages."""
+    import docx
+    from docx.enum.section import WD_ORIENT, WD_SECTION
+    from docx.enum.text import WD_TAB_ALIGNMENT
+    from docx.oxml.ns import qn
+    from docx.shared import Mm, Pt
+
+    document = docx.Document()
+    first = document.sections[0]
+    first.page_width, first.page_height = Mm(210), Mm(297)
+    first.header.paragraphs[0].text = "Opening header"
+    footer = first.footer.paragraphs[0]
+    footer.text = "Left part\tCentre part\tRight part"
+    footer.paragraph_format.tab_stops.clear_all()
+    width = first.page_width - first.left_margin - first.right_margin
+    footer.paragraph_format.tab_stops.add_tab_stop(width // 2, WD_TAB_ALIGNMENT.CENTER)
+    footer.paragraph_format.tab_stops.add_tab_stop(width, WD_TAB_ALIGNMENT.RIGHT)
+    document.add_paragraph("Section1 opens the document on a portrait page.")
+
+    landscape = document.add_section(WD_SECTION.NEW_PAGE)
+    landscape.orientation = WD_ORIENT.LANDSCAPE
+    landscape.page_width, landscape.page_height = Mm(297), Mm(210)
+    document.add_paragraph("Section2 is printed across a landscape page.")
+
+    letter = document.add_section(WD_SECTION.NEW_PAGE)
+    letter.orientation = WD_ORIENT.PORTRAIT
+    letter.page_width, letter.page_height = Pt(612), Pt(792)
+    letter.header.is_linked_to_previous = False
+    letter.header.paragraphs[0].text = "Letter header"
+    letter.even_page_header.is_linked_to_previous = False
+    letter.even_page_header.paragraphs[0].text = "Even header"
+    document.settings.odd_and_even_pages_header_footer = True
+    for page in range(3):
+        if page:
+            document.add_page_break()
+        document.add_paragraph("Section3 page %d on US Letter paper." % (page + 1))
+
+    small = document.add_section(WD_SECTION.NEW_PAGE)
+    small.page_width, small.page_height = Mm(148), Mm(210)
+    small.left_margin = small.right_margin = Mm(15)
+    document.add_paragraph("Section4 closes the document on A5.")
+    document.save(os.path.join(HERE, "pydocx_sections.docx"))
+
+
 python_docx_exact_spacing()
+python_docx_sections()
 with tempfile.TemporaryDirectory() as folder:
     pandoc_page_notes(folder)
