@@ -111,8 +111,11 @@ std::vector<ScreenLine> linesIn(const QImage& screen, const QRect& area, TextLoo
 }
 
 std::optional<ScreenLine> lineWith(const std::vector<ScreenLine>& lines, const QString& words) {
+    // Recognition may split a word at its punctuation ("photo. jpg"), depending on the font the
+    // desktop draws with: lines and words are compared without their spaces.
+    const QString wanted = QString(words).remove(' ');
     for (const ScreenLine& line : lines) {
-        if (line.text.contains(words)) {
+        if (QString(line.text).remove(' ').contains(wanted)) {
             return line;
         }
     }
