@@ -3,6 +3,8 @@
 
 #include "ConvertEngine.h"
 
+#include <cstdlib>
+
 #include "Kinds.h"
 #include "engine/core/Leftovers.h"
 #include "engine/core/SignalCleanup.h"
@@ -79,6 +81,9 @@ const char* ConvertEngine::iconName(const std::filesystem::path& file) {
 
 void ConvertEngine::prepareProcess() {
     settleVipsEnvironment();
+    // SVT-AV1 (WebM's encoder) prints its notes on standard error unless told not to; it reads
+    // this when an encoder first starts, perhaps on another thread.
+    ::setenv("SVT_LOG", "0", 0);
     // Then at once: a terminating signal at any later moment removes the pending outputs.
     installSignalCleanup();
 }

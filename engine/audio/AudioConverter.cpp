@@ -19,14 +19,48 @@ struct SoundTarget {
     const char* demuxer;  // what reads the output again
 };
 
-// The main sound stream encoded again; sample rate and channels are left as they are.
+using Streams = ExportPlan::Streams;
+
+// LAME's variable bit rate of quality 2: about 190 kbit/s for music.
+constexpr int mp3Quality = 2;
+
+// The main sound stream encoded again; sample rate and channels are left as they are (Opus
+// has 48 kHz, the nearest of its rates), and the tags and the cover go along where the format
+// holds them (Ogg Opus takes no picture through FFmpeg, WAV neither tags nor pictures).
 const std::map<std::string, SoundTarget> targets = {
     {"m4a",
-     {{ExportPlan::Streams::soundOnly, "ipod", 0, nullptr, 0, 0, 192000, AV_CODEC_ID_AAC}, "mov"}},
+     {{.streams = Streams::soundOnly,
+       .muxer = "ipod",
+       .audioBitRate = 192000,
+       .soundCodec = AV_CODEC_ID_AAC,
+       .keepsCover = true},
+      "mov"}},
+    {"mp3",
+     {{.streams = Streams::soundOnly,
+       .muxer = "mp3",
+       .soundCodec = AV_CODEC_ID_MP3,
+       .soundQuality = mp3Quality,
+       .keepsCover = true},
+      "mp3"}},
+    {"opus",
+     {{.streams = Streams::soundOnly,
+       .muxer = "opus",
+       .audioBitRate = 128000,
+       .soundCodec = AV_CODEC_ID_OPUS},
+      "ogg"}},
+    {"flac",
+     {{.streams = Streams::soundOnly,
+       .muxer = "flac",
+       .soundCodec = AV_CODEC_ID_FLAC,
+       .keepsCover = true},
+      "flac"}},
     {"wav",
-     {{ExportPlan::Streams::soundOnly, "wav", 0, nullptr, 0, 0, 0, AV_CODEC_ID_PCM_S16LE}, "wav"}},
+     {{.streams = Streams::soundOnly, .muxer = "wav", .soundCodec = AV_CODEC_ID_PCM_S16LE}, "wav"}},
     {"aiff",
-     {{ExportPlan::Streams::soundOnly, "aiff", 0, nullptr, 0, 0, 0, AV_CODEC_ID_PCM_S16BE},
+     {{.streams = Streams::soundOnly,
+       .muxer = "aiff",
+       .soundCodec = AV_CODEC_ID_PCM_S16BE,
+       .keepsCover = true},
       "aiff"}},
 };
 

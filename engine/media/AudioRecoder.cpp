@@ -53,20 +53,48 @@ void chooseLayout(const AVCodec& codec, const AVChannelLayout& input, AVChannelL
     av_channel_layout_uninit(&usual);
 }
 
+// The libraries' encoders where FFmpeg has its own as well: LAME for MP3 (FFmpeg encodes none)
+// and libopus, whose quality FFmpeg's experimental Opus encoder does not reach.
+const AVCodec* encoderOf(AVCodecID codecId) {
+    if (codecId == AV_CODEC_ID_OPUS) {
+        return avcodec_find_encoder_by_name("libopus");
+    }
+    return avcodec_find_encoder(codecId);
+}
+
+bool offers(const AVCodec& codec, AVSampleFormat format) {
+    for (const AVSampleFormat* candidate = codec.sample_fmts; candidate && *candidate != -1;
+         ++candidate) {
+        if (*candidate == format) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The encoder's first sample format, but 32-bit integers for samples of more than 16 bits when
+// the codec is FLAC, so that 24-bit sound stays whole.
+AVSampleFormat sampleFormatFor(const AVCodec& codec, const AVCodecContext& decoder) {
+    const bool deep = decoder.bits_per_raw_sample > 16 ||
+                      av_get_packed_sample_fmt(decoder.sample_fmt) == AV_SAMPLE_FMT_S32;
+    if (deep && codec.id == AV_CODEC_ID_FLAC && offers(codec, AV_SAMPLE_FMT_S32)) {
+        return AV_SAMPLE_FMT_S32;
+    }
+    return codec.sample_fmts ? codec.sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+}
+
 }  // namespace
 
 AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, AVCodecID codecId,
-                           int bitRate)
+                           int bitRate, int quality)
     : input_(input), decoded_(av::newFrame()), resampled_(av::newFrame()) {
     const ConvertError cannotExport("I can't export this video");
     decoder_ = av::openDecoder(input);
-    const AVCodec* codec = avcodec_find_encoder(codecId);
+    const AVCodec* codec = encoderOf(codecId);
     if (!decoder_ || !codec || decoder_->sample_rate <= 0 || decoder_->ch_layout.nb_channels <= 0) {
         throw cannotExport;
     }
-    if (codec->sample_fmts) {
-        format_ = codec->sample_fmts[0];
-    }
+    format_ = sampleFormatFor(*codec, *decoder_);
     if (decoder_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         const int channels = decoder_->ch_layout.nb_channels;
         av_channel_layout_uninit(&decoder_->ch_layout);
@@ -79,8 +107,14 @@ AudioRecoder::AudioRecoder(const AVStream& input, AVFormatContext& output, AVCod
     encoder_->sample_fmt = format_;
     encoder_->sample_rate = nearestRate(*codec, decoder_->sample_rate);
     chooseLayout(*codec, decoder_->ch_layout, encoder_->ch_layout);
-    if (bitRate > 0) {
+    if (quality >= 0) {
+        encoder_->flags |= AV_CODEC_FLAG_QSCALE;
+        encoder_->global_quality = FF_QP2LAMBDA * quality;
+    } else if (bitRate > 0) {
         encoder_->bit_rate = bitRate;
+    }
+    if (format_ == AV_SAMPLE_FMT_S32 && decoder_->bits_per_raw_sample > 0) {
+        encoder_->bits_per_raw_sample = decoder_->bits_per_raw_sample;
     }
     encoder_->time_base = AVRational{1, encoder_->sample_rate};
     if (output.oformat->flags & AVFMT_GLOBALHEADER) {

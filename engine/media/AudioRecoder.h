@@ -4,11 +4,13 @@
 
 namespace kelvo {
 
-/// Decodes one sound stream and encodes it again with `codec` (AAC at a fixed bit rate, or
-/// PCM), keeping the sample rate (or the nearest one the codec has) and the channels.
+/// Decodes one sound stream and encodes it again with `codec` (AAC or Opus at a fixed bit rate,
+/// MP3 at a variable one of `quality`, FLAC or PCM), keeping the sample rate (or the nearest one
+/// the codec has) and the channels; a lossless codec keeps samples of more than 16 bits whole.
 class AudioRecoder : public StreamRecoder {
   public:
-    AudioRecoder(const AVStream& input, AVFormatContext& output, AVCodecID codec, int bitRate);
+    AudioRecoder(const AVStream& input, AVFormatContext& output, AVCodecID codec, int bitRate,
+                 int quality = -1);
     void feed(AVPacket& packet, const PacketWriter& write) override;
     void finish(const PacketWriter& write) override;
 

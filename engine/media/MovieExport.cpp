@@ -7,6 +7,7 @@
 
 #include "AudioRecoder.h"
 #include "MovieInput.h"
+#include "SoundTags.h"
 #include "StreamCopy.h"
 #include "VideoRecoder.h"
 #include "engine/core/ConvertError.h"
@@ -51,8 +52,12 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
         if (best < 0) {
             throw ConvertError("This video has no sound");
         }
-        recoders[best] = std::make_unique<AudioRecoder>(*movie.streams[best], output,
-                                                        plan.soundCodec, plan.audioBitRate);
+        recoders[best] = std::make_unique<AudioRecoder>(
+            *movie.streams[best], output, plan.soundCodec, plan.audioBitRate, plan.soundQuality);
+        if (const int cover = av::coverStream(movie); plan.keepsCover && cover >= 0) {
+            recoders[static_cast<size_t>(cover)] =
+                std::make_unique<StreamCopy>(*movie.streams[cover], output);
+        }
         return;
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
@@ -61,10 +66,10 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
             recoders[i] = std::make_unique<VideoRecoder>(
                 stream, output,
                 VideoRecoder::Settings{plan.videoQuality, plan.videoPreset, plan.boxWidth,
-                                       plan.boxHeight});
+                                       plan.boxHeight, plan.videoEncoder});
         } else if (isSound(stream)) {
-            recoders[i] =
-                std::make_unique<AudioRecoder>(stream, output, plan.soundCodec, plan.audioBitRate);
+            recoders[i] = std::make_unique<AudioRecoder>(stream, output, plan.soundCodec,
+                                                         plan.audioBitRate, plan.soundQuality);
         }
     }
 }
@@ -88,6 +93,23 @@ double fractionDone(const AVFormatContext& movie, const AVPacket& packet) {
     const double at =
         static_cast<double>(packet.dts) * av_q2d(movie.streams[packet.stream_index]->time_base);
     return std::clamp(at / *length, 0.0, 1.0);
+}
+
+// Transport and program streams start at the clock their recorder had (often a second or
+// more); the export starts at zero, so that players show no empty lead-in.
+void startAtZero(const AVFormatContext& movie, AVPacket& packet) {
+    if (movie.start_time == AV_NOPTS_VALUE || movie.start_time <= 0 || packet.stream_index < 0 ||
+        static_cast<unsigned>(packet.stream_index) >= movie.nb_streams) {
+        return;
+    }
+    const int64_t offset = av_rescale_q(movie.start_time, AV_TIME_BASE_Q,
+                                        movie.streams[packet.stream_index]->time_base);
+    if (packet.pts != AV_NOPTS_VALUE) {
+        packet.pts -= offset;
+    }
+    if (packet.dts != AV_NOPTS_VALUE) {
+        packet.dts -= offset;
+    }
 }
 
 }  // namespace
@@ -117,6 +139,14 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
         movie.streams[i]->discard = recoders[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
     av_dict_copy(&output->metadata, movie.metadata, 0);
+    if (plan.streams == ExportPlan::Streams::soundOnly) {
+        const int best = av_find_best_stream(&movie, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        for (unsigned i = 0; i < output->nb_streams; ++i) {
+            if (output->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+                av::carrySoundTags(*movie.streams[best], *output, *output->streams[i]);
+            }
+        }
+    }
 
     const auto check = [&](int status) {
         if (status < 0) {
@@ -126,6 +156,8 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     check(avio_open(&output->pb, output->url, AVIO_FLAG_WRITE));
     AVDictionary* rawOptions = nullptr;
     av_dict_set(&rawOptions, "movflags", "+faststart", 0);
+    // AIFF holds its tags and cover in an ID3 chunk, written only when asked for.
+    av_dict_set(&rawOptions, "write_id3v2", "1", 0);
     const int headerStatus = avformat_write_header(output.get(), &rawOptions);
     const av::DictionaryHandle unusedOptions(rawOptions);
     // The muxer refuses here what it can't hold after all (AV1 or VP9 in QuickTime).
@@ -156,6 +188,7 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
         if (status < 0) {
             throw ConvertError("I couldn't read this video");
         }
+        startAtZero(movie, *packet);
         // Copied or decoded, encrypted samples would come out as noise.
         if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
             throw ConvertError("This video is protected by encryption");

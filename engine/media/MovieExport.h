@@ -15,13 +15,18 @@ struct ExportPlan {
         soundOnly,    // the main sound stream, encoded again
     };
     Streams streams;
-    const char* muxer;  // FFmpeg's name of the container
-    int videoQuality;   // x264's constant rate factor
-    const char* videoPreset;
-    int boxWidth;  // pictures fit this box; 0 keeps their size
-    int boxHeight;
-    int audioBitRate;  // 0 for codecs without one
+    const char* muxer;     // FFmpeg's name of the container
+    int videoQuality = 0;  // the encoder's constant rate factor
+    const char* videoPreset = nullptr;
+    int boxWidth = 0;  // pictures fit this box; 0 keeps their size
+    int boxHeight = 0;
+    int audioBitRate = 0;  // 0 for codecs without one
     AVCodecID soundCodec = AV_CODEC_ID_AAC;
+    int soundQuality = noSoundQuality;     // a variable bit rate's quality (LAME's 0..9) instead
+    bool keepsCover = false;               // the sound's cover picture is carried along
+    const char* videoEncoder = "libx264";  // FFmpeg's name of the picture encoder
+
+    static constexpr int noSoundQuality = -1;
 };
 
 /// Writes the opened movie (of the file `source`) to `output` as the plan says, with the index

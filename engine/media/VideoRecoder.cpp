@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -25,14 +26,30 @@ int evenSide(double side) {
     return whole + whole % 2;
 }
 
+// SVT-AV1 takes pictures of 64 to 16384 by 8704 pixels; WebM holds VP9 of any size instead.
+const char* encoderFor(const VideoRecoder::Settings& settings, const AVCodecContext& decoder) {
+    constexpr int svtLeast = 64;
+    constexpr int svtWidest = 16384;
+    constexpr int svtTallest = 8704;
+    const bool svtTakes = decoder.width >= svtLeast && decoder.height >= svtLeast &&
+                          decoder.width <= svtWidest && decoder.height <= svtTallest;
+    if (std::string_view(settings.encoder) == "libsvtav1" && !svtTakes) {
+        return "libvpx-vp9";
+    }
+    return settings.encoder;
+}
+
 }  // namespace
 
 VideoRecoder::VideoRecoder(const AVStream& input, AVFormatContext& output, Settings settings)
     : input_(input), decoded_(av::newFrame()), converted_(av::newFrame()) {
     const ConvertError cannotExport("I can't export this video");
     decoder_ = av::openDecoder(input);
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    if (!decoder_ || !codec || decoder_->width <= 0 || decoder_->height <= 0) {
+    if (!decoder_ || decoder_->width <= 0 || decoder_->height <= 0) {
+        throw cannotExport;
+    }
+    const AVCodec* codec = avcodec_find_encoder_by_name(encoderFor(settings, *decoder_));
+    if (!codec) {
         throw cannotExport;
     }
     double width = decoder_->width;
@@ -66,6 +83,8 @@ VideoRecoder::VideoRecoder(const AVStream& input, AVFormatContext& output, Setti
     AVDictionary* rawOptions = nullptr;
     av_dict_set(&rawOptions, "preset", settings.preset, 0);
     av_dict_set(&rawOptions, "crf", std::to_string(settings.quality).c_str(), 0);
+    av_dict_set(&rawOptions, "b", "0", 0);  // VP9's constant quality has no bit-rate cap
+    av_dict_set(&rawOptions, "row-mt", "1", 0);
     const int opened = avcodec_open2(encoder_.get(), codec, &rawOptions);
     const av::DictionaryHandle unusedOptions(rawOptions);
     if (opened < 0) {

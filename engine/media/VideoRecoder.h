@@ -4,15 +4,17 @@
 
 namespace kelvo {
 
-/// Decodes one picture stream and encodes it again as H.264 (libx264, 4:2:0), keeping the
-/// frame times, the display matrix and, unless it must shrink to fit a box, the size.
+/// Decodes one picture stream and encodes it again, 4:2:0, as H.264 (libx264) or AV1
+/// (SVT-AV1), keeping the frame times, the display matrix and, unless it must shrink to fit a
+/// box, the size.
 class VideoRecoder : public StreamRecoder {
   public:
     struct Settings {
-        int quality;         // x264's constant rate factor: lower is better
-        const char* preset;  // x264's speed preset
+        int quality;         // the encoder's constant rate factor: lower is better
+        const char* preset;  // the encoder's speed preset
         int boxWidth;        // the stored picture fits within this box; 0 keeps its size
         int boxHeight;
+        const char* encoder = "libx264";  // FFmpeg's name of the encoder
     };
 
     VideoRecoder(const AVStream& input, AVFormatContext& output, Settings settings);

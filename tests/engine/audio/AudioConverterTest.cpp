@@ -104,7 +104,7 @@ TEST(SoundConversion, ExistingOutputNameIsNumberedNotReplaced) {
 TEST(SoundConversion, UnknownTargetIsRefusedBeforeAnythingStarts) {
     TempFolder folder;
     test::makeTone(folder / "song.mp3", 44100, 1);
-    for (const std::string id : {"mp3", "M4A", "flac", ""}) {
+    for (const std::string id : {"ogg", "M4A", "wma", ""}) {
         std::string upper = id;
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

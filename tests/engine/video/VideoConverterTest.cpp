@@ -199,7 +199,7 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
         cases.push_back({"cut.mp4", id, "This video file is incomplete"});
     }
     cases.push_back({"words.mp4", "m4a", "This video has no sound"});
-    for (const std::string id : {"png", "webm", "MP4", "", "small"}) {
+    for (const std::string id : {"png", "mkv", "MP4", "", "small"}) {
         std::string upper = id;
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -209,9 +209,6 @@ TEST(VideoFailures, SayWhyAndLeaveNothing) {
         {"video/mp4parse_short-cenc.mp4", "mp4", "This video is protected by encryption"},
         {"video/mp4parse_short-cenc.mp4", "mov", "This video is protected by encryption"},
         {"video/small_AudioVideoInterleave.avi", "mp4", "I couldn't read the frames of this video"},
-        // VP8 and Vorbis have no place in a QuickTime movie.
-        {"video/moviepy_big_buck_bunny_432_433.webm", "mov", "I can't export this video"},
-        {"video/mp4parse_tiny_av1.mp4", "mov", "I can't export this video"},
     };
     for (const Refusal& c : realFiles) {
         const auto source = test::dataFile(c.file);
