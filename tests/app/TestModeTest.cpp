@@ -113,7 +113,7 @@ TEST(TestModeProcess, RefusedOptionsNameWhatTheFileCanBecome) {
     const std::vector<Case> cases = {
         {"photo.jpg", "PNG", "I can't write PNG files"},
         {"photo.jpg", "zip", "I can't write ZIP files"},
-        {"song.mp3", "mp3", "I can't turn sound into MP3"},
+        {"song.mp3", "ogg", "I can't turn sound into OGG"},
         {"notes.md", "png", "I can't turn this document into PNG"},
         {"scan.pdf", "mp4", "I can't turn a PDF into MP4"},
     };
