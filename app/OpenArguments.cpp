@@ -1,5 +1,6 @@
 #include "OpenArguments.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 #include <QUrl>
@@ -44,8 +45,10 @@ std::optional<std::filesystem::path> pathOfArgument(const std::string& argument,
         if (!url.isLocalFile() || (!url.host().isEmpty() && url.host() != "localhost")) {
             return std::nullopt;
         }
-        url.setHost({});
-        path = url.toLocalFile().toStdString();
+        // The path's bytes as they were percent-encoded, whatever their encoding: a name that
+        // is not UTF-8 keeps every byte.
+        path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     } else {
         path = argument;
     }
@@ -59,6 +62,11 @@ std::optional<std::filesystem::path> pathOfArgument(const std::string& argument,
         path = workingFolder / path;
     }
     return path.lexically_normal();
+}
+
+std::string fileUriOf(const std::filesystem::path& file) {
+    const QByteArray bytes(file.c_str(), static_cast<qsizetype>(file.native().size()));
+    return "file://" + bytes.toPercentEncoding("/").toStdString();
 }
 
 OpenedFiles filesOfArguments(const std::vector<std::string>& arguments,

@@ -23,6 +23,11 @@ std::optional<std::vector<std::string>> findOpenArguments(
 std::optional<std::filesystem::path> pathOfArgument(const std::string& argument,
                                                     const std::filesystem::path& workingFolder);
 
+/// The file URI of an absolute path, every byte of the path that is not an unreserved ASCII
+/// character or a slash percent-encoded: the form in which a name of any bytes (not UTF-8, a
+/// line feed) travels in a D-Bus string and comes back whole through pathOfArgument.
+std::string fileUriOf(const std::filesystem::path& file);
+
 /// What "--open" was given: the files on this computer, and the URIs of files elsewhere
 /// ("sftp://", "smb://", "trash:/"), which cannot be converted.
 struct OpenedFiles {

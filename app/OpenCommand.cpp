@@ -123,7 +123,7 @@ OpenOutcome callOpen(const OpenRequest& request) {
     }
     QStringList paths;
     for (const std::filesystem::path& file : request.opened.files) {
-        paths << QString::fromStdString(file.string());
+        paths << QString::fromStdString(fileUriOf(file));
     }
     for (const std::string& uri : request.opened.elsewhere) {
         paths << QString::fromStdString(uri);

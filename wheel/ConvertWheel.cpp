@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "platform/DesktopWords.h"
+#include "platform/ShownText.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerPosition.h"
 #include "platform/session/SessionType.h"
@@ -60,7 +61,8 @@ ConvertWheel::~ConvertWheel() {
 
 void ConvertWheel::say(const QString& text) const {
     if (onSay) {
-        onSay(text);
+        // A file name in a sentence shows whole, on one line.
+        onSay(visibleText(text));
     }
 }
 
@@ -303,7 +305,7 @@ void ConvertWheel::finish(const std::shared_ptr<BatchRun>& run) {
     const bool nothing = summary.made.empty() && summary.texts.empty();
     if (nothing && !summary.cancelled && onTheWheel) {
         // The wheel stays open and shows why in its hub.
-        assign(failed_, summary.firstError.value_or(didNotWork));
+        assign(failed_, visibleText(summary.firstError.value_or(didNotWork)));
         return;
     }
     if (onTheWheel) {

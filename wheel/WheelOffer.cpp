@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "platform/DesktopWords.h"
 
@@ -33,7 +34,13 @@ std::vector<ConvertOption> commonOptions(const std::vector<std::filesystem::path
 
 std::variant<WheelOffer, QString> offerFor(const std::vector<std::filesystem::path>& paths) {
     WheelOffer offer;
-    std::copy_if(paths.begin(), paths.end(), std::back_inserter(offer.files), isExistingFile);
+    // A path given many times counts once, where it first came.
+    std::unordered_set<std::string> seen;
+    for (const std::filesystem::path& path : paths) {
+        if (seen.insert(path.lexically_normal().string()).second && isExistingFile(path)) {
+            offer.files.push_back(path);
+        }
+    }
     if (offer.files.empty()) {
         return QString(DesktopWords::selectFileFirst);
     }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDBusConnection>
@@ -192,6 +194,92 @@ TEST_F(Instance, HostileFilesLeaveTheApplicationAnsweringPaintingAndConverting) 
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(photos / "photo.png"); }, 60))
         << "the photo was converted";
     EXPECT_EQ(tray.state(), QProcess::Running);
+}
+
+// The command line of an installed file-manager action, its program replaced by the built one
+// and %F by `file` as one argument, as the file manager runs it: bytes, since a QString cannot
+// hold a name that is not UTF-8.
+std::vector<std::string> actionCommand(const std::filesystem::path& action,
+                                       const std::filesystem::path& file) {
+    std::ifstream in(action);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Exec=", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> words;
+        for (const QString& word : QProcess::splitCommand(QString::fromStdString(line.substr(5)))) {
+            words.push_back(word == "%F" ? file.string() : word.toStdString());
+        }
+        if (!words.empty()) {
+            words.front() = KELVO_CONVERT_BINARY;
+        }
+        return words;
+    }
+    return {};
+}
+
+// Runs `command` with `environment` and waits: its exit status, or -1.
+int runBytes(const std::vector<std::string>& command, const QProcessEnvironment& environment) {
+    std::vector<std::string> variables;
+    for (const QString& variable : environment.toStringList()) {
+        variables.push_back(variable.toStdString());
+    }
+    std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
+    for (const std::string& word : command) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
+    for (const std::string& variable : variables) {
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    }
+    envp.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (!waitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 60)) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A name of bytes that are not UTF-8 and a line feed, from each file manager's installed action:
+// the running application gets every byte, shows the wheel, and converts it.
+TEST_F(Instance, AnyFileNameIsConvertedFromEveryFileManagersAction) {
+    useBus(false);
+    startTray();
+    ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20))
+        << "the tray application owns its name";
+    const std::filesystem::path actions =
+        std::filesystem::path(KELVO_TEST_DATA_DIR).parent_path().parent_path() / "app" / "actions";
+    int index = 0;
+    for (const char* action :
+         {"file-manager-action.desktop", "kelvo-convert.nemo_action", "kio-servicemenu.desktop"}) {
+        SCOPED_TRACE(action);
+        test::TempFolder folder;
+        const std::string stem = "\xff\xfe\n" + std::to_string(++index);
+        const auto source =
+            test::copyOfDataFile("images/libvips_sample.jpg", folder / (stem + ".jpg"));
+        const std::vector<std::string> command = actionCommand(actions / action, source);
+        ASSERT_GE(command.size(), 4u) << "the action has a command line";
+        const QStringList before = visibleWindows();
+        EXPECT_EQ(runBytes(command, environment), 0);
+        const auto wheel = test::newWheel(before, 20);
+        ASSERT_TRUE(wheel) << "the wheel opened for the file";
+        pick(*wheel, source, "png");
+        EXPECT_TRUE(
+            waitUntil([&] { return std::filesystem::exists(folder / (stem + ".png")); }, 60))
+            << "the file was converted beside itself";
+        // The wheel closes after the pick; the next action opens it anew.
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 20));
+    }
 }
 
 TEST_F(Instance, TheFirstOpenStartsTheApplicationThroughItsServiceFile) {

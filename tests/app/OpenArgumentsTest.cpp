@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "app/OpenArguments.h"
 
 namespace kelvo {
@@ -46,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // File managers pass URIs, percent-encoded.
                       PathCase{"file:///home/u/a%20b%23.png", "/elsewhere", "/home/u/a b#.png"},
                       PathCase{"file://localhost/home/u/c.png", "/", "/home/u/c.png"},
+                      // Every byte of a name, UTF-8 or not, comes back as it was.
+                      PathCase{"file:///home/u/%FF%FE%0A.png", "/", "/home/u/\xff\xfe\n.png"},
+                      PathCase{"file:///home/u/%E5%86%99%25F.png", "/",
+                               "/home/u/\xe5\x86\x99%F.png"},
                       PathCase{"file://server/share/c.png", "/", std::nullopt},
                       PathCase{"smb://server/share/c.png", "/", std::nullopt},
                       PathCase{"trash:/c.png", "/", std::nullopt},
@@ -56,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without a working folder (the D-Bus service) a relative path means nothing.
                       PathCase{"photo.jpg", "", std::nullopt},
                       PathCase{"", "/home/u", std::nullopt}));
+
+// Open receives file URIs: each byte of a name travels percent-encoded as ASCII, so that a
+// name of any bytes survives the D-Bus string and comes back whole.
+TEST(OpenArguments, FileUrisCarryEveryByteOfAName) {
+    const std::vector<std::string> names = {
+        "/home/u/\xff\xfe\n.png", "/home/u/a b#?.png",      "/home/u/100%F %f.png",
+        "/home/u/été 写真.png",   "/home/u/\x01\x7f\\.png", "/home/u/-rf.png",
+    };
+    for (const std::string& name : names) {
+        const std::string uri = fileUriOf(name);
+        EXPECT_EQ(uri.rfind("file:///home/u/", 0), 0u) << uri;
+        for (const char c : uri) {
+            EXPECT_TRUE(c > 0x20 && c < 0x7f) << uri;
+        }
+        EXPECT_EQ(QString::fromStdString(uri).toStdString(), uri);
+        EXPECT_EQ(pathOfArgument(uri, {}), std::filesystem::path(name)) << uri;
+    }
+}
 
 }  // namespace
 }  // namespace kelvo

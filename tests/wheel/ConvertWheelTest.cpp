@@ -147,6 +147,24 @@ TEST_F(Controller, OnlyRegularFilesAreKeptWithLinksJudgedByTheirTargets) {
     EXPECT_EQ(thumbnails_->requests.size(), asked);
 }
 
+TEST_F(Controller, APathGivenManyTimesCountsOnce) {
+    std::vector<std::filesystem::path> paths(100000, file("a.png"));
+    paths.push_back(file("c.png"));
+    paths.push_back(folder_.path() / "." / "a.png");
+    openOn(paths);
+    EXPECT_EQ(wheel_->files(), (std::vector{file("a.png"), file("c.png")}));
+    EXPECT_EQ(wheel_->leftOut(), 0);
+}
+
+// A file name in what the wheel says, or shows in its hub, shows whole, on one line.
+TEST_F(Controller, NamesInItsSentencesShowTheirLineBreaks) {
+    folder_.write("two\nlines.png", "bytes");
+    openOn({file("two\nlines.png")});
+    wheel_->pick(option("jpg"));
+    finish(failure("I couldn't open two\nlines.png"));
+    EXPECT_EQ(wheel_->failed(), QString::fromUtf8("I couldn't open two\u240Alines.png"));
+}
+
 /// A selection, the choice picked, how each kept file's conversion ends ("made", "failed" or
 /// "text"), what the hub shows before the pick, and what the wheel says or shows after it.
 struct MixedCase {

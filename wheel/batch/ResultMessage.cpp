@@ -1,11 +1,13 @@
 #include "ResultMessage.h"
 
+#include "platform/ShownText.h"
+
 namespace kelvo {
 
 QString resultMessage(const std::vector<std::filesystem::path>& made, int inputCount) {
     const int madeCount = static_cast<int>(made.size());
     if (madeCount == 1) {
-        return QString::fromStdString(made.front().filename().string()) + " is ready";
+        return shownName(made.front()) + " is ready";
     }
     // One input can make several files, so this counts inputs without an output at best.
     const int failedCount = inputCount - madeCount;
@@ -18,7 +20,7 @@ QString resultMessage(const std::vector<std::filesystem::path>& made, int inputC
 QString cancelledMessage(const std::vector<std::filesystem::path>& made, int failures) {
     QString message = "Cancelled";
     if (made.size() == 1) {
-        message += ": " + QString::fromStdString(made.front().filename().string()) + " is ready";
+        message += ": " + shownName(made.front()) + " is ready";
     } else if (made.size() > 1) {
         message += ": " + QString::number(made.size()) + " files ready";
     }

@@ -11,6 +11,7 @@
 #include "WheelLayout.h"
 #include "WheelModel.h"
 #include "WheelPainter.h"
+#include "platform/ShownText.h"
 
 namespace kelvo {
 
@@ -173,7 +174,7 @@ WheelScene WheelView::scene() const {
     scene.fileCount = static_cast<int>(wheel_.files().size());
     scene.leftOut = wheel_.leftOut();
     if (!wheel_.files().empty()) {
-        scene.firstName = QString::fromStdString(wheel_.files().front().filename().string());
+        scene.firstName = shownName(wheel_.files().front());
     }
     scene.hovered = wheel_.hovered();
     scene.busy = wheel_.busy();

@@ -24,6 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, Message,
     ::testing::Values(MessageCase{{"/a/photo.jpg"}, 1, "photo.jpg is ready"},
                       MessageCase{{"/a/photo.jpg"}, 3, "photo.jpg is ready"},
+                      // A name shows whole, on one line, whatever its bytes.
+                      MessageCase{{"/a/two\nlines.png"}, 1, "two\u240Alines.png is ready"},
+                      MessageCase{{"/a/\xff\xfe\t.png"}, 1, "\uFFFD\uFFFD\u2409.png is ready"},
+                      MessageCase{{"/a/\u202Egnp.exe"}, 1, "<U+202E>gnp.exe is ready"},
                       MessageCase{{"/a/1.png", "/a/2.png"}, 2, "2 files ready"},
                       MessageCase{{"/a/1.png", "/a/2.png"}, 3, "2 files ready, 1 failed"},
                       MessageCase{{"/a/1.png", "/a/2.png", "/a/3.png"}, 1, "3 files ready"},
