@@ -22,6 +22,7 @@
 #include "WindowsOnScreen.h"
 #include "app/OpenService.h"
 #include "platform/DesktopWords.h"
+#include "platform/actions/ActionFiles.h"
 #include "tests/support/FileManagerOnBus.h"
 #include "tests/support/MediaPlaylists.h"
 #include "tests/support/TempFolder.h"
@@ -196,31 +197,54 @@ TEST_F(Instance, HostileFilesLeaveTheApplicationAnsweringPaintingAndConverting) 
     EXPECT_EQ(tray.state(), QProcess::Running);
 }
 
-// The command line of an installed file-manager action, its program replaced by the built one
-// and %F by `file` as one argument, as the file manager runs it: bytes, since a QString cannot
-// hold a name that is not UTF-8.
-std::vector<std::string> actionCommand(const std::filesystem::path& action,
-                                       const std::filesystem::path& file) {
-    std::ifstream in(action);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Exec=", 0) != 0) {
+// The Exec line of an action file, its words split by the desktop-entry rules and %F put in as
+// `file`, one argument: bytes, since a QString cannot hold a name that is not UTF-8.
+std::vector<std::string> execCommand(const QString& entry, const std::filesystem::path& file) {
+    for (const QString& line : entry.split('\n')) {
+        if (!line.startsWith("Exec=")) {
             continue;
         }
         std::vector<std::string> words;
-        for (const QString& word : QProcess::splitCommand(QString::fromStdString(line.substr(5)))) {
+        for (const QString& word : QProcess::splitCommand(line.mid(5))) {
             words.push_back(word == "%F" ? file.string() : word.toStdString());
-        }
-        if (!words.empty()) {
-            words.front() = KELVO_CONVERT_BINARY;
         }
         return words;
     }
     return {};
 }
 
+// `text` in single quotes for sh, as Thunar quotes each path.
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// Each file manager's command line for `file`, as the file manager runs it: the desktop-entry
+// actions of Dolphin, Nemo and PCManFM split by their rules, Thunar's command through "sh -c",
+// and the script of Nautilus and Caja with the name relative to its folder.
+std::vector<std::pair<std::string, std::vector<std::string>>> fileManagerCommands(
+    const std::filesystem::path& file, const std::filesystem::path& scriptFolder) {
+    const QString program = KELVO_CONVERT_BINARY;
+    std::string thunar = ActionFiles::thunarCommand(program).toStdString();
+    thunar.replace(thunar.find("%F"), 2, shellQuoted(file.string()));
+    const auto script = scriptFolder / "Convert with Kelvo Convert";
+    std::ofstream(script) << ActionFiles::script(program).toStdString();
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return {
+        {"Dolphin", execCommand(ActionFiles::kioServiceMenu(program), file)},
+        {"Nemo", execCommand(ActionFiles::nemoAction(program), file)},
+        {"PCManFM", execCommand(ActionFiles::fileManagerAction(program), file)},
+        {"Thunar", {"/bin/sh", "-c", thunar}},
+        {"Nautilus", {script.string(), file.filename().string()}},
+    };
+}
+
 // Runs `command` with `environment` and waits: its exit status, or -1.
-int runBytes(const std::vector<std::string>& command, const QProcessEnvironment& environment) {
+int runBytes(const std::vector<std::string>& command, const QProcessEnvironment& environment,
+             const std::filesystem::path& folder) {
     std::vector<std::string> variables;
     for (const QString& variable : environment.toStringList()) {
         variables.push_back(variable.toStdString());
@@ -237,8 +261,14 @@ int runBytes(const std::vector<std::string>& command, const QProcessEnvironment&
         envp.push_back(const_cast<char*>(variable.c_str()));
     }
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = -1;
-    if (posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    const int spawned =
+        posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         return -1;
     }
     int status = 0;
@@ -257,27 +287,24 @@ TEST_F(Instance, AnyFileNameIsConvertedFromEveryFileManagersAction) {
     startTray();
     ASSERT_TRUE(waitUntil([&] { return bus->owned(serviceName); }, 20))
         << "the tray application owns its name";
-    const std::filesystem::path actions =
-        std::filesystem::path(KELVO_TEST_DATA_DIR).parent_path().parent_path() / "app" / "actions";
-    int index = 0;
-    for (const char* action :
-         {"file-manager-action.desktop", "kelvo-convert.nemo_action", "kio-servicemenu.desktop"}) {
-        SCOPED_TRACE(action);
+    test::TempFolder scripts;
+    for (int index = 0; index < 5; ++index) {
         test::TempFolder folder;
-        const std::string stem = "\xff\xfe\n" + std::to_string(++index);
+        const std::string stem = "\xff\xfe\n" + std::to_string(index);
         const auto source =
             test::copyOfDataFile("images/libvips_sample.jpg", folder / (stem + ".jpg"));
-        const std::vector<std::string> command = actionCommand(actions / action, source);
-        ASSERT_GE(command.size(), 4u) << "the action has a command line";
+        const auto [manager, command] = fileManagerCommands(source, scripts.path())[index];
+        SCOPED_TRACE(manager);
+        ASSERT_GE(command.size(), 2u) << "the entry has a command line";
         const QStringList before = visibleWindows();
-        EXPECT_EQ(runBytes(command, environment), 0);
+        EXPECT_EQ(runBytes(command, environment, folder.path()), 0);
         const auto wheel = test::newWheel(before, 20);
         ASSERT_TRUE(wheel) << "the wheel opened for the file";
         pick(*wheel, source, "png");
         EXPECT_TRUE(
             waitUntil([&] { return std::filesystem::exists(folder / (stem + ".png")); }, 60))
             << "the file was converted beside itself";
-        // The wheel closes after the pick; the next action opens it anew.
+        // The wheel closes after the pick; the next entry opens it anew.
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 20));
     }
 }
