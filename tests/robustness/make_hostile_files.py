@@ -185,6 +185,23 @@ laughs = (b'<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">'
           + b']><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
           b"<w:body><w:p><w:r><w:t>&lol9;</w:t></w:r></w:p></w:body></w:document>")
 zipped("entities.docx", [("[Content_Types].xml", content_types), ("word/document.xml", laughs)])
+# Big tables: 100,000 cells, long or wide, print within the run's time bound; 1,000,000 cells
+# are refused with the sentence for too many paragraphs.
+def table_document(rows, columns, header=True):
+    row = (b"<w:tr>" + b"<w:tc><w:p><w:r><w:t>%d</w:t></w:r></w:p></w:tc>" * columns + b"</w:tr>")
+    head = b"<w:tr><w:trPr><w:tblHeader/></w:trPr>" + row[6:] if header else row
+    body = [b'<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+            b'<w:body><w:tbl><w:tblPr><w:tblBorders><w:insideH w:val="single" w:sz="4"/>'
+            b'<w:insideV w:val="single" w:sz="4"/></w:tblBorders></w:tblPr>'
+            + head % tuple(range(columns))]
+    body += [row % tuple(range(r * columns, (r + 1) * columns)) for r in range(1, rows)]
+    body.append(b"</w:tbl><w:p><w:r><w:t>The end.</w:t></w:r></w:p></w:body></w:document>")
+    return [("[Content_Types].xml", content_types), ("word/document.xml", body)]
+
+
+zipped("maybe-table-long-100k-cells.docx", table_document(10000, 10))
+zipped("maybe-table-wide-100k-cells.docx", table_document(1000, 100, header=False))
+zipped("table-million-cells.docx", table_document(100000, 10))
 zipped("bomb.odt", [("mimetype", b"application/vnd.oasis.opendocument.text"),
                     ("content.xml", inflating(b"<office:document-content>", 2 << 30, b""))])
 zipped("no-content.odt", [("mimetype", b"application/vnd.oasis.opendocument.text")])

@@ -17,6 +17,7 @@
 
 #include "BlockIndents.h"
 #include "BreakSpacing.h"
+#include "GridTables.h"
 #include "KeptHeadings.h"
 #include "Ligatures.h"
 #include "LongLines.h"
@@ -211,6 +212,8 @@ class PrintedRun {
         const QSizeF column = parts_.body.column();
         notes_ = std::make_unique<PageNotes>(text, writer, column.width() * pixelsPerPoint_);
         PictureFit::fitTo(text, column);
+        grids_ =
+            std::make_unique<GridTables>(text, writer, column.width() * pixelsPerPoint_, palette);
 
         // Lay out at the writer's resolution, in a column exactly as wide as the space between
         // the margins; the text breaks anywhere when a word is wider than the column.
@@ -230,6 +233,7 @@ class PrintedRun {
         }
         text.setPageSize(column * pixelsPerPoint_);
         KeptHeadings::keepWithNext(text);
+        grids_->reserveHeaders(text);
         notes_->paginate(text);
         slices_ = std::make_unique<PageSlices>(text);
         pages_ = std::max(slices_->count(), notes_->pageCount());
@@ -299,6 +303,7 @@ class PrintedRun {
         evenFooter_;
     PageParts parts_{};
     std::unique_ptr<PageNotes> notes_;
+    std::unique_ptr<GridTables> grids_;  // draws the rows of big tables while the run prints
     std::unique_ptr<PageSlices> slices_;
     int pages_ = 0;
 };
