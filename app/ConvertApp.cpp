@@ -12,6 +12,7 @@
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/SessionType.h"
+#include "triggers/HotKeyChord.h"
 #include "triggers/HotKeys.h"
 #include "wheel/ConvertWheel.h"
 
@@ -22,6 +23,10 @@ namespace {
 constexpr const char* keySetting = "convert.key";
 constexpr const char* welcomedSetting = "convert.welcomed";
 constexpr const char* fileManagerActionsSetting = "convert.fileManagerActions";
+constexpr const char* hotKeySetting = "convert.hotKey";
+constexpr const char* unusableHotKey =
+    "I can't use that as a hot key: hold Ctrl, Alt or Super with a letter, a digit, F1 to F12 "
+    "or Space";
 constexpr int resyncMilliseconds = 3000;
 constexpr std::uint32_t convertHotKeyId = 1;
 constexpr const char* loginFailure = "I couldn't change the login setting";
@@ -88,11 +93,7 @@ void ConvertApp::launch() {
             self->say(message);
         }
     };
-    HotKeys::registerHotKey(HotKeys::ctrlAltC(), convertHotKeyId, [self] {
-        if (self) {
-            self->wheel_.summon(false);
-        }
-    });
+    syncHotKey();
 
     watcher_.onDoubleTap = [this] { doubleTapped(); };
     syncKey();
@@ -186,7 +187,39 @@ void ConvertApp::syncKey() {
 
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
     return trayMenuEntries({storedKey(), doubleTapGranted(), autostartEntry_.enabled(),
-                            fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0});
+                            fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0,
+                            storedHotKey(), hotKeyTaken_});
+}
+
+QString ConvertApp::storedHotKey() const {
+    return settings_.value(hotKeySetting, defaultHotKeyValue).toString();
+}
+
+void ConvertApp::syncHotKey() {
+    const auto combination = combinationOf(storedHotKey());
+    if (!combination) {
+        HotKeys::unregisterHotKey(convertHotKeyId);
+        hotKeyTaken_ = false;
+        return;
+    }
+    QPointer<ConvertApp> self(this);
+    const HotKeys::Registration registration =
+        HotKeys::registerHotKey(*combination, convertHotKeyId, [self] {
+            if (self) {
+                self->wheel_.summon(false);
+            }
+        });
+    hotKeyTaken_ = registration == HotKeys::Registration::taken;
+}
+
+void ConvertApp::setHotKey(const QString& chord) {
+    if (chord != noHotKeyValue && !combinationOf(chord)) {
+        say(unusableHotKey);
+        return;
+    }
+    settings_.setValue(hotKeySetting, chord);
+    settings_.sync();
+    syncHotKey();
 }
 
 void ConvertApp::rebuildMenu() {
@@ -224,7 +257,10 @@ void ConvertApp::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) 
                     action->setShortcut(QKeySequence(entry.shortcut));
                     action->setShortcutVisibleInContextMenu(true);
                 }
-                if (entry.action != MenuAction::none) {
+                if (entry.action == MenuAction::setHotKey) {
+                    // A chord is typed in the settings window, not in a menu.
+                    connect(action, &QAction::triggered, this, &ConvertApp::showSettings);
+                } else if (entry.action != MenuAction::none) {
                     connect(
                         action, &QAction::triggered, this,
                         [this, what = entry.action, raw = entry.rawValue] { perform(what, raw); });
@@ -262,6 +298,9 @@ void ConvertApp::perform(MenuAction action, const QString& rawValue) {
             break;
         case MenuAction::showSettings:
             showSettings();
+            break;
+        case MenuAction::setHotKey:
+            setHotKey(rawValue);
             break;
         case MenuAction::quit:
             QCoreApplication::quit();

@@ -54,6 +54,12 @@ class ConvertApp : public QObject {
     /// Applies the stored key to the watcher.
     void syncKey();
 
+    /// Grabs the stored hot key (Ctrl+Alt+C unless another or none was chosen) for the wheel,
+    /// giving back the one grabbed before.
+    void syncHotKey();
+    /// Whether another program holds the stored hot key.
+    bool hotKeyTaken() const { return hotKeyTaken_; }
+
     /// The menu as it would be built now.
     std::vector<MenuEntry> menuEntries() const;
     /// The tray menu (rebuilt before every opening).
@@ -102,6 +108,8 @@ class ConvertApp : public QObject {
 
   private:
     void pickKey(const QString& rawValue);
+    void setHotKey(const QString& chord);
+    QString storedHotKey() const;
     void toggleLogin();
     void toggleFileManagerActions();
     void showFailure(const QString& message);
@@ -126,6 +134,7 @@ class ConvertApp : public QObject {
     QPointer<QMessageBox> welcomeAlert_;
     QPointer<QMessageBox> setUpNote_;
     bool showsBusy_ = false;
+    bool hotKeyTaken_ = false;
     int badgeStep_ = -1;  // the busy badge's step drawn last
 };
 

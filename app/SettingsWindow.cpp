@@ -3,11 +3,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "triggers/HotKeyChord.h"
 
 namespace kelvo {
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int sectionSpacing = 10;
 constexpr int windowWidth = 380;
+constexpr const char* hotKeyLabel = QT_TRANSLATE_NOOP("SettingsWindow", "Hot key:");
+constexpr const char* noHotKeyButton = QT_TRANSLATE_NOOP("SettingsWindow", "None");
 
 QString shownText(const MenuEntry& entry) {
     if (entry.shortcut.isEmpty()) {
@@ -73,6 +79,35 @@ void SettingsWindow::choose(MenuAction action, const QString& rawValue) {
     });
 }
 
+void SettingsWindow::addHotKeyRow(QVBoxLayout& layout, const QString& chord) {
+    auto* row = new QHBoxLayout;  // owned by `layout` once added
+    auto* label = new QLabel(tr(hotKeyLabel), content_);
+    // Records the next chord typed while it has the focus.
+    auto* editor = new QKeySequenceEdit(content_);
+    editor->setObjectName(controlName(MenuAction::setHotKey));
+    label->setBuddy(editor);
+    if (combinationOf(chord)) {
+        editor->setKeySequence(QKeySequence::fromString(chord, QKeySequence::PortableText));
+    }
+    connect(editor, &QKeySequenceEdit::editingFinished, this, [this, editor] {
+        const QKeySequence typed = editor->keySequence();
+        if (typed.isEmpty()) {
+            return;
+        }
+        // One chord: the first of what was typed.
+        choose(MenuAction::setHotKey, QKeySequence(typed[0]).toString(QKeySequence::PortableText));
+    });
+    auto* none = new QPushButton(tr(noHotKeyButton), content_);
+    none->setObjectName(controlName(MenuAction::setHotKey, noHotKeyValue));
+    none->setAutoDefault(false);
+    connect(none, &QPushButton::clicked, this,
+            [this] { choose(MenuAction::setHotKey, noHotKeyValue); });
+    row->addWidget(label);
+    row->addWidget(editor, 1);
+    row->addWidget(none);
+    layout.addLayout(row);
+}
+
 void SettingsWindow::addEntries(QVBoxLayout& layout, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
@@ -103,8 +138,12 @@ void SettingsWindow::addEntries(QVBoxLayout& layout, const std::vector<MenuEntry
                 if (entry.action == MenuAction::showSettings) {
                     break;  // this window
                 }
+                if (entry.action == MenuAction::setHotKey && !entry.warning) {
+                    addHotKeyRow(layout, entry.rawValue);
+                    break;
+                }
                 QWidget* control = nullptr;
-                if (entry.action == MenuAction::none) {
+                if (entry.action == MenuAction::none || entry.warning) {
                     auto* line = new QLabel(entry.text, content_);
                     line->setWordWrap(true);
                     control = line;

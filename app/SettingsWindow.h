@@ -35,6 +35,8 @@ class SettingsWindow : public QDialog {
 
   private:
     void addEntries(QVBoxLayout& layout, const std::vector<MenuEntry>& entries);
+    /// The hot key: the chord recorded as it is typed, and a button for none.
+    void addHotKeyRow(QVBoxLayout& layout, const QString& chord);
     /// Runs an entry's action once the control's own signal has returned, then refreshes.
     void choose(MenuAction action, const QString& rawValue);
 

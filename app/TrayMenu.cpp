@@ -1,6 +1,7 @@
 #include "TrayMenu.h"
 
 #include "platform/DesktopWords.h"
+#include "triggers/HotKeyChord.h"
 #include "triggers/TapKey.h"
 
 namespace kelvo {
@@ -14,6 +15,13 @@ constexpr const char* openAtLoginText = "Open at login";
 constexpr const char* addToFileManagersText = "Add to file managers";
 constexpr const char* howItWorksText = "How it works…";
 constexpr const char* settingsText = "Settings…";
+constexpr const char* hotKeyText = "Hot key";
+constexpr const char* noHotKeyText = "none";
+/// Said where another program holds the hot key; the chord goes between the two.
+constexpr const char* hotKeyTakenStart = "⚠︎ ";
+constexpr const char* hotKeyTakenEnd = " is held by another program: choose another hot key…";
+constexpr const char* selectThenConvertNow =
+    "Select a file in the file manager, then choose Convert the selected files now";
 constexpr const char* quitText = "Quit Kelvo Convert";
 
 MenuEntry separator() {
@@ -29,13 +37,23 @@ MenuEntry keyChoice(const QString& text, const QString& raw, const QString& stor
             .rawValue = raw};
 }
 
+/// The hot key as the menu shows it, or empty for none.
+QString hotKeyShown(const MenuState& state) {
+    return combinationOf(state.hotKey) ? state.hotKey : QString();
+}
+
 /// How to open the wheel in this session; where a trigger cannot work, it says so.
 QString firstLine(const std::optional<TapKey>& key, const MenuState& state) {
     if (state.wayland) {
         return DesktopWords::onWaylandMenuLine;
     }
     if (!key) {
-        return DesktopWords::selectThenPressHotKey;
+        const QString hotKey = hotKeyShown(state);
+        if (hotKey.isEmpty()) {
+            return selectThenConvertNow;
+        }
+        return QString(DesktopWords::selectThenPressHotKey)
+            .replace(DesktopWords::hotKeyLabel, hotKey);
     }
     if (!state.doubleTapGranted) {
         return DesktopWords::noDoubleTapMenuLine;
@@ -51,9 +69,15 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
 
     std::vector<MenuEntry> entries;
     entries.push_back({.text = firstLine(key, state), .enabled = false});
-    entries.push_back({.text = convertNowText,
-                       .action = MenuAction::convertNow,
-                       .shortcut = DesktopWords::hotKeyLabel});
+    const QString hotKey = hotKeyShown(state);
+    entries.push_back(
+        {.text = convertNowText, .action = MenuAction::convertNow, .shortcut = hotKey});
+    if (state.hotKeyTaken && !hotKey.isEmpty()) {
+        entries.push_back({.text = hotKeyTakenStart + hotKey + hotKeyTakenEnd,
+                           .action = MenuAction::setHotKey,
+                           .warning = true,
+                           .rawValue = state.hotKey});
+    }
     if (state.converting) {
         entries.push_back({.text = cancelConversionText, .action = MenuAction::cancelConversion});
     }
@@ -73,6 +97,10 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     }
     keys.children.push_back(keyChoice(DesktopWords::noDoubleTapKeyLabel, noKeyValue, stored));
     entries.push_back(std::move(keys));
+    entries.push_back(
+        {.text = QString("%1: %2…").arg(hotKeyText, hotKey.isEmpty() ? noHotKeyText : hotKey),
+         .action = MenuAction::setHotKey,
+         .rawValue = state.hotKey});
 
     entries.push_back({.text = openAtLoginText,
                        .action = MenuAction::toggleLogin,

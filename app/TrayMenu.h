@@ -17,6 +17,7 @@ enum class MenuAction {
     toggleFileManagerActions,
     showWelcome,
     showSettings,
+    setHotKey,
     quit
 };
 
@@ -33,7 +34,9 @@ struct MenuEntry {
     bool checked = false;
     /// One of the menu's exclusive choices: checking it unchecks the others (a radio item).
     bool exclusive = false;
-    /// The value a "Double-tap key" item stores under "convert.key".
+    /// A warning about the entry's setting rather than the setting itself.
+    bool warning = false;
+    /// The value a "Double-tap key" item stores under "convert.key"; the hot key item's chord.
     QString rawValue;
     std::vector<MenuEntry> children;
 };
@@ -53,6 +56,10 @@ struct MenuState {
     bool wayland = false;
     /// Whether files are being converted (the wheel may be closed).
     bool converting = false;
+    /// The stored hot key in Qt's portable key text ("Ctrl+Alt+C"), or "off" for none.
+    QString hotKey = "Ctrl+Alt+C";
+    /// Whether another program holds that hot key, so that it does not reach us.
+    bool hotKeyTaken = false;
 };
 
 /// "convert.key" when nothing is stored.

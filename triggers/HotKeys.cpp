@@ -36,20 +36,35 @@ KeyCombination ctrlAltC() {
     return {XK_c, ControlMask | Mod1Mask};
 }
 
-void registerHotKey(KeyCombination combination, std::uint32_t id, std::function<void()> action) {
-    registerHotKey(HotKeyGrabber::shared(), combination, id, std::move(action));
+Registration registerHotKey(KeyCombination combination, std::uint32_t id,
+                            std::function<void()> action) {
+    return registerHotKey(HotKeyGrabber::shared(), combination, id, std::move(action));
 }
 
-void registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
-                    std::function<void()> action) {
+void unregisterHotKey(std::uint32_t id) {
+    unregisterHotKey(HotKeyGrabber::shared(), id);
+}
+
+void unregisterHotKey(HotKeyGrabber& grabber, std::uint32_t id) {
+    grabber.ungrab(id);
+    actions().erase(id);
+}
+
+Registration registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
+                            std::function<void()> action) {
     // One connection per grabber, made on its first registration.
     constexpr const char* listenedMark = "kelvoHotKeysListen";
     if (!grabber.property(listenedMark).toBool()) {
         QObject::connect(&grabber, &HotKeyGrabber::pressed, &grabber, &runLater);
         grabber.setProperty(listenedMark, true);
     }
-    grabber.grab(id, combination.keysym, combination.modifiers);
+    grabber.ungrab(id);
+    const bool granted = grabber.grab(id, combination.keysym, combination.modifiers);
     actions()[id] = std::move(action);
+    if (!grabber.available()) {
+        return Registration::noDisplay;
+    }
+    return granted ? Registration::granted : Registration::taken;
 }
 
 }  // namespace kelvo::HotKeys

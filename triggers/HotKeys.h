@@ -21,13 +21,25 @@ struct KeyCombination {
 /// Ctrl+Alt+C: XK_c with ControlMask | Mod1Mask.
 KeyCombination ctrlAltC();
 
+/// How a registration went.
+enum class Registration {
+    granted,
+    taken,      ///< another program holds the combination: it never fires here
+    noDisplay,  ///< no X display to grab on
+};
+
 /// Reserves `combination` system-wide under `id` and stores `action` for it, replacing an
-/// earlier action of the same id. Nothing is reported: a taken combination never fires.
-void registerHotKey(KeyCombination combination, std::uint32_t id, std::function<void()> action);
+/// earlier combination and action of the same id.
+Registration registerHotKey(KeyCombination combination, std::uint32_t id,
+                            std::function<void()> action);
 
 /// The same on a grabber of the caller's (tests use one on their own display).
-void registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
-                    std::function<void()> action);
+Registration registerHotKey(HotKeyGrabber& grabber, KeyCombination combination, std::uint32_t id,
+                            std::function<void()> action);
+
+/// Gives back the combination of `id`; its action no longer runs.
+void unregisterHotKey(std::uint32_t id);
+void unregisterHotKey(HotKeyGrabber& grabber, std::uint32_t id);
 
 }  // namespace HotKeys
 

@@ -89,6 +89,26 @@ bool HotKeyGrabber::grab(std::uint32_t id, unsigned long keysym, unsigned int mo
     return allGranted;
 }
 
+void HotKeyGrabber::ungrab(std::uint32_t id) {
+    if (display_ == nullptr) {
+        return;
+    }
+    const unsigned int numLock = numLockMask(display_);
+    const std::array<unsigned int, 4> variants = {0, LockMask, numLock, LockMask | numLock};
+    const xcb_window_t root = DefaultRootWindow(display_);
+    for (const Grab& grab : grabs_) {
+        if (grab.id != id) {
+            continue;
+        }
+        for (const unsigned int variant : variants) {
+            xcb_ungrab_key(connection_, grab.keycode, root,
+                           static_cast<std::uint16_t>(grab.modifiers | variant));
+        }
+    }
+    xcb_flush(connection_);
+    std::erase_if(grabs_, [id](const Grab& grab) { return grab.id == id; });
+}
+
 bool HotKeyGrabber::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t" || message == nullptr) {
         return false;

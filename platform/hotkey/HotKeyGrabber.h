@@ -27,6 +27,12 @@ class HotKeyGrabber : public QObject, public QAbstractNativeEventFilter {
     /// combination is taken by another program.
     bool grab(std::uint32_t id, unsigned long keysym, unsigned int modifiers);
 
+    /// Gives back every combination reserved under `id`.
+    void ungrab(std::uint32_t id);
+
+    /// True when this grabber has an X display to grab on.
+    bool available() const { return display_ != nullptr; }
+
     /// Reports a press of a grabbed combination through `pressed` and consumes it.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

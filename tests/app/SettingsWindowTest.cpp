@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 
 #include "app/ConvertApp.h"
 #include "app/SettingsWindow.h"
+#include "app/ToastWindow.h"
 #include "app/WelcomeAlert.h"
 #include "platform/DesktopWords.h"
 #include "tests/support/FakeInputEvents.h"
@@ -83,6 +85,12 @@ TEST_F(Settings, HoldsWhatTheTrayMenuHolds) {
                 each.action == MenuAction::showSettings) {
                 continue;
             }
+            if (each.action == MenuAction::setHotKey) {
+                // The chord is typed, or none chosen with a button.
+                EXPECT_NE(control<QKeySequenceEdit>(MenuAction::setHotKey), nullptr);
+                EXPECT_NE(control<QPushButton>(MenuAction::setHotKey, "off"), nullptr);
+                continue;
+            }
             EXPECT_NE(control<QAbstractButton>(each.action, each.rawValue), nullptr)
                 << each.text.toStdString();
         }
@@ -134,6 +142,39 @@ TEST_F(Settings, EverySettingChangedThereIsStoredAndShownAgain) {
     app->perform(MenuAction::showSettings);
     EXPECT_TRUE(control<QRadioButton>(MenuAction::pickKey, "ropt")->isChecked());
     EXPECT_FALSE(control<QRadioButton>(MenuAction::pickKey, "lcmd")->isChecked());
+}
+
+TEST_F(Settings, AChordTypedThereBecomesTheHotKeyAndNoneTakesItAway) {
+    app->perform(MenuAction::showSettings);
+    auto* editor = control<QKeySequenceEdit>(MenuAction::setHotKey);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->keySequence().toString(QKeySequence::PortableText), "Ctrl+Alt+C")
+        << "the default";
+    // Two chords typed: the first one counts.
+    editor->setKeySequence(QKeySequence("Ctrl+Shift+K, Ctrl+J"));
+    emit editor->editingFinished();
+    test::serveEvents(50);
+    EXPECT_EQ(app->settings().value("convert.hotKey").toString(), "Ctrl+Shift+K");
+    EXPECT_EQ(control<QKeySequenceEdit>(MenuAction::setHotKey)
+                  ->keySequence()
+                  .toString(QKeySequence::PortableText),
+              "Ctrl+Shift+K");
+    EXPECT_EQ(control<QPushButton>(MenuAction::convertNow)->text(),
+              "Convert the selected files now (Ctrl+Shift+K)");
+    // A key that would be taken from typing is refused with a message, and nothing changes.
+    editor = control<QKeySequenceEdit>(MenuAction::setHotKey);
+    editor->setKeySequence(QKeySequence("Shift+K"));
+    emit editor->editingFinished();
+    test::serveEvents(50);
+    EXPECT_EQ(app->settings().value("convert.hotKey").toString(), "Ctrl+Shift+K");
+    ASSERT_NE(app->toaster().current(), nullptr);
+    EXPECT_TRUE(app->toaster().current()->message().startsWith("I can't use that as a hot key"));
+
+    click(control<QPushButton>(MenuAction::setHotKey, "off"));
+    EXPECT_EQ(app->settings().value("convert.hotKey").toString(), "off");
+    EXPECT_TRUE(control<QKeySequenceEdit>(MenuAction::setHotKey)->keySequence().isEmpty());
+    EXPECT_EQ(control<QPushButton>(MenuAction::convertNow)->text(),
+              "Convert the selected files now");
 }
 
 TEST_F(Settings, TheFocusStaysOnTheControlUsedAndEscapeCloses) {

@@ -65,6 +65,7 @@ TEST_P(TrayMenuFor, ItemsOrderChecksAndWarning) {
              << "> " + check("lcmd") + "Left Ctrl"
              << "> " + check("ropt") + "Right Alt"
              << "> " + check("off") + "None (Ctrl+Alt+C only)"
+             << "Hot key: Ctrl+Alt+C…"
              << "[ ] Open at login"
              << "[ ] Add to file managers"
              << "How it works…"
@@ -110,16 +111,16 @@ TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
         actions.push_back(entry.action);
     }
     const std::vector<MenuAction> expected = {
-        MenuAction::none,        MenuAction::convertNow,
-        MenuAction::none,        MenuAction::allowKeys,
-        MenuAction::none,        MenuAction::none,
-        MenuAction::toggleLogin, MenuAction::toggleFileManagerActions,
-        MenuAction::showWelcome, MenuAction::showSettings,
-        MenuAction::none,        MenuAction::quit};
+        MenuAction::none,        MenuAction::convertNow,   MenuAction::none,
+        MenuAction::allowKeys,   MenuAction::none,         MenuAction::none,
+        MenuAction::setHotKey,   MenuAction::toggleLogin,  MenuAction::toggleFileManagerActions,
+        MenuAction::showWelcome, MenuAction::showSettings, MenuAction::none,
+        MenuAction::quit};
     EXPECT_EQ(actions, expected);
-    EXPECT_TRUE(entries[6].checked) << "open at login follows the real status";
-    EXPECT_TRUE(entries[7].checkable);
-    EXPECT_TRUE(entries[7].checked) << "the file-manager entries follow the stored choice";
+    EXPECT_EQ(entries[6].rawValue, "Ctrl+Alt+C") << "the hot key item carries the chord";
+    EXPECT_TRUE(entries[7].checked) << "open at login follows the real status";
+    EXPECT_TRUE(entries[8].checkable);
+    EXPECT_TRUE(entries[8].checked) << "the file-manager entries follow the stored choice";
     const auto& keys = entries[5].children;
     ASSERT_EQ(keys.size(), 4U);
     const char* raws[] = {"rcmd", "lcmd", "ropt", "off"};
@@ -128,6 +129,31 @@ TEST(TrayMenu, ItemsCarryTheirActionsAndRawValues) {
         EXPECT_EQ(keys[i].action, MenuAction::pickKey);
         EXPECT_TRUE(keys[i].shortcut.isEmpty());
     }
+}
+
+TEST(TrayMenu, TheHotKeyShownIsTheChosenOneAndATakenOneIsSaid) {
+    MenuState state{.storedKey = QString("off"), .doubleTapGranted = true};
+    state.hotKey = "Ctrl+Shift+K";
+    QStringList lines = linesOf(trayMenuEntries(state));
+    EXPECT_EQ(lines[0], "Select a file in the file manager, then press Ctrl+Shift+K (off)");
+    EXPECT_EQ(lines[1], "Convert the selected files now\tCtrl+Shift+K");
+    EXPECT_TRUE(lines.contains("Hot key: Ctrl+Shift+K…"));
+
+    state.hotKeyTaken = true;
+    lines = linesOf(trayMenuEntries(state));
+    EXPECT_EQ(lines[2],
+              "⚠︎ Ctrl+Shift+K is held by another program: choose another hot key…");
+    EXPECT_EQ(trayMenuEntries(state)[2].action, MenuAction::setHotKey);
+    EXPECT_TRUE(trayMenuEntries(state)[2].warning);
+
+    state.hotKey = "off";
+    lines = linesOf(trayMenuEntries(state));
+    EXPECT_EQ(lines[0],
+              "Select a file in the file manager, then choose Convert the selected files now "
+              "(off)");
+    EXPECT_EQ(lines[1], "Convert the selected files now") << "no shortcut shown";
+    EXPECT_FALSE(lines[2].startsWith("⚠︎")) << "no hot key, nothing taken";
+    EXPECT_TRUE(lines.contains("Hot key: none…"));
 }
 
 TEST(TrayMenu, WhileFilesConvertCancelFollowsConvertNow) {

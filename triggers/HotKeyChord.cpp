@@ -1,0 +1,53 @@
+#include "HotKeyChord.h"
+
+#include <QKeySequence>
+
+// Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
+#include <X11/X.h>
+#include <X11/keysym.h>
+
+namespace kelvo {
+
+namespace {
+
+std::optional<unsigned long> keysymOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return XK_a + static_cast<unsigned long>(key - Qt::Key_A);
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return XK_0 + static_cast<unsigned long>(key - Qt::Key_0);
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return XK_F1 + static_cast<unsigned long>(key - Qt::Key_F1);
+    }
+    if (key == Qt::Key_Space) {
+        return XK_space;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<HotKeys::KeyCombination> combinationOf(const QString& chord) {
+    if (chord.isEmpty() || chord == noHotKeyValue) {
+        return std::nullopt;
+    }
+    const QKeySequence sequence = QKeySequence::fromString(chord, QKeySequence::PortableText);
+    if (sequence.count() != 1) {
+        return std::nullopt;
+    }
+    const QKeyCombination combination = sequence[0];
+    const auto keysym = keysymOf(combination.key());
+    const Qt::KeyboardModifiers held = combination.keyboardModifiers();
+    if (!keysym || !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return std::nullopt;
+    }
+    unsigned int modifiers = 0;
+    modifiers |= held & Qt::ControlModifier ? ControlMask : 0U;
+    modifiers |= held & Qt::AltModifier ? Mod1Mask : 0U;
+    modifiers |= held & Qt::ShiftModifier ? ShiftMask : 0U;
+    modifiers |= held & Qt::MetaModifier ? Mod4Mask : 0U;
+    return HotKeys::KeyCombination{*keysym, modifiers};
+}
+
+}  // namespace kelvo
