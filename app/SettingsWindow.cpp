@@ -55,14 +55,14 @@ void SettingsWindow::refresh() {
     const QWidget* focused = focusWidget();
     const QString focusedName = focused ? focused->objectName() : QString();
     if (content_) {
-        layout()->removeWidget(content_);
-        content_->deleteLater();
+        layout()->removeWidget(content_.get());
     }
-    content_ = new QWidget(this);  // a child of this window
-    auto* column = new QVBoxLayout(content_);
+    // Never from a control's own signal (choose defers), so the old controls can go at once.
+    content_ = std::make_unique<QWidget>(this);
+    auto* column = new QVBoxLayout(content_.get());  // owned by the content widget
     column->setContentsMargins(0, 0, 0, 0);
     addEntries(*column, entries_());
-    layout()->addWidget(content_);
+    layout()->addWidget(content_.get());
     QWidget* again = focusedName.isEmpty() ? nullptr : content_->findChild<QWidget*>(focusedName);
     if (again) {
         again->setFocus(Qt::OtherFocusReason);
@@ -81,9 +81,9 @@ void SettingsWindow::choose(MenuAction action, const QString& rawValue) {
 
 void SettingsWindow::addHotKeyRow(QVBoxLayout& layout, const QString& chord) {
     auto* row = new QHBoxLayout;  // owned by `layout` once added
-    auto* label = new QLabel(tr(hotKeyLabel), content_);
+    auto* label = new QLabel(tr(hotKeyLabel), content_.get());
     // Records the next chord typed while it has the focus.
-    auto* editor = new QKeySequenceEdit(content_);
+    auto* editor = new QKeySequenceEdit(content_.get());
     editor->setObjectName(controlName(MenuAction::setHotKey));
     label->setBuddy(editor);
     if (combinationOf(chord)) {
@@ -97,7 +97,7 @@ void SettingsWindow::addHotKeyRow(QVBoxLayout& layout, const QString& chord) {
         // One chord: the first of what was typed.
         choose(MenuAction::setHotKey, QKeySequence(typed[0]).toString(QKeySequence::PortableText));
     });
-    auto* none = new QPushButton(tr(noHotKeyButton), content_);
+    auto* none = new QPushButton(tr(noHotKeyButton), content_.get());
     none->setObjectName(controlName(MenuAction::setHotKey, noHotKeyValue));
     none->setAutoDefault(false);
     connect(none, &QPushButton::clicked, this,
@@ -116,7 +116,7 @@ void SettingsWindow::addEntries(QVBoxLayout& layout, const std::vector<MenuEntry
                 break;
             case MenuEntry::Kind::submenu: {
                 // The group box and its buttons are children of the content widget.
-                auto* group = new QGroupBox(entry.text, content_);
+                auto* group = new QGroupBox(entry.text, content_.get());
                 auto* choices = new QVBoxLayout(group);
                 auto* exclusive = new QButtonGroup(group);
                 for (const MenuEntry& child : entry.children) {
@@ -144,17 +144,17 @@ void SettingsWindow::addEntries(QVBoxLayout& layout, const std::vector<MenuEntry
                 }
                 QWidget* control = nullptr;
                 if (entry.action == MenuAction::none || entry.warning) {
-                    auto* line = new QLabel(entry.text, content_);
+                    auto* line = new QLabel(entry.text, content_.get());
                     line->setWordWrap(true);
                     control = line;
                 } else if (entry.checkable) {
-                    auto* box = new QCheckBox(shownText(entry), content_);
+                    auto* box = new QCheckBox(shownText(entry), content_.get());
                     box->setChecked(entry.checked);
                     connect(box, &QCheckBox::clicked, this,
                             [this, action = entry.action] { choose(action, {}); });
                     control = box;
                 } else {
-                    auto* button = new QPushButton(shownText(entry), content_);
+                    auto* button = new QPushButton(shownText(entry), content_.get());
                     button->setAutoDefault(false);
                     connect(button, &QPushButton::clicked, this,
                             [this, action = entry.action, raw = entry.rawValue] {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "TrayMenu.h"
@@ -42,7 +43,9 @@ class SettingsWindow : public QDialog {
 
     Entries entries_;
     Perform perform_;
-    QWidget* content_ = nullptr;  // owned by this window's layout; replaced by refresh
+    /// The controls, a child of this window; replaced whole by refresh, and gone before the
+    /// window's own children are deleted.
+    std::unique_ptr<QWidget> content_;
 };
 
 }  // namespace kelvo
