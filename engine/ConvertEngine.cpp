@@ -3,6 +3,8 @@
 
 #include "ConvertEngine.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "Kinds.h"
@@ -17,6 +19,11 @@ namespace {
 
 // A file of no known kind is never converted; a batch counts it as the lightest kind.
 constexpr BatchWeight unknownWeight = {1, 64ull << 20};
+
+// Blocks of this size and more are mapped for themselves and unmapped when freed. glibc's own
+// threshold rises to 32 MB once such a block is freed, after which pixel buffers stay in the
+// heaps of the threads that used them; a tray would keep a batch's peak for good.
+constexpr int ownMappingFrom = 1 << 20;
 
 }  // namespace
 
@@ -84,6 +91,7 @@ void ConvertEngine::prepareProcess() {
     // SVT-AV1 (WebM's encoder) prints its notes on standard error unless told not to; it reads
     // this when an encoder first starts, perhaps on another thread.
     ::setenv("SVT_LOG", "0", 0);
+    ::mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     // Then at once: a terminating signal at any later moment removes the pending outputs.
     installSignalCleanup();
 }

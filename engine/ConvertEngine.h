@@ -45,8 +45,10 @@ struct KindChoices {
 namespace ConvertEngine {
 
 /// Call first thing in main, while the process has only its one thread: settles what the
-/// libraries would otherwise write into the environment later, from any thread, and makes a
-/// terminating signal remove the pending outputs before the process ends.
+/// libraries would otherwise write into the environment later, from any thread, makes large
+/// blocks of memory go back to the system when freed, and makes a terminating signal remove
+/// the pending outputs before the process ends. (Once no conversion has run for two seconds,
+/// the engine also gives back what its threads' heaps hold free.)
 void prepareProcess();
 
 /// Switches on the removal of hour-old leftovers (temporaries of a run that was killed) from

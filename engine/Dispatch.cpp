@@ -1,5 +1,6 @@
 // run: classify the file and hand it to the converter of its kind, on the calling thread.
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "ConvertEngine.h"
 #include "Kinds.h"
+#include "engine/core/IdleRelease.h"
 
 namespace kelvo {
 
@@ -60,6 +62,17 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
     return kind->convert(optionId, file);
 }
 
+// How long no conversion runs before the memory they left free goes back to the system: a
+// batch's files follow each other closer than that.
+constexpr std::chrono::seconds quietBeforeRelease{2};
+
+// glibc keeps what a process frees for its next allocations, in an arena for each thread that
+// allocated: after a batch, the pixel buffers of its conversions on every pool thread.
+IdleRelease& idleRelease() {
+    static IdleRelease idle(quietBeforeRelease, [] { ::malloc_trim(0); });
+    return idle;
+}
+
 }  // namespace
 
 ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::filesystem::path& file,
@@ -69,6 +82,7 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::fil
     const std::string name = displayName(file);
     RunControl& followed = control ? *control : RunControl::current();
     const RunControl::Scope scope(followed);
+    const IdleRelease::Running running(idleRelease());
     try {
         followed.throwIfCancelled();
         ConvertOutcome outcome = dispatch(optionId, file);
