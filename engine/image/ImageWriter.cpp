@@ -50,6 +50,9 @@ struct Saver {
 // Whether the pixels come from a camera's kind of file (JPEG, HEIC): grain and gradients rather
 // than flat colours and sharp edges.
 bool photographic(const vips::VImage& image) {
+    if (image.get_typeof(ConvertEngine::photoPixelsField) != 0) {
+        return image.get_int(ConvertEngine::photoPixelsField) != 0;
+    }
     if (image.get_typeof("vips-loader") == 0) {
         return false;
     }

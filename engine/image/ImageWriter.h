@@ -15,6 +15,11 @@ enum class KeptMetadata {
     photo,  ///< the Exif (with GPS and the TIFF fields) and IPTC data, orientation set to 1
 };
 
+/// An image field, set to 1 on an image whose pixels are a photo's whatever made them (a
+/// rendered page that is mostly a photo): it is written as photos are, as JPEG and HEIC
+/// sources' pixels always are (PNG with the "up" filter).
+inline constexpr const char* photoPixelsField = "kelvo-photo-pixels";
+
 /// Encodes `image` into `file` as `type`; quality 0..1 maps onto the saver's own scale.
 /// Writes no metadata. Throws ConvertError.
 void write(const vips::VImage& image, const std::filesystem::path& file, ImageType type,

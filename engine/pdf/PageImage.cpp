@@ -1,8 +1,10 @@
 #include "PageImage.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/document/pdf/PopplerHandles.h"
+#include "engine/image/ImageWriter.h"
 #include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
@@ -18,9 +20,16 @@ int pixelsFor(double points, double scale) {
     return static_cast<int>(pixels);
 }
 
+// A page is a photo's when fewer than this share of its pixels repeat their left neighbour:
+// text, rules and flat colour repeat most of theirs, a photo's grain few. Photos pack best
+// after PNG's "up" filter (a rendered photo page 0.62 of its unfiltered size, at the same
+// time), drawn pages unfiltered (a text page 1.2 to 1.4 times larger filtered).
+constexpr double photoRepeatShare = 0.5;
+
 // Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes.
 // The image is a plain memory image of libvips's own, made without any operation, so nothing
-// but the caller holds a page's pixels.
+// but the caller holds a page's pixels. Marked as a photo's (`photoPixelsField`) when it
+// looks like one.
 std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int height) {
     vips::VImage image(vips_image_new_memory());
     vips_image_init_fields(image.get_image(), width, height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
@@ -31,16 +40,21 @@ std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int 
     }
     const unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    std::uint64_t repeats = 0;
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
         unsigned char* out = VIPS_IMAGE_ADDR(image.get_image(), 0, y);
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = in[x];
+            repeats += x > 0 && pixel == in[x - 1] ? 1 : 0;
             *out++ = static_cast<unsigned char>(pixel >> 16);
             *out++ = static_cast<unsigned char>(pixel >> 8);
             *out++ = static_cast<unsigned char>(pixel);
         }
     }
+    const double pixels = static_cast<double>(width) * static_cast<double>(height);
+    image.set(ConvertEngine::photoPixelsField,
+              static_cast<double>(repeats) < photoRepeatShare * pixels ? 1 : 0);
     return image;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
 
 #include "PdfFixtures.h"
+#include "engine/image/ImageWriter.h"
 #include "engine/pdf/PageImage.h"
 #include "engine/pdf/PdfOpening.h"
 #include "tests/support/TempFolder.h"
@@ -58,6 +62,61 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"Huge", 100000, 100000, 0, 0, 0},
                       SizeCase{"JustOverTheLimit", 7100, 7100, 0, 0, 0}),
     [](const auto& info) { return info.param.name; });
+
+// A page of grain, as a photo is.
+test::FixtureScan grainScan(int width, int height) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> grey(0, 255);
+    std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '\0');
+    for (char& pixel : pixels) {
+        pixel = static_cast<char>(grey(random));
+    }
+    return {width, height, pixels};
+}
+
+// The filter type of the PNG's second row (libpng may write the first one unfiltered).
+int secondRowFilter(const std::string& png, int width) {
+    std::string packed;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t(static_cast<unsigned char>(png[at])) << 24 |
+                                   std::size_t(static_cast<unsigned char>(png[at + 1])) << 16 |
+                                   std::size_t(static_cast<unsigned char>(png[at + 2])) << 8 |
+                                   std::size_t(static_cast<unsigned char>(png[at + 3]));
+        if (png.compare(at + 4, 4, "IDAT") == 0) {
+            packed += png.substr(at + 8, length);
+        }
+        at += 12 + length;
+    }
+    const std::size_t row = 1 + std::size_t(width) * 3;
+    std::string rows(row * 2, '\0');
+    uLongf size = rows.size();
+    const int status = ::uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
+                                    reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+    return status == Z_OK || status == Z_BUF_ERROR ? static_cast<unsigned char>(rows[row]) : -1;
+}
+
+// A page that is mostly a photo is written as photos are, with PNG's "up" filter (2), a drawn
+// page unfiltered (0): each packs smallest that way.
+TEST(PageImage, PhotoPagesAreWrittenAsPhotos) {
+    struct Case {
+        std::string what;
+        FixturePage page;
+        int filter;
+    };
+    const std::vector<Case> cases = {
+        {"text", {300, 200, 0, {{"Kelvo"}, {"Convert", "Times-Italic", 30}}, {}}, 0},
+        {"scanned text", {300, 100, 0, {}, test::scanOf("Kelvo", 600, 200)}, 0},
+        {"photo", {300, 200, 0, {}, grainScan(600, 400)}, 2},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const PdfDocument document = openPdf(folder.write("page.pdf", test::pdfBytes({c.page})));
+        const auto image = ConvertEngine::pageImage(*PageList(*document).page(0), pageImageScale);
+        ASSERT_TRUE(image.has_value()) << c.what;
+        const std::string png = ConvertEngine::encode(*image, ImageType::png, 0.9, "page.png");
+        EXPECT_EQ(secondRowFilter(png, image->width()), c.filter) << c.what;
+    }
+}
 
 // The drawn page: white paper everywhere the page has nothing, dark ink where it has text.
 TEST(PageImage, DrawsThePageOnWhite) {
