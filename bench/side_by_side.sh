@@ -3,9 +3,12 @@
 # cores and on two (`taskset -c 0,1` for both sides), everything niced:
 #   batch of 24 PNG photos to JPG   vs xargs -P$(nproc) vips copy     goal: at most 1.05
 #   30 s 1080p clip to MP4, compress vs ffmpeg, same x264 settings    goal: at most 1.02
+#   100 text pages, 20 photo pages to PNG  vs mutool draw -r 144 run over as many page ranges as
+#                                  there are cores, side by side    goal: at most 0.9; sizes and
+#                                  peak memory (100 MB for the text pages, 300 MB for the photos)
 # KELVO and STALL name other builds of the program and of the batch harness (to compare with a
 # build from before a change). The figures are noisy: the machine is shared.
-#   bench/side_by_side.sh [ROW...]   rows: batch video
+#   bench/side_by_side.sh [ROW...]   rows: batch video pdf
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -15,7 +18,7 @@ runs="${PAIR_RUNS:-5}"
 pairs() { nice python3 "$bench_dir/pairs.py" "$@" "$runs"; }
 two="taskset -c 0,1"
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(batch video)
+[ ${#rows[@]} -gt 0 ] || rows=(batch video pdf)
 wanted() { [[ " ${rows[*]} " == *" $1 "* ]]; }
 
 if wanted batch; then
@@ -49,5 +52,56 @@ if wanted video; then
     [ "$cores" = two ] && pin="$two"
     runs="$video_runs" pairs "video mp4, $cores cores" "$clean" "$pin '$kelvo' --convert-test '$clip' mp4" "$pin $mp4"
     runs="$video_runs" pairs "video compress, $cores cores" "$clean" "$pin '$kelvo' --convert-test '$clip' compress" "$pin $small"
+  done
+fi
+
+# ranges PDF PAGES CORES OUTDIR: mutool over CORES page ranges at once, one process a range.
+ranges() {
+  local pdf="$1" pages="$2" cores="$3" dir="$4" each
+  each=$(((pages + cores - 1) / cores))
+  local commands=""
+  for first in $(seq 1 "$each" "$pages"); do
+    local last=$((first + each - 1))
+    [ "$last" -gt "$pages" ] && last="$pages"
+    commands+="mutool draw -q -r 144 -o '$dir/page-%d.png' '$pdf' $first-$last & "
+  done
+  echo "${commands}wait"
+}
+
+if wanted pdf; then
+  pdf="$out/pdf"
+  mkdir -p "$pdf"
+  data="$bench_dir/../tests/data"
+  [ -f "$pdf/text100.pdf" ] || python3 "$bench_dir/make_pdf.py" text 100 "$pdf/text100.pdf"
+  if [ ! -f "$pdf/photo20.pdf" ]; then
+    # Twenty pages, each a 2520 x 1680 JPEG photo made from the test photos.
+    pictures=()
+    for page in $(seq 1 20); do
+      vips resize "$data/images/exif-orientation_Landscape_$(((page - 1) % 8 + 1)).jpg" \
+        "$pdf/photo$page.jpg[Q=88,strip]" 1.4
+      pictures+=("$pdf/photo$page.jpg" "$(vipsheader -f width "$pdf/photo$page.jpg")"
+        "$(vipsheader -f height "$pdf/photo$page.jpg")")
+    done
+    python3 "$bench_dir/make_pdf.py" photo "$pdf/photo20.pdf" "${pictures[@]}"
+    rm -f "$pdf"/photo*.jpg
+  fi
+  for doc in text100:100 photo20:20; do
+    name="${doc%%:*}" pages="${doc##*:}"
+    clean="rm -rf '$pdf/$name pages'* '$pdf/mutool'; mkdir -p '$pdf/mutool'"
+    ours="'$kelvo' --convert-test '$pdf/$name.pdf' png"
+    pairs "pdf $name to png, all cores" "$clean" "$ours" "sh -c \"$(ranges "$pdf/$name.pdf" "$pages" "$(nproc)" "$pdf/mutool")\""
+    pairs "pdf $name to png, 2 cores" "$clean" "$two $ours" "$two sh -c \"$(ranges "$pdf/$name.pdf" "$pages" 2 "$pdf/mutool")\""
+    # Sizes and peak memory (the largest resident set of one process; mutool a range at a time).
+    eval "$clean"
+    ours_peak=$(/usr/bin/time -f %M "$kelvo" --convert-test "$pdf/$name.pdf" png 2>&1 >/dev/null | tail -1)
+    peer_peak=$(/usr/bin/time -f %M mutool draw -q -r 144 -o "$pdf/mutool/page-%d.png" "$pdf/$name.pdf" 2>&1 | tail -1)
+    ours_size=$(du -cb "$pdf/$name pages"/*.png | tail -1 | cut -f1)
+    peer_size=$(du -cb "$pdf"/mutool/*.png | tail -1 | cut -f1)
+    line=$(printf 'pdf %s to png, sizes and memory\tours %d bytes, peak %d MB\tmutool %d bytes, peak %d MB\tsize ratio %.3f' \
+      "$name" "$ours_size" "$((ours_peak / 1024))" "$peer_size" "$((peer_peak / 1024))" \
+      "$(python3 -c "print($ours_size / $peer_size)")")
+    echo "$line"
+    echo "$line" >>"$out/results.tsv"
+    eval "$clean"
   done
 fi
