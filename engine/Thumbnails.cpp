@@ -2,6 +2,8 @@
 
 #include "ConvertEngine.h"
 #include "engine/core/BoundedReader.h"
+#include "engine/document/DocumentKind.h"
+#include "engine/document/epub/EpubCover.h"
 #include "engine/image/ImageSource.h"
 #include "engine/media/MediaThumbnail.h"
 #include "engine/vips/PictureThumbnail.h"
@@ -15,6 +17,22 @@ namespace {
 constexpr std::uint64_t pictureByteLimit = 256ull << 20;
 constexpr std::uint64_t mediaByteLimit = 64ull << 20;
 
+/// Every byte `reader` gives, nullopt when it fails or its budget ends first.
+std::optional<std::string> allOf(BoundedReader& reader) {
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const std::int64_t got = reader.read(chunk, sizeof chunk);
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
 // A PDF is read by Poppler's loader alone, whatever its first bytes.
 std::string_view pdfLoader(std::string_view) {
     return "pdfload";
@@ -25,11 +43,16 @@ std::string_view pdfLoader(std::string_view) {
 std::optional<Thumbnail> ConvertEngine::thumbnail(const std::filesystem::path& file, int pixels,
                                                   std::chrono::steady_clock::time_point deadline) {
     const ThumbnailStyle style = thumbnailStyle(file);
-    if (style == ThumbnailStyle::none) {
+    // Of the documents, only EPUB books name a cover.
+    if (style == ThumbnailStyle::none ||
+        (style == ThumbnailStyle::bookCover && documentKind().formatOf(file) != "epub")) {
         return std::nullopt;
     }
     const std::unique_ptr<BoundedReader> reader = BoundedReader::open(
-        file, style == ThumbnailStyle::picture ? pictureByteLimit : mediaByteLimit, deadline);
+        file,
+        style == ThumbnailStyle::picture || style == ThumbnailStyle::bookCover ? pictureByteLimit
+                                                                               : mediaByteLimit,
+        deadline);
     if (!reader) {
         return std::nullopt;
     }
@@ -48,6 +71,11 @@ std::optional<Thumbnail> ConvertEngine::thumbnail(const std::filesystem::path& f
                 break;
             case ThumbnailStyle::cover:
                 made = av::coverThumbnail(*reader, pixels);
+                break;
+            case ThumbnailStyle::bookCover:
+                if (std::optional<std::string> book = allOf(*reader)) {
+                    made = EpubCover::thumbnail(std::move(*book), pixels);
+                }
                 break;
             case ThumbnailStyle::none:
                 break;

@@ -36,7 +36,7 @@ const KindEntry& documentKind() {
         .bundles = {"rtfd"},
         .formats = {"pdf", "docx", "odt", "rtf", "html", "md", "txt"},
         .weight = documentWeight,
-        .thumbnail = ThumbnailStyle::none,
+        .thumbnail = ThumbnailStyle::bookCover,
         .iconName = "x-office-document",
         .convert = ConvertEngine::document,
     };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QUrl>
 
+#include "engine/document/io/ZipArchive.h"
 #include "platform/thumbnails/FileThumbnail.h"
 #include "platform/thumbnails/FileTypeIcon.h"
 #include "tests/support/MediaPlaylists.h"
@@ -219,6 +221,57 @@ TEST(DecodedThumbnail, ASoundFileShowsItsCoverWhereItHasOne) {
     test::makeTone(folder / "plain.mp3", 44100, 1);
     EXPECT_TRUE(decodedThumbnail(folder / "plain.mp3", soon()).isNull());
     EXPECT_TRUE(decodedThumbnail(test::dataFile("audio/audiokit_dish.wav"), soon()).isNull());
+}
+
+/// An EPUB book whose package names `coverItem` (an item of its manifest) as the cover.
+std::string bookWithCover(const std::string& manifestItem, const std::string& cover) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    sized(300, 400, Qt::blue).save(&buffer, "PNG");
+    std::vector<std::pair<std::string, std::string>> parts = {
+        {"mimetype", "application/epub+zip"},
+        {"META-INF/container.xml",
+         "<container><rootfiles><rootfile full-path=\"OEBPS/book.opf\"/></rootfiles></container>"},
+        {"OEBPS/book.opf",
+         "<package><metadata>" + cover + "</metadata><manifest>" + manifestItem +
+             "<item id=\"c\" href=\"c.xhtml\" media-type=\"application/xhtml+xml\"/>"
+             "</manifest><spine><itemref idref=\"c\"/></spine></package>"},
+        {"OEBPS/c.xhtml", "<html><body><p>Chapter</p></body></html>"},
+        {"OEBPS/images/cover.png", png.toStdString()},
+    };
+    return zipBytes(parts);
+}
+
+TEST(DecodedThumbnail, AnEpubBookShowsTheCoverItNames) {
+    TempFolder folder;
+    const std::string item =
+        "<item id=\"i\" href=\"images/cover.png\" media-type=\"image/png\" "
+        "properties=\"cover-image\"/>";
+    const QImage cover =
+        decodedThumbnail(folder.write("book.epub", bookWithCover(item, "")), soon());
+    ASSERT_FALSE(cover.isNull());
+    EXPECT_EQ(cover.size(), QSize(144, 192));
+    const QColor middle = cover.pixelColor(72, 96);
+    EXPECT_GT(middle.blue(), 200);
+    EXPECT_LT(middle.red(), 60);
+    // EPUB 2 names its cover in a meta element.
+    const std::string plainItem =
+        "<item id=\"i\" href=\"images/cover.png\" media-type=\"image/png\"/>";
+    EXPECT_FALSE(decodedThumbnail(folder.write("old.epub", bookWithCover(plainItem,
+                                                                         "<meta name=\"cover\" "
+                                                                         "content=\"i\"/>")),
+                                  soon())
+                     .isNull());
+    // Without a cover, or with one outside the book, the icon stays.
+    EXPECT_TRUE(decodedThumbnail(folder.write("plain.epub", bookWithCover(plainItem, "")), soon())
+                    .isNull());
+    folder.write("beside.png", "not used");
+    const std::string outside =
+        "<item id=\"i\" href=\"../../beside.png\" media-type=\"image/png\" "
+        "properties=\"cover-image\"/>";
+    EXPECT_TRUE(decodedThumbnail(folder.write("outside.epub", bookWithCover(outside, "")), soon())
+                    .isNull());
 }
 
 /// A thumbnail cache of its own, laid out as the freedesktop thumbnail standard says.
