@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Document conversions: a 300-page plain-text file and a long Markdown file through the test
-# mode, against LibreOffice headless to PDF and pandoc to HTML. Goal: at least 10 times faster
+# Document conversions: a 300-page plain-text file, a long Markdown file and an EPUB book made
+# of it through the test mode, against LibreOffice headless to PDF and pandoc to HTML. Goal: at least 10 times faster
 # than LibreOffice. Also prints the peak memory of one run of each.
 # Then a 50-page report (headings, tables, pictures, footnotes, a header and footer with page
 # numbers) that LibreOffice made as DOCX and ODT, printed to PDF by us and by LibreOffice, on
@@ -78,6 +78,19 @@ compare "document md to pdf vs pandoc md to html" "rm -f '$work'/guide*.pdf '$wo
   "'$kelvo' --convert-test '$markdown' pdf" "pandoc -f markdown -t html -o '$work/peer/guide.html' '$markdown'"
 compare "document md to html vs pandoc md to html" "rm -f '$work'/guide*.html '$work'/peer/*" \
   "'$kelvo' --convert-test '$markdown' html" "pandoc -f markdown -t html -o '$work/peer/guide.html' '$markdown'"
+
+# An EPUB book made once by pandoc from the long Markdown file, its 400 parts as chapters, in
+# a folder of its own so that its outputs take their plain names.
+book="$work/epub/guide.epub"
+if [ ! -f "$book" ]; then
+  mkdir -p "$work/epub"
+  pandoc --epub-chapter-level=1 --metadata title=Guide -o "$book" "$markdown"
+fi
+compare "document epub to pdf vs pandoc epub to html" "rm -f '$work'/epub/guide.pdf '$work'/peer/*" \
+  "'$kelvo' --convert-test '$book' pdf" "pandoc -f epub -t html -o '$work/peer/guide.html' '$book'"
+compare "document epub to md vs pandoc epub to gfm" "rm -f '$work'/epub/guide.md '$work'/peer/*" \
+  "'$kelvo' --convert-test '$book' md" "pandoc -f epub -t gfm -o '$work/peer/guide.md' '$book'"
+rm -f "$work"/epub/guide.pdf "$work"/epub/guide.md
 
 rm -f "$work"/book*.pdf "$work"/guide*.pdf "$work"/guide*.html "$work"/letter*.pdf
 peak "ours txt to pdf" "'$kelvo' --convert-test '$text' pdf"
