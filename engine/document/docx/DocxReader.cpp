@@ -236,6 +236,10 @@ void Styles::load(const QByteArray& xml) {
             inDefaults = true;
         } else if (name == u"w:style") {
             current = reader.attribute(u"w:styleId");
+        } else if (name == u"w:tblStylePr") {
+            // A table style's looks for its first row, last column and so on are not the
+            // whole table's.
+            skipElement(reader);
         } else if (name == u"w:name" && !current.isEmpty()) {
             const int level = HeadingNames::levelOf(reader.attribute(u"w:val"));
             if (level > 0) {
@@ -557,9 +561,15 @@ void Body::collapseSpacing(QTextBlockFormat& format, const QString& style, bool 
 
 void Body::paragraphPropertiesDone() {
     const QString style = paragraphStyle_.isEmpty() ? QStringLiteral("Normal") : paragraphStyle_;
-    const DocxParagraphLook look = styles_.paragraphDefaults()
-                                       .overlaidWith(styles_.paragraphLook(style))
-                                       .overlaidWith(directLook_);
+    // In a table, the table style's paragraph and run looks come between the document's
+    // defaults and the paragraph's own style.
+    const QString tableStyle = table_ ? table_->plan.style : QString();
+    const DocxParagraphLook look =
+        styles_.paragraphDefaults()
+            .overlaidWith(tableStyle.isEmpty() ? DocxParagraphLook()
+                                               : styles_.paragraphLook(tableStyle))
+            .overlaidWith(styles_.paragraphLook(style))
+            .overlaidWith(directLook_);
     const bool inList = look.numId && *look.numId != u"0" &&
                         numbering_.format(*look.numId, look.numLevel.value_or(0));
     QTextBlockFormat format = look.blockFormat(inList);
@@ -583,7 +593,9 @@ void Body::paragraphPropertiesDone() {
         out_.setParagraphFormat(format);
     }
     blockFormat_ = format;
-    paragraphLook_ = styles_.defaults().overlaidWith(styles_.look(style));
+    paragraphLook_ = styles_.defaults()
+                         .overlaidWith(tableStyle.isEmpty() ? RunLook() : styles_.look(tableStyle))
+                         .overlaidWith(styles_.look(style));
     runLook_ = paragraphLook_;
     markerPending_ = false;
 }

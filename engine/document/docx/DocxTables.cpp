@@ -7,6 +7,7 @@
 #include "engine/document/io/SafeXmlReader.h"
 #include "engine/document/model/OfficeUnits.h"
 #include "engine/document/model/QtLengths.h"
+#include "engine/document/model/RowHeights.h"
 #include "engine/document/model/RunLook.h"
 
 namespace kelvo {
@@ -90,6 +91,33 @@ bool DocxBorders::any() const {
     return false;
 }
 
+namespace {
+
+// A table's or a cell's margins, in points, up to the end of the element the reader is on.
+QMarginsF readMargins(SafeXmlReader& reader) {
+    QMarginsF margins(0, cellPadding, 0, cellPadding);  // left and right: Word's defaults
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+        if (!reader.isStart() || reader.attribute(u"w:type") == u"pct") {
+            continue;
+        }
+        const QStringView name = reader.name();
+        const double width = std::max(twipsOf(reader.attribute(u"w:w")), 0.0);
+        if (name == u"w:top") {
+            margins.setTop(width);
+        } else if (name == u"w:bottom") {
+            margins.setBottom(width);
+        } else if (name == u"w:left" || name == u"w:start") {
+            margins.setLeft(width);
+        } else if (name == u"w:right" || name == u"w:end") {
+            margins.setRight(width);
+        }
+    }
+    return margins;
+}
+
+}  // namespace
+
 DocxBorders DocxTables::readBorders(SafeXmlReader& reader) {
     DocxBorders borders;
     const int depth = reader.depth();
@@ -168,6 +196,14 @@ std::deque<DocxTablePlan> DocxTables::planOf(const QByteArray& xml,
             headerRow = false;
         } else if (name == u"w:trPr") {
             inRowProperties = true;
+        } else if (name == u"w:trHeight" && inRowProperties) {
+            plan->rowHeights.resize(static_cast<std::size_t>(plan->rows));
+            plan->rowHeights.back() = {std::max(twipsOf(value), 0.0),
+                                       reader.attribute(u"w:hRule") == u"exact"};
+        } else if (name == u"w:tblCellMar" && !cell) {
+            plan->cellMargins = readMargins(reader);
+        } else if (name == u"w:tcMar" && cell) {
+            cell->margins = readMargins(reader);
         } else if (name == u"w:gridBefore" && inRowProperties) {
             column += spanOf(reader);
         } else if (name == u"w:tblHeader" && inRowProperties && switchedOn(value)) {
@@ -255,8 +291,18 @@ void applyEdge(QTextTableCellFormat& format, const std::optional<DocxBorder>& ed
 QTextTableCellFormat cellFormat(const DocxTablePlan& plan, const DocxCellPlan& cell,
                                 const DocxBorders& table) {
     QTextTableCellFormat format;
-    format.setLeftPadding(cellPadding * QtLengths::pixelsPerPoint);
-    format.setRightPadding(cellPadding * QtLengths::pixelsPerPoint);
+    const QMarginsF margins =
+        cell.margins.value_or(plan.cellMargins.value_or(QMarginsF(0, cellPadding, 0, cellPadding)));
+    format.setTopPadding(margins.top() * QtLengths::pixelsPerPoint);
+    format.setLeftPadding(margins.left() * QtLengths::pixelsPerPoint);
+    format.setBottomPadding(margins.bottom() * QtLengths::pixelsPerPoint);
+    format.setRightPadding(margins.right() * QtLengths::pixelsPerPoint);
+    if (static_cast<std::size_t>(cell.row) < plan.rowHeights.size() &&
+        plan.rowHeights[cell.row].first > 0) {
+        format.setProperty(RowHeights::stated,
+                           plan.rowHeights[cell.row].first * QtLengths::pixelsPerPoint);
+        format.setProperty(RowHeights::exact, plan.rowHeights[cell.row].second);
+    }
     if (cell.shading) {
         format.setBackground(*cell.shading);
     }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMarginsF>
 #include <QString>
 #include <QTextTable>
 #include <deque>
@@ -37,6 +38,7 @@ struct DocxCellPlan {
     bool continuesAbove = false;  ///< a vertically merged cell below the first: no text
     std::optional<QColor> shading;
     DocxBorders borders;
+    std::optional<QMarginsF> margins;  ///< w:tcMar, points
 };
 
 struct DocxTablePlan {
@@ -49,6 +51,10 @@ struct DocxTablePlan {
     QString style;
     DocxBorders borders;              ///< the table's own; the style's when it states none
     std::vector<DocxCellPlan> cells;  ///< in the order of the part's w:tc elements
+    /// Each row's stated height in points (0 for none) and whether it is exact.
+    std::vector<std::pair<double, bool>> rowHeights;
+    /// The cells' margins (top, left, bottom, right) in points, where the table states them.
+    std::optional<QMarginsF> cellMargins;
 };
 
 namespace DocxTables {

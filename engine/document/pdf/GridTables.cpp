@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "engine/document/model/QtLengths.h"
+#include "engine/document/model/RowHeights.h"
 
 namespace kelvo {
 
@@ -207,7 +208,8 @@ void GridTables::take(QTextDocument& text, QTextTable& table) {
                 height += layOut(layout, width) + std::max(paragraph.bottomMargin(), 0.0) * scale_;
                 drawn.paragraphs.push_back(std::move(kept));
             }
-            row.height = std::max(row.height, drawn.paddingTop + height + paddingBottom);
+            row.height = std::max({row.height, drawn.paddingTop + height + paddingBottom,
+                                   look.doubleProperty(RowHeights::stated) * scale_});
             row.cells.push_back(std::move(drawn));
         }
         taken.rows.push_back(std::move(row));

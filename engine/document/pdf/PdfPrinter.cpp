@@ -28,6 +28,7 @@
 #include "PrintedMarkers.h"
 #include "PrintedPage.h"
 #include "PrintedPdfCheck.h"
+#include "PrintedRowHeights.h"
 #include "RunningText.h"
 #include "SectionTexts.h"
 #include "engine/core/ConvertError.h"
@@ -233,6 +234,7 @@ class PrintedRun {
         }
         text.setPageSize(column * pixelsPerPoint_);
         KeptHeadings::keepWithNext(text);
+        PrintedRowHeights::apply(text, writer);
         grids_->reserveHeaders(text);
         notes_->paginate(text);
         slices_ = std::make_unique<PageSlices>(text);

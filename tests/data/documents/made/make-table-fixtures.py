@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+"""Makes the table documents the table tests read with python-docx, and beside each the
+places LibreOffice prints its words at (from pdftotext -bbox of LibreOffice's PDF), which the
+tests compare with. Run from anywhere: ./make-table-fixtures.py; it writes beside itself.
+Needs soffice (libreoffice-writer), poppler-utils and python3-docx (Debian packages)."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+import docx
+from docx.enum.table import WD_ROW_HEIGHT_RULE
+from docx.shared import Pt
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The first word of each row, its height and rule, then the paragraph after the table.
+ROWS = [("RowAuto", None, None), ("RowAtLeast", 40, WD_ROW_HEIGHT_RULE.AT_LEAST),
+        ("RowExact", 30, WD_ROW_HEIGHT_RULE.EXACTLY), ("RowSmall", 6, WD_ROW_HEIGHT_RULE.AT_LEAST),
+        ("RowLast", None, None)]
+
+
+def row_heights(folder, profile):
+    document = docx.Document()
+    document.add_paragraph("Rows at their stated heights.")
+    table = document.add_table(rows=len(ROWS), cols=3)
+    table.style = "Table Grid"
+    for row, (word, height, rule) in zip(table.rows, ROWS):
+        for index, cell in enumerate(row.cells):
+            cell.text = word if index == 0 else f"cell {index}"
+        if height:
+            row.height = Pt(height)
+            row.height_rule = rule
+    document.add_paragraph("AfterTable follows.")
+    path = os.path.join(HERE, "pydocx_row_heights.docx")
+    document.save(path)
+    subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
+                    "--convert-to", "pdf", "--outdir", folder, path], check=True,
+                   capture_output=True)
+    boxes = subprocess.run(["pdftotext", "-bbox", os.path.join(folder, "pydocx_row_heights.pdf"),
+                            "-"], check=True, capture_output=True, text=True).stdout
+    with open(os.path.join(HERE, "pydocx_row_heights.txt"), "w") as out:
+        for word in [row[0] for row in ROWS] + ["AfterTable"]:
+            found = re.search(r'yMin="([0-9.]+)"[^>]*>' + word + "<", boxes)
+            out.write(f"{word} {float(found.group(1)):.2f}\n")
+
+
+def main():
+    folder = tempfile.mkdtemp()
+    try:
+        row_heights(folder, os.path.join(folder, "profile"))
+    finally:
+        shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,58 @@
+// Table rows print at the heights their document states, as LibreOffice prints them (the
+// places of its words were taken by tests/data/documents/made/make-table-fixtures.py): a row
+// of at least 40 points and one of exactly 30 take that room, and a row whose text needs more
+// than its stated least takes what the text needs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "tests/engine/document/PdfProbe.h"
+#include "tests/support/RunSync.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
+
+namespace kelvo::test {
+namespace {
+
+constexpr double withinPoints = 2;
+
+TEST(PrintedRowHeights, RowsTakeTheirStatedHeightsAsLibreOfficePrintsThem) {
+    if (!popplerToolsInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed; scripts/setup.sh installs it";
+    }
+    TempFolder folder;
+    const std::filesystem::path source = folder / "rows.docx";
+    std::filesystem::copy_file(dataFile("documents/made/pydocx_row_heights.docx"), source);
+    const ConvertResult result = runAndWait("pdf", source);
+    ASSERT_EQ(failureOf(result), "");
+    const std::map<std::string, QRectF> ours = wordPlaces(filesOf(result).front(), 1);
+    std::map<std::string, double> theirs;
+    std::ifstream expected(dataFile("documents/made/pydocx_row_heights.txt"));
+    std::string word;
+    double top = 0;
+    while (expected >> word >> top) {
+        theirs[word] = top;
+    }
+    for (const char* row : {"RowAuto", "RowAtLeast", "RowExact", "RowSmall", "RowLast"}) {
+        ASSERT_TRUE(ours.count(row)) << row << " is not printed";
+        ASSERT_TRUE(theirs.count(row)) << row << " is not in the expected places";
+    }
+    const auto ourPitch = [&](const char* row, const char* next) {
+        return ours.at(next).top() - ours.at(row).top();
+    };
+    const auto theirPitch = [&](const char* row, const char* next) {
+        return theirs.at(next) - theirs.at(row);
+    };
+    EXPECT_NEAR(ourPitch("RowAtLeast", "RowExact"), theirPitch("RowAtLeast", "RowExact"),
+                withinPoints);
+    EXPECT_NEAR(ourPitch("RowExact", "RowSmall"), theirPitch("RowExact", "RowSmall"), withinPoints);
+    // Six points at least: the text's own height wins, as in a row that states none.
+    EXPECT_NEAR(ourPitch("RowSmall", "RowLast"), ourPitch("RowAuto", "RowAtLeast"), 0.5);
+}
+
+}  // namespace
+}  // namespace kelvo::test
