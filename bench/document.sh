@@ -5,7 +5,8 @@
 # Then a 50-page report (headings, tables, pictures, footnotes, a header and footer with page
 # numbers) that LibreOffice made as DOCX and ODT, printed to PDF by us and by LibreOffice, on
 # all cores and on two (taskset -c 0,1). Goal: at most 0.2 of LibreOffice's time and at most
-# its peak memory.
+# its peak memory. Last a 250-page contract with landscape sections (python-docx), goal at
+# most 0.5 of LibreOffice's time.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -138,3 +139,26 @@ for pair in docx:docx odt:odt html:docx; do
   echo -e "$line" >>"$out/results.tsv"
   eval "$clean"
 done
+
+# A 250-page contract whose schedules are landscape sections of their own (a wide table each),
+# made once by make_contract.py (python-docx), printed by us and by LibreOffice on all cores
+# and on two. Goal: at most 0.5 of LibreOffice's time, every section on its own paper.
+contract="$work/contract.docx"
+if [ ! -f "$contract" ]; then
+  /usr/bin/python3 "$bench_dir/make_contract.py" "$contract" 360
+fi
+clean="rm -f '$work'/contract*.pdf '$work'/peer/*"
+for cores in all two; do
+  pin=""
+  [ "$cores" = two ] && pin="taskset -c 0,1 "
+  compare "document 250-page contract with landscape sections docx to pdf vs LibreOffice, $cores cores" \
+    "$clean" "$pin'$kelvo' --convert-test '$contract' pdf" "$pin$soffice_pdf '$contract'"
+done
+eval "$clean"
+"$kelvo" --convert-test "$contract" pdf >/dev/null
+eval "$soffice_pdf '$contract'" >/dev/null 2>&1
+for made in "$work/contract.pdf" "$work/peer/contract.pdf"; do
+  echo -e "document 250-page contract pages by size\t$made\t$(pdfinfo -f 1 -l 9999 "$made" |
+    awk '/^Page +[0-9]+ size:/ {printf "%.0fx%.0f\n", $4, $6}' | sort | uniq -c | tr -s ' \n' ' ')"
+done
+eval "$clean"

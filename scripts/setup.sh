@@ -73,8 +73,9 @@ test_packages=(
   desktop-file-utils appstream
   # the Debian package made with cpack, and its check
   dpkg-dev lintian file
-  # benchmarks: the bare tools ours are compared with
-  hyperfine mupdf-tools flac
+  # benchmarks: the bare tools ours are compared with, and python-docx for the Word documents
+  # they make
+  hyperfine mupdf-tools python3-docx flac
   # the bash completion, tried in bash with the completion library
   bash-completion
 )
