@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "wheel/view/DesktopWindow.h"
+
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/Xlib.h>
 
@@ -66,7 +68,7 @@ ToastWindow::ToastWindow(const QString& message)
     font_.setWeight(QFont::Medium);
     resize(sizeHint());
     if (!compositorRunning()) {
-        setMask(QRegion(capsulePath(capsuleRect()).toFillPolygon().toPolygon()));
+        cutToShape(*this, capsulePath(capsuleRect()));
     }
 
     wait_.setSingleShot(true);

@@ -15,8 +15,9 @@ run_packages=(
   # Qt 6: widgets, D-Bus, SVG icons, and the xcb and offscreen platforms
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev
   # X11 for the key triggers, the hot-key grab and the file-manager selection: XInput 2,
-  # XTest for the copy keystroke, XFixes for clipboard changes
-  libx11-dev libx11-xcb-dev libxcb1-dev libxi-dev libxtst-dev libxfixes-dev
+  # XTest for the copy keystroke, XFixes for clipboard changes, the shape extension for
+  # windows cut round at device pixels
+  libx11-dev libx11-xcb-dev libxcb1-dev libxi-dev libxtst-dev libxfixes-dev libxext-dev
   # GLib (desktop entries, content types) and the shared MIME-info database that recognises
   # a file without a known extension by its first bytes
   libglib2.0-dev shared-mime-info

@@ -29,6 +29,7 @@
 #include "tests/support/TestData.h"
 #include "tests/support/TimeScale.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WindowShape.h"
 #include "tests/support/XSession.h"
 
 namespace kelvo {
@@ -406,6 +407,18 @@ TEST_P(Scaled, TheWheelStaysOnTheSmallScreen) {
         << canvas.height();
     // Drawn at two device pixels a point, 320 points at the least: at least 640 pixels wide.
     EXPECT_GE(canvas.width(), 639) << "drawn no smaller than it must be";
+    // No compositor runs here: the window is cut round at device pixels, not in points (which
+    // would step its edge two pixels at a time).
+    std::vector<QRect> shape;
+    for (const QString& each : visibleWindows()) {
+        if (test::windowGeometry(each) == *window) {
+            shape = test::boundingShape(each.toULong());
+        }
+    }
+    ASSERT_GT(shape.size(), 1U) << "the wheel's window is cut round";
+    EXPECT_TRUE(std::any_of(shape.begin(), shape.end(), [](const QRect& row) {
+        return row.y() % 2 != 0 || row.height() % 2 != 0;
+    })) << "the edge steps by single device pixels";
     app.terminate();
     app.waitForFinished(test::scaledMilliseconds(5000));
 }

@@ -1,7 +1,9 @@
 #include "DesktopWindow.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,7 @@
 // Xlib after Qt: its macros clash with Qt's headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 namespace kelvo {
 
@@ -134,6 +137,32 @@ void freshenEventTime(QWidget& window) {
     const Atom property = XInternAtom(display, "_KELVO_EVENT_TIME", False);
     XChangeProperty(display, static_cast<Window>(window.winId()), property, XA_CARDINAL, 32,
                     PropModeReplace, nullptr, 0);
+    XFlush(display);
+}
+
+void cutToShape(QWidget& window, const QPainterPath& shape) {
+    Display* display = x11Display();
+    if (display == nullptr) {
+        return;
+    }
+    const auto id = static_cast<Window>(window.winId());
+    if (shape.isEmpty()) {
+        XShapeCombineMask(display, id, ShapeBounding, 0, 0, None, ShapeSet);
+        XFlush(display);
+        return;
+    }
+    const double ratio = window.devicePixelRatioF();
+    const QPainterPath pixels = QTransform::fromScale(ratio, ratio).map(shape);
+    const QRegion region(pixels.toFillPolygon().toPolygon(), Qt::WindingFill);
+    std::vector<XRectangle> rectangles;
+    rectangles.reserve(static_cast<std::size_t>(region.rectCount()));
+    for (const QRect& rect : region) {
+        rectangles.push_back({static_cast<short>(rect.x()), static_cast<short>(rect.y()),
+                              static_cast<unsigned short>(rect.width()),
+                              static_cast<unsigned short>(rect.height())});
+    }
+    XShapeCombineRectangles(display, id, ShapeBounding, 0, 0, rectangles.data(),
+                            static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
     XFlush(display);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPainterPath;
 class QRegion;
 class QWidget;
 
@@ -16,6 +17,12 @@ bool desktopOffersBlur();
 /// Asks a blurring compositor to blur what lies behind `region` of the window (in its own
 /// coordinates); an empty region withdraws the request. Nothing off X11.
 void setBlurBehind(QWidget& window, const QRegion& region);
+
+/// Cuts the window to `shape` (in its own coordinates) at the screen's device pixels, so that a
+/// round edge is as fine on a scaled screen as at scale 1 (a widget mask is cut in points); an
+/// empty shape gives the whole window back. Where no compositor blends a translucent window,
+/// this is its edge. Nothing off X11.
+void cutToShape(QWidget& window, const QPainterPath& shape);
 
 /// Asks the window manager to show this shown window on every virtual desktop; nothing off X11.
 void showOnEveryDesktop(QWidget& window);

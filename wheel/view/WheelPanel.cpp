@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
 #include <cmath>
@@ -65,11 +66,18 @@ void WheelPanel::placeAround(QPoint pointer) {
 }
 
 QRegion WheelPanel::disc() const {
+    return QRegion(discPath().toFillPolygon().toPolygon());
+}
+
+QPainterPath WheelPanel::discPath() const {
     const WheelLayout layout{static_cast<int>(wheel_.formats().size()),
                              static_cast<int>(wheel_.actions().size())};
-    const int diameter = static_cast<int>(std::lround(layout.backdropDiameter() * view_->scale()));
-    const int inset = (width() - diameter) / 2;
-    return QRegion(inset, inset, diameter, diameter, QRegion::Ellipse);
+    const double radius = layout.backdropDiameter() / 2;
+    const double centre = WheelLayout::canvasSize / 2;
+    const QPointF middle = view_->toWidget({centre, centre});
+    QPainterPath path;
+    path.addEllipse(middle, radius * view_->scale(), radius * view_->scale());
+    return path;
 }
 
 void WheelPanel::fitBackdrop() {
@@ -78,11 +86,8 @@ void WheelPanel::fitBackdrop() {
     const WheelBackdrop backdrop = WheelBackdrop::forDesktop(compositor, desktopOffersBlur());
     view_->setBackdrop(backdrop);
     // Without a compositor the translucent corners would show black: the window is cut round.
-    if (backdrop.roundMask) {
-        setMask(disc());
-    } else {
-        clearMask();
-    }
+    cutRound_ = backdrop.roundMask;
+    cutToShape(*this, cutRound_ ? discPath() : QPainterPath());
     setBlurBehind(*this, backdrop.blur ? disc() : QRegion());
 }
 
@@ -113,7 +118,7 @@ bool WheelPanel::receivesPressAt(QPoint globalPosition) const {
     if (!isVisible() || !geometry().contains(globalPosition)) {
         return false;
     }
-    return mask().isEmpty() || mask().contains(globalPosition - geometry().topLeft());
+    return !cutRound_ || disc().contains(globalPosition - geometry().topLeft());
 }
 
 void WheelPanel::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPoint>
 #include <QRegion>
 #include <QTimer>
@@ -48,12 +49,14 @@ class WheelPanel : public QWidget {
     void askForFocusAgain();
     /// The backdrop's disc in the panel's coordinates.
     QRegion disc() const;
+    QPainterPath discPath() const;
     /// Draws the backdrop, cuts the window and asks for blur as this desktop needs.
     void fitBackdrop();
 
     WheelModel& wheel_;
     WheelView* view_;  // owned by this widget as its child
     bool wasActive_ = false;
+    bool cutRound_ = false;  // the window is cut to the disc (no compositor blends it)
     QTimer focusRetry_;
     int focusRequestsLeft_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "tests/support/Renders.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Waits.h"
+#include "tests/support/WindowShape.h"
 #include "tests/wheel/FakeServices.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/view/DesktopWindow.h"
@@ -233,7 +234,8 @@ TEST_P(WheelOverAFolder, NothingBehindShowsThroughTheBackdrop) {
     };
     waitUntil(settled, 20);
     screen.save(test::renderFile(QString("backdrop-") + c.name + ".png"));
-    EXPECT_EQ(!panel.mask().isEmpty(), c.masked);
+    // Cut round, the window's shape is many rows; whole, one rectangle.
+    EXPECT_EQ(test::boundingShape(panel.winId()).size() > 1, c.masked);
 
     const std::vector<QRect> request = blurRequest(panel.winId());
     EXPECT_EQ(!request.empty(), c.blurRequested);
