@@ -66,6 +66,8 @@ constexpr double defaultColumn = 451;
 // header, even footer, odd footer, first header, first footer.
 constexpr std::size_t oddHeaderStory = 7;
 constexpr std::size_t oddFooterStory = 9;
+constexpr std::size_t firstHeaderStory = 10;
+constexpr std::size_t firstFooterStory = 11;
 
 /// The whole of stream `name` in `file`, or nullopt when there is none.
 std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
@@ -720,8 +722,9 @@ void showPicture(const word::Pictures& found, const CharRun* run, const Placed& 
     }
 }
 
-/// The paper and margins of the first section (its SEPX, through the section table); Word's
-/// own defaults for what it does not state, nothing when there is no section table.
+/// The paper and margins of the first section (its SEPX, through the section table), and
+/// whether its first page has a header and footer of its own; Word's own defaults for what it
+/// does not state, nothing when there is no section table.
 void readPage(const Bytes& document, const Bytes& table, PageFrame& frame) {
     constexpr std::size_t sectionBytes = 12;
     const uint32_t fc = document.u32(0xCA), lcb = document.u32(0xCE);
@@ -740,6 +743,10 @@ void readPage(const Bytes& document, const Bytes& table, PageFrame& frame) {
     int width = 12240, height = 15840, left = 1800, right = 1800, top = 1440, bottom = 1440;
     word::forEachSprm(
         document.view(sepx + 2, length), [&](uint16_t sprm, std::string_view operand) {
+            if (sprm == 0x300A && !operand.empty()) {  // sprmSFTitlePage
+                frame.ownFirstPage = operand[0] != 0;
+                return;
+            }
             if (operand.size() < 2) {
                 return;
             }
@@ -850,7 +857,8 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
         }
     }
 
-    // The first section's odd-page header and footer, after six note separator stories.
+    // The first section's odd-page header and footer, after six note separator stories, and
+    // its first page's own.
     PageFrame frame;
     const std::vector<uint32_t> stories =
         plcPositions(table, document.u32(0xF2), document.u32(0xF6), 0);
@@ -885,6 +893,10 @@ void readWord97(const Bytes& document, const Bytes& table, const std::string* da
     frame.headerHtml = story(oddHeaderStory);
     frame.footerHtml = story(oddFooterStory);
     readPage(document, table, frame);
+    if (frame.ownFirstPage) {
+        frame.firstPageHeaderHtml = story(firstHeaderStory);
+        frame.firstPageFooterHtml = story(firstFooterStory);
+    }
     setPageFrame(text, frame);
 }
 

@@ -27,8 +27,9 @@ QString plainTextOf(const QString& html) {
     return part.toPlainText().trimmed();
 }
 
-// python-docx's report and LibreOffice's RTF of it: a cover page and two more.
-const char* const titlePageFixtures[] = {"pydocx_title_page.docx", "pydocx_title_page.rtf"};
+// python-docx's report and LibreOffice's RTF and Word 97 of it: a cover page and two more.
+const char* const titlePageFixtures[] = {"pydocx_title_page.docx", "pydocx_title_page.rtf",
+                                         "lo_title_page.doc"};
 
 class TitlePageFixture : public ::testing::TestWithParam<const char*> {
   protected:

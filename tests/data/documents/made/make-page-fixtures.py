@@ -112,7 +112,19 @@ def python_docx_sections():
     document.save(os.path.join(HERE, "pydocx_sections.docx"))
 
 
+def libreoffice_title_page_doc(folder):
+    """Word 97 of the python-docx report with a cover page of its own (pydocx_title_page.docx,
+    made by make-docx-fixtures.py): its first-page header and footer stories and
+    sprmSFTitlePage."""
+    subprocess.run(["soffice", "--headless", "--convert-to", "doc", "--outdir", folder,
+                    os.path.join(HERE, "pydocx_title_page.docx")],
+                   check=True, stdout=subprocess.DEVNULL)
+    os.replace(os.path.join(folder, "pydocx_title_page.doc"),
+               os.path.join(HERE, "lo_title_page.doc"))
+
+
 python_docx_exact_spacing()
 python_docx_sections()
 with tempfile.TemporaryDirectory() as folder:
     pandoc_page_notes(folder)
+    libreoffice_title_page_doc(folder)
