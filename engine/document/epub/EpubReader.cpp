@@ -134,12 +134,19 @@ void placePictures(QTextDocument& chapter, const QString& path, BookPictures& pi
 }
 
 /// `page` with the blocks of HTML 5 (figures, sections and their kin), which Qt's reader does
-/// not know and would run into the text around them, as the divisions it knows.
+/// not know and would run into the text around them, as the divisions it knows, and SVG
+/// images as HTML pictures.
 QString withBlocksNamed(QString page) {
     static const QRegularExpression blocks(
         QStringLiteral("<(/?)(?:figure|figcaption|section|article|aside|nav|header|footer|main)"
                        "(?=[\\s/>])"),
         QRegularExpression::CaseInsensitiveOption);
+    // A cover page often shows its picture as an SVG image, which Qt's reader does not draw:
+    // it becomes an HTML picture of the same address.
+    static const QRegularExpression svgImage(
+        QStringLiteral("<image\\b[^>]*?\\bhref\\s*=\\s*[\"']([^\"']*)[\"'][^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    page.replace(svgImage, QStringLiteral("<img src=\"\\1\"/>"));
     return page.replace(blocks, QStringLiteral("<\\1div"));
 }
 

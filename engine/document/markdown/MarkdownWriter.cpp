@@ -84,7 +84,8 @@ QString pictureMarkdown(const RichPicture& picture) {
 class InlineWriter {
   public:
     /// `lineBreak` is what a line break inside the paragraph becomes.
-    explicit InlineWriter(QString lineBreak) : lineBreak_(std::move(lineBreak)) {}
+    explicit InlineWriter(QString lineBreak, bool inTable = false)
+        : lineBreak_(std::move(lineBreak)), inTable_(inTable) {}
 
     QString write(const std::vector<RichRun>& runs) {
         out_.clear();
@@ -190,7 +191,12 @@ class InlineWriter {
         if (look.code) {
             const QString fence(longestRun(core, u'`') + 1, u'`');
             const bool pad = core.startsWith(u'`') || core.endsWith(u'`');
-            out_ += fence + (pad ? QStringLiteral(" ") : QString()) + core +
+            QString code = core;
+            if (inTable_) {
+                // A pipe ends a table's cell even inside code, unless escaped.
+                code.replace(u'|', QStringLiteral("\\|"));
+            }
+            out_ += fence + (pad ? QStringLiteral(" ") : QString()) + code +
                     (pad ? QStringLiteral(" ") : QString()) + fence;
         } else {
             out_ += escaped(core, atLineStart_ && open.isEmpty());
@@ -224,6 +230,7 @@ class InlineWriter {
     }
 
     QString lineBreak_;
+    bool inTable_ = false;
     QString out_;
     bool atLineStart_ = true;
 };
@@ -374,7 +381,7 @@ class MarkdownDocument {
                 QStringList parts;
                 for (const RichParagraph& paragraph : cell.paragraphs) {
                     const QString text =
-                        InlineWriter(QStringLiteral("<br>"))
+                        InlineWriter(QStringLiteral("<br>"), true)
                             .write(row == 0 ? unbold(paragraph.runs) : paragraph.runs)
                             .trimmed();
                     if (!text.isEmpty()) {

@@ -66,6 +66,10 @@ TEST(EpubReader, PicturesAndStyleSheetsComeOnlyFromInsideTheBook) {
     folder.write("outside.css", ".quiet { font-weight: bold }");
     const std::string pictures =
         "<p>Pictures</p><img src=\"../images/in.png\"/>"
+        // A cover page's SVG image, as calibre writes one.
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+        "<image width=\"8\" height=\"6\" xlink:href=\"../images/in.png\"/>"
+        "<image xlink:href=\"../../outside.png\"/></svg>"
         "<img src=\"../../outside.png\"/><img src=\"../../../../../../../../dev/zero\"/>"
         "<img src=\"file://" +
         outsidePicture.string() + "\"/><img src=\"" + outsidePicture.string() +
@@ -89,8 +93,9 @@ TEST(EpubReader, PicturesAndStyleSheetsComeOnlyFromInsideTheBook) {
     readDocument(book, text);
     text.removeMissingPictures();
     const std::vector<QTextImageFormat> shown = picturesOf(text);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name().toStdString(), "epub:OEBPS/images/in.png");
+    EXPECT_EQ(shown[1].name().toStdString(), "epub:OEBPS/images/in.png");
     const QImage image =
         text.resource(QTextDocument::ImageResource, QUrl(shown[0].name())).value<QImage>();
     EXPECT_EQ(image.size(), QSize(8, 6));

@@ -76,7 +76,8 @@ TEST(MarkdownWriter, StructureComesBackFromACommonMarkParse) {
         "<a href=\"https://example.org/a?b=1&amp;c=(2)\">link text</a>.</p>"
         "<ul><li>outer one<ul><li>inner</li></ul></li><li>outer two</li></ul>"
         "<ol><li>first</li><li>second</li></ol>"
-        "<table><tr><th>Head A</th><th>Head B</th></tr><tr><td>c1</td><td>c2</td></tr></table>"
+        "<table><tr><th>Head A</th><th>Head B</th></tr><tr><td>c1 <code>a|b</code></td>"
+        "<td>c2</td></tr></table>"
         "<pre>x = 1;\ny = 2;</pre><p>After.</p>"));
     const std::vector<ParsedRun> runs = parsed(markdown);
 
@@ -115,6 +116,8 @@ TEST(MarkdownWriter, StructureComesBackFromACommonMarkParse) {
     ASSERT_NE(cell.find(BlockKind::tableCell), nullptr) << markdown;
     EXPECT_EQ(cell.find(BlockKind::tableCell)->value, 1);
     EXPECT_EQ(cell.find(BlockKind::table)->value, 2);
+    // A pipe in a cell's code stays in the code, not a new cell.
+    EXPECT_EQ(runWith(runs, "a|b", markdown).inlineIntent, InlineIntent::code) << markdown;
 
     const ParsedRun& code = runWith(runs, "x = 1;", markdown);
     EXPECT_NE(code.find(BlockKind::codeBlock), nullptr) << markdown;
