@@ -11,6 +11,7 @@
 #include "engine/core/Leftovers.h"
 #include "engine/core/SignalCleanup.h"
 #include "engine/core/TextCase.h"
+#include "engine/image/ImageLimits.h"
 #include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
@@ -87,6 +88,7 @@ const char* ConvertEngine::iconName(const std::filesystem::path& file) {
 }
 
 void ConvertEngine::prepareProcess() {
+    fitAllocatorToLimits();
     settleVipsEnvironment();
     // SVT-AV1 (WebM's encoder) prints its notes on standard error unless told not to; it reads
     // this when an encoder first starts, perhaps on another thread.

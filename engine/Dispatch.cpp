@@ -93,7 +93,7 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::fil
     } catch (const std::system_error& failure) {
         return ConvertError::fromSystem(failure.code(), name);
     } catch (const std::bad_alloc&) {
-        return ConvertError::fromErrno(ENOMEM, name);
+        return ConvertError(notEnoughMemory);
     } catch (...) {
         return ConvertError("The conversion failed");
     }

@@ -7,6 +7,10 @@
 
 namespace kelvo {
 
+/// The sentence of a conversion that ran out of memory (an allocation refused under the
+/// process's address-space or control-group limit, or a library's own allocation failing).
+inline constexpr const char* notEnoughMemory = "Not enough memory for this file";
+
 /// The engine's one failure: a complete sentence shown to the user unchanged.
 class ConvertError : public std::runtime_error {
   public:

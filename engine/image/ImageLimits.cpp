@@ -1,5 +1,6 @@
 #include "ImageLimits.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/ConvertError.h"
+
 namespace kelvo {
 
 namespace {
@@ -15,6 +18,19 @@ namespace {
 constexpr std::uint64_t bytesPerPixel = 16;
 constexpr std::uint64_t heicBytesPerPixel = 40;
 constexpr std::uint64_t fallbackMemory = 4ull << 30;
+// What the HEVC encoder and decoder map besides their bytes a pixel: their threads (one a
+// core, each with its stack), look-ahead and libheif's copies. Measured: neither starts with
+// 170 MB left, both do with 200 MB.
+constexpr std::uint64_t hevcRoom = 192ull << 20;
+constexpr int limitedArenas = 2;
+
+// The address space this process maps now.
+std::uint64_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
 
 std::uint64_t physicalMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -78,6 +94,32 @@ std::uint64_t maxImagePixels() {
 
 std::uint64_t maxHeicPixels(std::uint64_t budget) {
     return budget / heicBytesPerPixel;
+}
+
+void checkAddressRoom(std::uint64_t bytes) {
+    const std::optional<std::uint64_t> limit = addressLimit();
+    if (!limit) {
+        return;
+    }
+    const std::uint64_t mapped = mappedBytes();
+    const std::uint64_t room = *limit > mapped ? *limit - mapped : 0;
+    if (room < bytes) {
+        throw ConvertError(notEnoughMemory);
+    }
+}
+
+void checkHeicEncoderRoom(std::uint64_t pixels) {
+    checkAddressRoom(hevcRoom + pixels * heicBytesPerPixel);
+}
+
+void checkHeicDecoderRoom(std::uint64_t pixels) {
+    checkAddressRoom(hevcRoom + pixels * bytesPerPixel);
+}
+
+void fitAllocatorToLimits() {
+    if (addressLimit() || groupLimit()) {
+        ::mallopt(M_ARENA_MAX, limitedArenas);
+    }
 }
 
 }  // namespace kelvo

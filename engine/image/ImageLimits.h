@@ -22,6 +22,19 @@ std::uint64_t maxImagePixels();
 /// planes of its own and its look-ahead besides, 40 bytes a pixel in all.
 std::uint64_t maxHeicPixels(std::uint64_t budget);
 
+/// Throws ConvertError(notEnoughMemory) when the address space this process has left cannot
+/// hold the HEVC encoder for `pixels`: under an address-space limit its threads, which it
+/// starts by the machine's cores, would otherwise wait for ever on one that could not start.
+void checkHeicEncoderRoom(std::uint64_t pixels);
+
+/// The same for the HEVC decoder of a HEIC of `pixels`.
+void checkHeicDecoderRoom(std::uint64_t pixels);
+
+/// Under an address-space or control-group limit, keeps malloc to two arenas: each thread's
+/// own arena reserves 64 MB of address space, and a limited process runs out of it long
+/// before it runs out of memory. Call first thing in main.
+void fitAllocatorToLimits();
+
 /// The longest side a HEIC file may have: libheif (1.15, as Debian 12 ships it) refuses to read
 /// larger ones as a security limit, so such a file would open nowhere on this system.
 inline constexpr int maxHeicSide = 16384;

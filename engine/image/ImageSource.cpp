@@ -171,6 +171,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     if (pixels > maxImagePixels()) {
         throw ConvertError("Not enough memory for this image");
     }
+    if (source.format == SourceFormat::heif) {
+        checkHeicDecoderRoom(pixels);
+    }
     if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
         throw ConvertError("I couldn't read this image");
     }

@@ -160,6 +160,9 @@ void checkFits(const vips::VImage& image, ImageType type) {
             maxHeicPixels(memoryBudget())) {
         throw ConvertError("Not enough memory for this image");
     }
+    if (type == ImageType::heic || type == ImageType::avif) {
+        checkHeicEncoderRoom(std::uint64_t(image.width()) * std::uint64_t(image.height()));
+    }
 }
 
 // Reads the written image's header back, as a viewer would: an image that no reader opens, or
