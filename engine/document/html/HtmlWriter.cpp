@@ -58,6 +58,69 @@ QString colourOf(const QBrush& brush) {
     return brush.color().name(QColor::HexRgb);
 }
 
+// The generic family a face falls back to in a browser: serif for faces with serifs.
+QString genericFamily(const QStringList& families, bool fixedPitch) {
+    if (fixedPitch) {
+        return u"monospace"_qs;
+    }
+    static const char16_t* const serifs[] = {
+        u"serif",   u"times",    u"roman",      u"georgia",      u"cambria",
+        u"caladea", u"garamond", u"palatino",   u"book antiqua", u"baskerville",
+        u"century", u"minion",   u"constantia", u"bodoni",       u"didot"};
+    for (const QString& family : families) {
+        const QString face = family.toLower();
+        if (face.contains(u"sans")) {
+            continue;
+        }
+        for (const char16_t* serif : serifs) {
+            if (face.contains(QStringView(serif))) {
+                return u"serif"_qs;
+            }
+        }
+    }
+    return u"sans-serif"_qs;
+}
+
+// A cell's own padding and border edges, as CSS.
+QStringList cellEdges(const QTextTableCellFormat& format) {
+    QStringList style;
+    static constexpr struct {
+        QTextFormat::Property padding, width, brush, border;
+        const char16_t* side;
+    } edges[] = {
+        {QTextFormat::TableCellTopPadding, QTextFormat::TableCellTopBorder,
+         QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellTopBorderStyle, u"top"},
+        {QTextFormat::TableCellRightPadding, QTextFormat::TableCellRightBorder,
+         QTextFormat::TableCellRightBorderBrush, QTextFormat::TableCellRightBorderStyle, u"right"},
+        {QTextFormat::TableCellBottomPadding, QTextFormat::TableCellBottomBorder,
+         QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellBottomBorderStyle,
+         u"bottom"},
+        {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellLeftBorder,
+         QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellLeftBorderStyle, u"left"},
+    };
+    for (const auto& edge : edges) {
+        const QString side = QString::fromUtf16(edge.side);
+        if (format.hasProperty(edge.padding)) {
+            style << u"padding-"_qs + side + u": "_qs +
+                         QString::number(std::max(format.doubleProperty(edge.padding), 0.0), 'g',
+                                         4) +
+                         u"px"_qs;
+        }
+        if (format.hasProperty(edge.width)) {
+            const qreal width = format.doubleProperty(edge.width);
+            const bool none =
+                width <= 0 || format.intProperty(edge.border) == QTextFrameFormat::BorderStyle_None;
+            const QBrush brush = format.brushProperty(edge.brush);
+            style << u"border-"_qs + side + u": "_qs +
+                         (none ? u"none"_qs
+                               : QString::number(width, 'g', 4) + u"px solid "_qs +
+                                     (brush.style() == Qt::NoBrush ? u"#000000"_qs
+                                                                   : colourOf(brush)));
+        }
+    }
+    return style;
+}
+
 QString runStyle(const QTextCharFormat& format) {
     QStringList style;
     const QStringList families = format.fontFamilies().toStringList();
@@ -66,7 +129,7 @@ QString runStyle(const QTextCharFormat& format) {
         for (const QString& family : families) {
             quoted << u'\'' + QString(family).remove(u'\'').remove(u'<').remove(u'>') + u'\'';
         }
-        quoted << (format.fontFixedPitch() ? u"monospace"_qs : u"sans-serif"_qs);
+        quoted << genericFamily(families, format.fontFixedPitch());
         style << u"font-family: "_qs + quoted.join(u", "_qs);
     }
     if (format.fontPointSize() > 0) {
@@ -284,7 +347,7 @@ class Writer {
             out_ += attribute(u"colspan"_qs, QString::number(cell.columnSpan()));
         }
         out_ += attribute(u"width"_qs, width);
-        QStringList style;
+        QStringList style = cellEdges(format);
         if (format.background().style() != Qt::NoBrush) {
             style << u"background-color: "_qs + colourOf(format.background());
         }
