@@ -9,6 +9,7 @@
 #include "WelcomeAlert.h"
 #include "platform/DesktopWords.h"
 #include "platform/actions/FileManagerActions.h"
+#include "platform/actions/PcmanfmModules.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/SessionType.h"
@@ -188,7 +189,7 @@ void ConvertApp::syncKey() {
 std::vector<MenuEntry> ConvertApp::menuEntries() const {
     return trayMenuEntries({storedKey(), doubleTapGranted(), autostartEntry_.enabled(),
                             fileManagerActionsOn(), session.wayland, wheel_.underway().total > 0,
-                            storedHotKey(), hotKeyTaken_});
+                            storedHotKey(), hotKeyTaken_, pcmanfmMissesActions()});
 }
 
 QString ConvertApp::storedHotKey() const {

@@ -20,6 +20,8 @@ constexpr const char* noHotKeyText = "none";
 /// Said where another program holds the hot key; the chord goes between the two.
 constexpr const char* hotKeyTakenStart = "⚠︎ ";
 constexpr const char* hotKeyTakenEnd = " is held by another program: choose another hot key…";
+constexpr const char* pcmanfmNeedsModules =
+    "PCManFM shows the entry only once libfm-modules is installed";
 constexpr const char* selectThenConvertNow =
     "Select a file in the file manager, then choose Convert the selected files now";
 constexpr const char* quitText = "Quit Kelvo Convert";
@@ -110,6 +112,9 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
                        .action = MenuAction::toggleFileManagerActions,
                        .checkable = true,
                        .checked = state.fileManagerActions});
+    if (state.fileManagerActions && state.pcmanfmMissesActions) {
+        entries.push_back({.text = pcmanfmNeedsModules, .enabled = false});
+    }
     entries.push_back({.text = howItWorksText, .action = MenuAction::showWelcome});
     entries.push_back({.text = settingsText, .action = MenuAction::showSettings});
     entries.push_back(separator());

@@ -60,6 +60,8 @@ struct MenuState {
     QString hotKey = "Ctrl+Alt+C";
     /// Whether another program holds that hot key, so that it does not reach us.
     bool hotKeyTaken = false;
+    /// Whether PCManFM is installed without the module that shows our entry.
+    bool pcmanfmMissesActions = false;
 };
 
 /// "convert.key" when nothing is stored.

@@ -156,6 +156,19 @@ TEST(TrayMenu, TheHotKeyShownIsTheChosenOneAndATakenOneIsSaid) {
     EXPECT_TRUE(lines.contains("Hot key: none…"));
 }
 
+TEST(TrayMenu, TheFileManagerItemSaysWhenPcmanfmWillNotShowTheEntry) {
+    MenuState state{.storedKey = std::nullopt, .doubleTapGranted = true};
+    state.fileManagerActions = true;
+    state.pcmanfmMissesActions = true;
+    QStringList lines = linesOf(trayMenuEntries(state));
+    const auto item = lines.indexOf("[x] Add to file managers");
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(lines.value(item + 1),
+              "PCManFM shows the entry only once libfm-modules is installed (off)");
+    state.fileManagerActions = false;  // no entry written, nothing to say
+    EXPECT_FALSE(linesOf(trayMenuEntries(state)).join('\n').contains("libfm-modules"));
+}
+
 TEST(TrayMenu, WhileFilesConvertCancelFollowsConvertNow) {
     MenuState state{.storedKey = std::nullopt, .doubleTapGranted = true};
     EXPECT_FALSE(linesOf(trayMenuEntries(state)).contains("Cancel conversion"));
