@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "AudioRecoder.h"
@@ -18,6 +19,9 @@ namespace kelvo {
 namespace {
 
 const char* const cannotExport = "I can't export this video";
+
+// The most picture and sound streams one export encodes again.
+constexpr unsigned maxEncodedStreams = 32;
 
 using Recoders = std::vector<std::unique_ptr<StreamRecoder>>;  // indexed by input stream
 
@@ -59,6 +63,16 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
                 std::make_unique<StreamCopy>(*movie.streams[cover], output);
         }
         return;
+    }
+    unsigned encoded = 0;
+    for (unsigned i = 0; i < movie.nb_streams; ++i) {
+        const AVStream& stream = *movie.streams[i];
+        encoded += av::isMovingPicture(stream) || isSound(stream) ? 1 : 0;
+    }
+    // Each encoder holds its own buffers: a file of a thousand tracks would take gigabytes.
+    if (encoded > maxEncodedStreams) {
+        throw ConvertError("This video has more tracks than I can convert: at most " +
+                           std::to_string(maxEncodedStreams));
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
         const AVStream& stream = *movie.streams[i];

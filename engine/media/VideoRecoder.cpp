@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,27 @@ void VideoRecoder::feed(AVPacket& packet, const PacketWriter& write) {
 void VideoRecoder::finish(const PacketWriter& write) {
     avcodec_send_packet(decoder_.get(), nullptr);
     receiveFrames(write);
+    if (lastStamp_ == AV_NOPTS_VALUE) {
+        // No picture decoded. SVT-AV1 waits for ever when an encoder that never had a frame is
+        // flushed or even closed: it is given one grey frame, whose packets are dropped.
+        av::FrameHandle grey = av::newFrame();
+        grey->width = encoder_->width;
+        grey->height = encoder_->height;
+        grey->format = encodedFormat;
+        if (av_frame_get_buffer(grey.get(), 0) < 0) {
+            throw std::bad_alloc();
+        }
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? grey->height : (grey->height + 1) / 2;
+            std::memset(grey->data[plane], 128,
+                        static_cast<size_t>(grey->linesize[plane]) * static_cast<size_t>(rows));
+        }
+        grey->pts = 0;
+        const PacketWriter dropped = [](AVPacket&) {};
+        encode(grey.get(), dropped);
+        encode(nullptr, dropped);
+        throw ConvertError("I couldn't read the frames of this video");
+    }
     encode(nullptr, write);
 }
 

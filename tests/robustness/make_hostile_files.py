@@ -78,8 +78,10 @@ os.makedirs(targets, exist_ok=True)
 for name in ["tone.mp3", "tone.wav", "clip.mp4"]:
     with open(os.path.join(tmp, name), "rb") as src:
         write(os.path.join(".playlist-targets", name), src.read())
-for target, names in [("tone.mp3", ["m4a", "mp3", "wav", "aiff", "caf"]),
-                      ("clip.mp4", ["mov", "mp4", "m4v"])]:
+for target, names in [("tone.mp3", ["m4a", "mp3", "wav", "aiff", "caf", "flac", "ogg", "opus",
+                                    "aac", "wma", "wv", "mka"]),
+                      ("clip.mp4", ["mov", "mp4", "m4v", "mkv", "webm", "avi", "ts", "m2ts",
+                                    "flv", "wmv", "ogv", "mpg", "3gp"])]:
     path = os.path.join(targets, target)
     for ext in names:
         write(f"hls-playlist.{ext}", b"#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\n"
@@ -297,6 +299,76 @@ write("latin1.md", "# Grüße aus Köln\n\nÄrger über Öl.\n".encode("latin-1"
 # a backslash followed by "n" must not read as an escaped line feed.
 write("maybe-two\nlines.md", b"# Two lines\n\nA name with a line feed.\n")
 write("maybe-back\\nslash.md", b"# Backslash\n\nA name with a backslash and an n.\n")
+
+# Newer image, video and sound readers: empty, random bytes, text under their names, real
+# files cut short, damaged or under another kind's name, and the huge ones.
+for ext in ["avif", "jxl", "svg", "svgz", "jp2", "ppm", "mkv", "webm", "avi", "ts", "flv", "wmv",
+            "ogv", "mpg", "flac", "ogg", "opus", "aac", "wma", "wv", "mka"]:
+    write(f"empty.{ext}", b"")
+    write(f"random.{ext}", junk(2048))
+    write(f"text.{ext}", b"This is a shopping list, not a file of this kind.\n" * 20)
+    # The first bytes choose an image's decoder: a PNG under an image name converts.
+    pictures = ("avif", "jxl", "svg", "svgz", "jp2", "ppm")
+    write(f"maybe-png-named.{ext}" if ext in pictures else f"png-named.{ext}", png)
+ffmpeg(["-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi",
+        "-i", "sine=duration=1", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-c:a", "aac",
+        os.path.join(tmp, "clip.mkv")])
+ffmpeg(["-f", "lavfi", "-i", "sine=duration=1", "-c:a", "flac", os.path.join(tmp, "tone.flac")])
+ffmpeg(["-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libopus", os.path.join(tmp, "tone.opus")])
+# Matroska, FLAC and Ogg carry no index of the whole: a file cut short may convert as far
+# as it goes.
+for seed, ext in [("clip.mkv", "mkv"), ("tone.flac", "flac"), ("tone.opus", "opus")]:
+    data = open(os.path.join(tmp, seed), "rb").read()
+    write(f"maybe-truncated.{ext}", data[: len(data) // 3])
+    write(f"maybe-flipped.{ext}", bit_flipped(data, 30, 100))
+# An SVG that states a size of 10^6 x 10^6 pixels; one whose entities multiply; one that
+# points to pictures beside it, elsewhere on the disk and on the network (none may be read).
+write("claims-1000000x1000000.svg", b'<svg xmlns="http://www.w3.org/2000/svg" width="1000000" '
+      b'height="1000000"><rect width="10" height="10"/></svg>')
+write("maybe-entities.svg", b'<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "aaaaaaaaaa">'
+      + b"".join(b'<!ENTITY %s "%s">' % (bytes([98 + i]), (b"&%s;" % bytes([97 + i])) * 10)
+                 for i in range(8))
+      + b']><svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><text y="20">&i;'
+      b"</text></svg>")
+write("maybe-references.svg", b'<svg xmlns="http://www.w3.org/2000/svg" '
+      b'xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="30">'
+      + b"".join(b'<image xlink:href="%s" width="40" height="30"/>' % source for source in
+                 [b"p.png", b"../outside.png", b"file:///etc/passwd", b"/dev/zero",
+                  b"http://127.0.0.1:9/x.png"])
+      + b'<use xlink:href="other.svg#shape"/></svg>')
+# An AVIF whose image claims 65535 x 65535 pixels (a grid's whole, as a bomb states it).
+subprocess.run(["vips", "black", os.path.join(tmp, "small.avif"), "64", "64"], check=True)
+avif = bytearray(open(os.path.join(tmp, "small.avif"), "rb").read())
+at = avif.find(b"ispe")
+avif[at + 8:at + 16] = struct.pack(">II", 65535, 65535)
+write("claims-65535x65535.avif", bytes(avif))
+write("truncated.avif", bytes(avif[: len(avif) // 2]))
+# A Matroska file of 1,000 sound tracks.
+ffmpeg(["-f", "lavfi", "-i", "sine=duration=0.2:sample_rate=8000"]
+       + ["-map", "0:a"] * (100 if light else 1000) + ["-c:a", "pcm_s16le",
+                                                        os.path.join(out, "maybe-tracks-1000.mkv")])
+# FLAC covers: one whose picture block claims 100 MB it does not hold (the sound converts, the
+# broken picture is left out), and one of 15 MB, near
+# the most a FLAC block holds (16 MB), which is carried along.
+flac = open(os.path.join(tmp, "tone.flac"), "rb").read()
+
+
+def with_picture(data, picture, claimed):
+    """The FLAC `data` with a PICTURE block of `picture` bytes whose length field says
+    `claimed`, after its STREAMINFO block."""
+    mime = b"image/jpeg"
+    block = (struct.pack(">II", 3, len(mime)) + mime + struct.pack(">I", 0)
+             + struct.pack(">IIIII", 64, 64, 24, 0, claimed) + picture)
+    streaminfo_end = 4 + 4 + 34
+    head = bytearray(data[:streaminfo_end])
+    head[4] &= 0x7F  # STREAMINFO is no longer the last block
+    return bytes(head) + bytes([6]) + len(block).to_bytes(3, "big") + block + data[streaminfo_end:]
+
+
+write("maybe-cover-claims-100mb.flac", with_picture(flac, b"\xff\xd8\xff\xe0" + junk(1000), 100 << 20))
+cover_size = (1 if light else 15) << 20
+write("maybe-cover-15mb.flac", with_picture(flac, b"\xff\xd8\xff\xe0" + b"\0" * cover_size,
+                                            cover_size + 4))
 
 for name in os.listdir(tmp):
     os.remove(os.path.join(tmp, name))
