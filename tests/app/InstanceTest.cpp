@@ -16,6 +16,7 @@
 #include <QDBusPendingCall>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 #include <fstream>
 
 #include "SessionBus.h"
@@ -305,8 +306,15 @@ TEST_F(Instance, AnyFileNameIsConvertedFromEveryFileManagersAction) {
         EXPECT_TRUE(
             waitUntil([&] { return std::filesystem::exists(folder / (stem + ".png")); }, 60))
             << "the file was converted beside itself";
-        // The wheel closes after the pick; the next entry opens it anew.
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 20));
+        // The wheel closes after the pick; the next entry opens it anew. A window of the start
+        // (its message) may have gone meanwhile, so no window beyond those before is left.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList now = visibleWindows();
+                return std::all_of(now.begin(), now.end(),
+                                   [&](const QString& window) { return before.contains(window); });
+            },
+            20));
     }
 }
 
