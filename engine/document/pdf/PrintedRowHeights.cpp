@@ -41,6 +41,12 @@ void PrintedRowHeights::apply(QTextDocument& text, const QPaintDevice& device) {
     QAbstractTextDocumentLayout* layout = text.documentLayout();
     std::vector<Growth> growths;
     for (QTextTable* table : tables) {
+        // A cell without padding of its own takes the table's.
+        const qreal tablePadding = table->format().cellPadding();
+        const auto paddingOf = [tablePadding](const QTextTableCellFormat& format,
+                                              QTextFormat::Property side) {
+            return format.hasProperty(side) ? format.doubleProperty(side) : tablePadding;
+        };
         for (int row = 0; row < table->rows(); ++row) {
             qreal stated = 0;
             qreal top = 0;
@@ -56,8 +62,10 @@ void PrintedRowHeights::apply(QTextDocument& text, const QPaintDevice& device) {
                 stated = std::max(stated, format.doubleProperty(RowHeights::stated));
                 const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
                 const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
-                const qreal cellTop = first.top() - format.topPadding() * scale;
-                const qreal cellBottom = last.bottom() + format.bottomPadding() * scale;
+                const qreal cellTop =
+                    first.top() - paddingOf(format, QTextFormat::TableCellTopPadding) * scale;
+                const qreal cellBottom =
+                    last.bottom() + paddingOf(format, QTextFormat::TableCellBottomPadding) * scale;
                 top = measured ? std::min(top, cellTop) : cellTop;
                 bottom = measured ? std::max(bottom, cellBottom) : cellBottom;
                 measured = true;
@@ -68,8 +76,9 @@ void PrintedRowHeights::apply(QTextDocument& text, const QPaintDevice& device) {
                 continue;
             }
             for (const QTextTableCell& cell : cells) {
-                growths.push_back(
-                    {cell, cell.format().toTableCellFormat().bottomPadding() + missing / scale});
+                growths.push_back({cell, paddingOf(cell.format().toTableCellFormat(),
+                                                   QTextFormat::TableCellBottomPadding) +
+                                             missing / scale});
             }
         }
     }

@@ -1342,6 +1342,7 @@ const Parser::WordTable& Parser::tableWords() {
          }},
         {"trleft", [](Parser& p, WordValue v) { p.row_.leftTwips = v.twips(); }},
         {"trhdr", [](Parser& p, WordValue v) { p.row_.repeats = v.on(); }},
+        {"trrh", [](Parser& p, WordValue v) { p.row_.heightTwips = v.twips(); }},
         {"trqc", [](Parser& p, WordValue) { p.row_.alignment = Qt::AlignHCenter; }},
         {"trqr", [](Parser& p, WordValue) { p.row_.alignment = Qt::AlignRight; }},
         {"clpadl",

@@ -3,11 +3,13 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/ConvertError.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/RichLimits.h"
+#include "engine/document/model/RowHeights.h"
 
 namespace kelvo {
 
@@ -277,9 +279,16 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     }
     for (const PlacedCell& cell : placed) {
         QTextTableCell target = table->cellAt(cell.row, cell.column);
-        if (cell.shading) {
+        const int height = rows[static_cast<std::size_t>(cell.row)].definition.heightTwips;
+        if (cell.shading || height != 0) {
             QTextTableCellFormat format = target.format().toTableCellFormat();
-            format.setBackground(*cell.shading);
+            if (cell.shading) {
+                format.setBackground(*cell.shading);
+            }
+            if (height != 0) {
+                format.setProperty(RowHeights::stated, QtLengths::pixelsOfTwips(std::abs(height)));
+                format.setProperty(RowHeights::exact, height < 0);
+            }
             target.setFormat(format);
         }
         QTextCursor inside = target.firstCursorPosition();

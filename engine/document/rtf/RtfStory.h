@@ -47,9 +47,10 @@ struct RtfRowDefinition {
 
     std::vector<RtfCellDefinition> cells;
     int leftTwips = 0;
-    int gapTwips = 108;                       ///< half the space between cells: the cells' padding
-    bool bordered = false;                    ///< whether a side of the row or of a cell has a line
-    bool repeats = false;                     ///< \trhdr: a heading row, repeated atop each page
+    int gapTwips = 108;     ///< half the space between cells: the cells' padding
+    bool bordered = false;  ///< whether a side of the row or of a cell has a line
+    bool repeats = false;   ///< \trhdr: a heading row, repeated atop each page
+    int heightTwips = 0;    ///< \trrh: at least this, or exactly its negation; 0 for the text's
     Qt::Alignment alignment = Qt::AlignLeft;  ///< of the table between the margins
 };
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "tests/engine/document/PdfProbe.h"
 #include "tests/support/RunSync.h"
@@ -52,6 +54,32 @@ TEST(PrintedRowHeights, RowsTakeTheirStatedHeightsAsLibreOfficePrintsThem) {
     EXPECT_NEAR(ourPitch("RowExact", "RowSmall"), theirPitch("RowExact", "RowSmall"), withinPoints);
     // Six points at least: the text's own height wins, as in a row that states none.
     EXPECT_NEAR(ourPitch("RowSmall", "RowLast"), ourPitch("RowAuto", "RowAtLeast"), 0.5);
+}
+
+// RTF states a row's height with \trrh: at least so many twips, or exactly as many when
+// negative.
+TEST(PrintedRowHeights, RtfRowsTakeTheirStatedHeights) {
+    if (!popplerToolsInstalled()) {
+        GTEST_SKIP() << "poppler-utils is not installed; scripts/setup.sh installs it";
+    }
+    TempFolder folder;
+    const char* const row = "\\trowd\\trrh%d\\cellx3000 %s\\cell\\row\n";
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\fs22\n";
+    for (const auto& [height, word] : {std::pair{0, "RowAuto"}, std::pair{800, "RowAtLeast"},
+                                       std::pair{-600, "RowExact"}, std::pair{0, "RowLast"}}) {
+        char line[128];
+        std::snprintf(line, sizeof line, row, height, word);
+        rtf += line;
+    }
+    rtf += "\\pard After.\\par}";
+    const ConvertResult result = runAndWait("pdf", folder.write("rows.rtf", rtf));
+    ASSERT_EQ(failureOf(result), "");
+    const std::map<std::string, QRectF> ours = wordPlaces(filesOf(result).front(), 1);
+    for (const char* word : {"RowAuto", "RowAtLeast", "RowExact", "RowLast"}) {
+        ASSERT_TRUE(ours.count(word)) << word << " is not printed";
+    }
+    EXPECT_NEAR(ours.at("RowExact").top() - ours.at("RowAtLeast").top(), 40, withinPoints);
+    EXPECT_NEAR(ours.at("RowLast").top() - ours.at("RowExact").top(), 30, withinPoints);
 }
 
 }  // namespace
