@@ -1058,6 +1058,14 @@ void Body::readFieldCharacter(const SafeXmlReader& reader) {
             field.resultReplaced = true;
         }
     } else if (type == u"end" && !fields_.empty()) {
+        // A page field written without a result (no "separate") still shows its number.
+        const Field& field = fields_.back();
+        const std::optional<char16_t> page = FieldInstructions::pageFieldOf(field.instruction);
+        if (!field.inResult && page && kind_ == PartKind::headerOrFooter) {
+            fields_.pop_back();
+            addText(QString(QChar(*page)));
+            return;
+        }
         fields_.pop_back();
     }
 }
