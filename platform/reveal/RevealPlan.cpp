@@ -23,15 +23,18 @@ struct KnownFileManager {
     std::array<std::string_view, 2> busNames;
     /// What opens a folder in it, for those without D-Bus.
     std::string_view program;
+    /// Whether its ShowItems selects the files in a window that already shows their folder;
+    /// the others open one more window every time.
+    bool selectsInPlace = false;
 };
 
 constexpr std::array<KnownFileManager, 8> knownFileManagers = {{
-    {{"nautilus", "org.gnome.nautilus"}, {"org.gnome.Nautilus"}, ""},
+    {{"nautilus", "org.gnome.nautilus"}, {"org.gnome.Nautilus"}, "", true},
     {{"nemo"}, {"org.Nemo"}, ""},
     // Caja before 1.24 spelled its application id in lower case.
     {{"caja"}, {"org.mate.Caja", "org.mate.caja"}, ""},
     {{"thunar"}, {"org.xfce.Thunar"}, ""},
-    {{"dolphin", "org.kde.dolphin"}, {"org.kde.dolphin-"}, ""},
+    {{"dolphin", "org.kde.dolphin"}, {"org.kde.dolphin-"}, "", true},
     {{"pcmanfm"}, {}, "pcmanfm"},
     {{"pcmanfm-qt"}, {}, "pcmanfm-qt"},
     {{"konqueror"}, {}, "konqueror"},
@@ -89,17 +92,17 @@ std::vector<RevealStep> revealPlan(const std::optional<FileManagerSource>& sourc
     // A file manager without D-Bus is never handed over to the FileManager1 owner: that would
     // open another file manager beside the one the user works in.
     const bool withoutDBus = known && !known->program.empty();
+    // One that cannot select in the window it already shows would only open another: the
+    // window that shows the folder lists the new files by itself.
+    if (known && !known->selectsInPlace && folderShown) {
+        return {{Kind::nothing, {}}};
+    }
     if (known) {
         for (std::string& name : ownNamesPresent(*known, *source, busNames)) {
             plan.push_back({Kind::showItems, std::move(name)});
         }
     }
     if (withoutDBus) {
-        // It has no way to select a file; a folder it shows lists the new files by itself, and
-        // opening it again would only add a tab of the same folder.
-        if (folderShown) {
-            return {{Kind::nothing, {}}};
-        }
         plan.push_back({Kind::runProgram, std::string(known->program)});
     } else if (present(busNames, fileManagerOwner)) {
         plan.push_back({Kind::showItems, std::string(fileManagerOwner)});

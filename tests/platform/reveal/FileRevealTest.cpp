@@ -156,6 +156,8 @@ struct HintCase {
     const char* hint;
     std::optional<std::int64_t> pid;
     const char* expectedToShow;
+    /// Whether the file manager that held the originals shows the new file's folder.
+    bool showsTheFolder = true;
 };
 
 class Hints : public Bus, public ::testing::WithParamInterface<HintCase> {};
@@ -167,8 +169,10 @@ TEST_P(Hints, TheFileManagerNamedByTheHintShowsTheFiles) {
         names.push_back(std::make_unique<BusName>(owner.name, owner.servesShowItems));
     }
     const auto file = folder_.write("photo.png", "x");
+    const test::TempFolder elsewhere;
+    const std::filesystem::path held = c.showsTheFolder ? file : elsewhere / "original.png";
     const std::optional<FileManagerSource> source =
-        c.hint ? std::optional(FileManagerSource::holding(c.hint, c.pid, {file})) : std::nullopt;
+        c.hint ? std::optional(FileManagerSource::holding(c.hint, c.pid, {held})) : std::nullopt;
     revealFiles({file}, source);
     auto shown = [&] {
         return std::any_of(names.begin(), names.end(),
@@ -202,12 +206,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {{owner, true}, {"org.xfce.Thunar", false}},
                  "Thunar",
                  {},
-                 owner},
+                 owner,
+                 false},
         HintCase{"without a hint the owner shows them",
                  {{"org.gnome.Nautilus", true}, {owner, true}},
                  nullptr,
                  {},
                  owner}));
+
+// Thunar opens one more window at every ShowItems: where its window shows the folder already,
+// nobody is asked and no folder is opened, and the new file appears in that window.
+TEST_F(Bus, ThunarShowingTheFolderIsLeftAlone) {
+    BusName thunar("org.xfce.Thunar", true);
+    BusName fileManager(owner, true);
+    const auto original = folder_.write("photo.heic", "x");
+    const auto made = folder_.write("photo.png", "x");
+    revealFiles({made}, FileManagerSource::holding("Thunar", std::nullopt, {original}));
+    // A second reveal without a source reaches the owner; by then the first has decided.
+    const auto later = folder_.write("later.png", "x");
+    revealFiles({later});
+    test::waitUntil([&] { return !fileManager.manager.calls.isEmpty(); }, 20);
+    EXPECT_EQ(fileManager.manager.calls, (QList<QStringList>{{uriOf(later)}}));
+    EXPECT_TRUE(thunar.manager.calls.isEmpty()) << "no ShowItems, so no new Thunar window";
+    EXPECT_TRUE(opener_.opened.isEmpty());
+}
 
 std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file);
