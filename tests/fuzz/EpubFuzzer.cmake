@@ -1,1 +1,1 @@
-kelvo_add_fuzzer(epub EpubFuzzer.cpp FuzzMain.cpp LIBRARIES kelvo_engine_internals)
+kelvo_add_fuzzer(epub EpubFuzzer.cpp FuzzMain.cpp LIBRARIES kelvo_document_epub)

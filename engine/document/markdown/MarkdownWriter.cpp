@@ -257,6 +257,15 @@ bool isCode(const RichParagraph& paragraph) {
     return anyText;
 }
 
+bool isEmpty(const RichParagraph& paragraph) {
+    if (paragraph.headingLevel > 0 || paragraph.list) {
+        return false;
+    }
+    return std::all_of(paragraph.runs.begin(), paragraph.runs.end(), [](const RichRun& run) {
+        return !run.picture && run.text.trimmed().isEmpty();
+    });
+}
+
 QString plainText(const RichParagraph& paragraph) {
     QString text;
     for (const RichRun& run : paragraph.runs) {
@@ -296,10 +305,21 @@ class MarkdownDocument {
             if (isCode(paragraph)) {
                 endList();
                 // Paragraphs in a fixed-pitch face one after another are one block of code.
+                // Empty paragraphs between them are its blank lines.
                 QStringList lines{plainText(paragraph)};
-                while (at + 1 < blocks.size() && blocks[at + 1].paragraph &&
-                       isCode(*blocks[at + 1].paragraph)) {
-                    lines.append(plainText(*blocks[++at].paragraph));
+                for (std::size_t next = at + 1; next < blocks.size(); ++next) {
+                    if (!blocks[next].paragraph) {
+                        break;
+                    }
+                    if (isCode(*blocks[next].paragraph)) {
+                        for (std::size_t blank = at + 1; blank < next; ++blank) {
+                            lines.append(QString());
+                        }
+                        lines.append(plainText(*blocks[next].paragraph));
+                        at = next;
+                    } else if (!isEmpty(*blocks[next].paragraph)) {
+                        break;
+                    }
                 }
                 code(lines.join(u'\n'));
             } else if (paragraph.list) {

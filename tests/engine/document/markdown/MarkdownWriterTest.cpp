@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <string>
@@ -159,6 +160,31 @@ TEST(MarkdownWriter, TextThatLooksLikeMarkupStaysText) {
         EXPECT_EQ(read, QString::fromUtf8(source).trimmed().toStdString())
             << "written as " << markdown;
     }
+}
+
+TEST(MarkdownWriter, TextInAFixedPitchFaceIsOneBlockOfCodeWithItsBlankLines) {
+    QTextDocument text;
+    QTextCursor cursor(&text);
+    cursor.insertText(QStringLiteral("Before."));
+    QTextCharFormat fixed;
+    fixed.setFontFixedPitch(true);
+    for (const char* line : {"first line", "", "  * indented ``` #1"}) {
+        cursor.insertBlock();
+        cursor.insertText(QString::fromUtf8(line), fixed);
+    }
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("After."), QTextCharFormat());
+    const std::string markdown = MarkdownWriter::bytes(text);
+    std::vector<std::string> code;
+    for (const ParsedRun& run : parsed(markdown)) {
+        if (run.find(BlockKind::codeBlock)) {
+            code.push_back(run.characters);
+        }
+    }
+    ASSERT_EQ(code.size(), 1u) << markdown;
+    EXPECT_EQ(code[0].substr(0, code[0].find_last_not_of('\n') + 1),
+              "first line\n\n  * indented ``` #1")
+        << markdown;
 }
 
 TEST(MarkdownWriter, PictureTravelsInsideTheFileAsADataUrl) {
