@@ -28,7 +28,8 @@ std::atomic<bool> ending{false};
 // handler waits for before it kills and removes.
 std::atomic<int> holdsInForce{0};
 
-constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// SIGABRT too: a library that cannot allocate (GLib's g_malloc under a memory limit) aborts.
+constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGABRT};
 
 // Removes a temporary file, or a temporary folder and the files in it, with system calls only.
 void removeTemporary(const char* path) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a terminating signal (SIGTERM, SIGINT, SIGHUP) undoes before the process ends: the
+// What a terminating signal (SIGTERM, SIGINT, SIGHUP, or SIGABRT from a library that aborts)
+// undoes before the process ends: the
 // pending outputs' temporaries are removed and the child processes still writing them are
 // killed. The signal handler only reads a fixed table filled beforehand, so it allocates
 // nothing and calls only async-signal-safe functions.
@@ -12,7 +13,7 @@
 
 namespace kelvo {
 
-/// Installs the handler for SIGTERM, SIGINT and SIGHUP: it cleans up once, then raises the
+/// Installs the handler for SIGTERM, SIGINT, SIGHUP and SIGABRT: it cleans up once, then raises the
 /// signal again with its default action, so that the process ends as the signal meant.
 /// Signals that were ignored when the process started are left ignored.
 void installSignalCleanup();

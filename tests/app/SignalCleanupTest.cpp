@@ -66,7 +66,7 @@ pid_t startTestMode(const std::filesystem::path& source, const std::string& opti
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGABRT}) {
         sigaddset(&defaults, signal);
     }
     sigset_t none;
@@ -86,7 +86,8 @@ pid_t startTestMode(const std::filesystem::path& source, const std::string& opti
 }
 
 TEST(SignalCleanup, TerminatingSignalsRemoveThePendingOutputAndEndTheProcess) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // SIGABRT as a library sends it when it cannot allocate.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGABRT}) {
         SCOPED_TRACE(strsignal(signal));
         test::TempFolder folder;
         const auto source = folder / "long silence.wav";
