@@ -147,7 +147,7 @@ void ConvertApp::showSettings() {
 }
 
 void ConvertApp::say(const QString& message) {
-    toaster_.say(message);
+    toaster_.say(translated(message));
 }
 
 void ConvertApp::openFiles(const OpenedFiles& opened,
@@ -238,12 +238,12 @@ void ConvertApp::addEntries(QMenu& menu, const std::vector<MenuEntry>& entries) 
                 break;
             case MenuEntry::Kind::submenu: {
                 // The menu owns its submenus and actions; clear() deletes them.
-                QMenu* submenu = menu.addMenu(entry.text);
+                QMenu* submenu = menu.addMenu(translated(entry.text));
                 addEntries(*submenu, entry.children);
                 break;
             }
             case MenuEntry::Kind::item: {
-                QAction* action = menu.addAction(entry.text);
+                QAction* action = menu.addAction(translated(entry.text));
                 action->setEnabled(entry.enabled);
                 action->setCheckable(entry.checkable);
                 action->setChecked(entry.checked);

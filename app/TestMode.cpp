@@ -1,6 +1,7 @@
 #include "TestMode.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ std::string printedPath(const std::string& path) {
 
 TestReport reportOf(const ConvertResult& result) {
     if (const auto* failure = std::get_if<ConvertError>(&result)) {
-        return {"FAILED: " + failure->message() + "\n", 1};
+        return {"FAILED: " + translated(failure->message()) + "\n", 1};
     }
     return std::visit(
         [](const auto& outcome) -> TestReport {
@@ -36,7 +37,7 @@ TestReport reportOf(const ConvertResult& result) {
                     output += "made: " + printedPath(file.string()) + "\n";
                 }
             } else {
-                output = outcome.note + ":\n" + outcome.text + "\n";
+                output = translated(outcome.note) + ":\n" + outcome.text + "\n";
             }
             return {output, 0};
         },
@@ -51,11 +52,14 @@ ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::
     if (choices.empty()) {
         return result;
     }
-    std::string named = failure->message() + ". " + file.filename().string() + " can become: ";
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        named += (i == 0 ? "" : ", ") + choices[i].id;
+    QStringList ids;
+    for (const ConvertOption& option : choices) {
+        ids << QString::fromStdString(option.id);
     }
-    return ConvertError(named);
+    return ConvertError(QCoreApplication::translate("Kelvo", "%1. %2 can become: %3")
+                            .arg(translated(QString::fromStdString(failure->message())),
+                                 QString::fromStdString(file.filename().string()), ids.join(", "))
+                            .toStdString());
 }
 
 void runTestMode(const TestRequest& request) {

@@ -1,5 +1,6 @@
 #include "TrayMenu.h"
 
+#include "engine/ConvertEngine.h"
 #include "platform/DesktopWords.h"
 #include "triggers/HotKeyChord.h"
 #include "triggers/TapKey.h"
@@ -8,23 +9,24 @@ namespace kelvo {
 
 namespace {
 
-constexpr const char* convertNowText = "Convert the selected files now";
-constexpr const char* cancelConversionText = "Cancel conversion";
-constexpr const char* doubleTapKeyText = "Double-tap key";
-constexpr const char* openAtLoginText = "Open at login";
-constexpr const char* addToFileManagersText = "Add to file managers";
-constexpr const char* howItWorksText = "How it works…";
-constexpr const char* settingsText = "Settings…";
-constexpr const char* hotKeyText = "Hot key";
-constexpr const char* noHotKeyText = "none";
+constexpr const char* convertNowText = QT_TRANSLATE_NOOP("Kelvo", "Convert the selected files now");
+constexpr const char* cancelConversionText = QT_TRANSLATE_NOOP("Kelvo", "Cancel conversion");
+constexpr const char* doubleTapKeyText = QT_TRANSLATE_NOOP("Kelvo", "Double-tap key");
+constexpr const char* openAtLoginText = QT_TRANSLATE_NOOP("Kelvo", "Open at login");
+constexpr const char* addToFileManagersText = QT_TRANSLATE_NOOP("Kelvo", "Add to file managers");
+constexpr const char* howItWorksText = QT_TRANSLATE_NOOP("Kelvo", "How it works…");
+constexpr const char* settingsText = QT_TRANSLATE_NOOP("Kelvo", "Settings…");
+constexpr const char* hotKeyText = QT_TRANSLATE_NOOP("Kelvo", "Hot key");
+constexpr const char* noHotKeyText = QT_TRANSLATE_NOOP("Kelvo", "none");
 /// Said where another program holds the hot key; the chord goes between the two.
-constexpr const char* hotKeyTakenStart = "⚠︎ ";
-constexpr const char* hotKeyTakenEnd = " is held by another program: choose another hot key…";
+constexpr const char* hotKeyTakenStart = QT_TRANSLATE_NOOP("Kelvo", "⚠︎ ");
+constexpr const char* hotKeyTakenEnd =
+    QT_TRANSLATE_NOOP("Kelvo", " is held by another program: choose another hot key…");
 constexpr const char* pcmanfmNeedsModules =
-    "PCManFM shows the entry only once libfm-modules is installed";
-constexpr const char* selectThenConvertNow =
-    "Select a file in the file manager, then choose Convert the selected files now";
-constexpr const char* quitText = "Quit Kelvo Convert";
+    QT_TRANSLATE_NOOP("Kelvo", "PCManFM shows the entry only once libfm-modules is installed");
+constexpr const char* selectThenConvertNow = QT_TRANSLATE_NOOP(
+    "Kelvo", "Select a file in the file manager, then choose Convert the selected files now");
+constexpr const char* quitText = QT_TRANSLATE_NOOP("Kelvo", "Quit Kelvo Convert");
 
 MenuEntry separator() {
     return {.kind = MenuEntry::Kind::separator};
@@ -60,7 +62,8 @@ QString firstLine(const std::optional<TapKey>& key, const MenuState& state) {
     if (!state.doubleTapGranted) {
         return DesktopWords::noDoubleTapMenuLine;
     }
-    return QString(DesktopWords::selectThenDoubleTap) + labelOf(*key);
+    return translated(QString(DesktopWords::selectThenDoubleTap)) +
+           translated(QString(labelOf(*key)));
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     entries.push_back(
         {.text = convertNowText, .action = MenuAction::convertNow, .shortcut = hotKey});
     if (state.hotKeyTaken && !hotKey.isEmpty()) {
-        entries.push_back({.text = hotKeyTakenStart + hotKey + hotKeyTakenEnd,
+        entries.push_back({.text = translated(QString(hotKeyTakenStart)) + hotKey +
+                                   translated(QString(hotKeyTakenEnd)),
                            .action = MenuAction::setHotKey,
                            .warning = true,
                            .rawValue = state.hotKey});
@@ -99,10 +103,11 @@ std::vector<MenuEntry> trayMenuEntries(const MenuState& state) {
     }
     keys.children.push_back(keyChoice(DesktopWords::noDoubleTapKeyLabel, noKeyValue, stored));
     entries.push_back(std::move(keys));
-    entries.push_back(
-        {.text = QString("%1: %2…").arg(hotKeyText, hotKey.isEmpty() ? noHotKeyText : hotKey),
-         .action = MenuAction::setHotKey,
-         .rawValue = state.hotKey});
+    entries.push_back({.text = QString("%1: %2…").arg(
+                           translated(QString(hotKeyText)),
+                           hotKey.isEmpty() ? translated(QString(noHotKeyText)) : hotKey),
+                       .action = MenuAction::setHotKey,
+                       .rawValue = state.hotKey});
 
     entries.push_back({.text = openAtLoginText,
                        .action = MenuAction::toggleLogin,

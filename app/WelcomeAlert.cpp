@@ -1,38 +1,43 @@
 #include "WelcomeAlert.h"
 
+#include "engine/ConvertEngine.h"
 #include "platform/DesktopWords.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr const char* gotIt = "Got it";
-constexpr const char* later = "Later";
-constexpr const char* pickStep = "3. Pick a format or an action in the wheel around your cursor.";
+constexpr const char* gotIt = QT_TRANSLATE_NOOP("Kelvo", "Got it");
+constexpr const char* later = QT_TRANSLATE_NOOP("Kelvo", "Later");
+constexpr const char* pickStep =
+    QT_TRANSLATE_NOOP("Kelvo", "3. Pick a format or an action in the wheel around your cursor.");
 
 }  // namespace
 
 AlertContent welcomeContent(std::optional<TapKey> key, bool doubleTapGranted, bool trayShown) {
-    const QString keyStep = key ? DesktopWords::welcomeDoubleTapStepStart + QString(labelOf(*key)) +
-                                      DesktopWords::welcomeDoubleTapStepEnd
-                                : QString(DesktopWords::welcomeHotKeyStep);
-    QStringList lines = {DesktopWords::welcomeSelectStep,
+    const QString keyStep = key ? translated(QString(DesktopWords::welcomeDoubleTapStepStart)) +
+                                      translated(QString(labelOf(*key))) +
+                                      translated(QString(DesktopWords::welcomeDoubleTapStepEnd))
+                                : translated(QString(DesktopWords::welcomeHotKeyStep));
+    const auto words = [](const char* english) { return translated(QString(english)); };
+    QStringList lines = {words(DesktopWords::welcomeSelectStep),
                          keyStep,
-                         pickStep,
+                         words(pickStep),
                          QString(),
-                         DesktopWords::convertedHere,
+                         words(DesktopWords::convertedHere),
                          QString(),
-                         DesktopWords::howSelectionIsRead};
+                         words(DesktopWords::howSelectionIsRead)};
     if (!trayShown) {
-        lines << QString() << DesktopWords::reachWithoutTray;
+        lines << QString() << words(DesktopWords::reachWithoutTray);
     }
-    AlertContent content{trayShown ? DesktopWords::inTheTray : DesktopWords::runningWithoutTray,
-                         lines.join('\n'),
-                         {}};
+    AlertContent content{
+        words(trayShown ? DesktopWords::inTheTray : DesktopWords::runningWithoutTray),
+        lines.join('\n'),
+        {}};
     if (!key || doubleTapGranted) {
-        content.buttons = {gotIt};
+        content.buttons = {words(gotIt)};
     } else {
-        content.buttons = {DesktopWords::setUpDoubleTapButton, later};
+        content.buttons = {words(DesktopWords::setUpDoubleTapButton), words(later)};
     }
     return content;
 }

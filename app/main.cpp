@@ -19,6 +19,7 @@
 #include "OpenCommand.h"
 #include "OpenService.h"
 #include "TestMode.h"
+#include "Translations.h"
 #include "engine/ConvertEngine.h"
 #include "platform/DesktopWords.h"
 #include "platform/x11/XDisplay.h"
@@ -54,14 +55,16 @@ int listOptions(const kelvo::ListOptions& listing) {
             refusal = "I can't convert a folder";
         }
         if (!refusal.empty()) {
-            print(stderr, std::string(kelvo::programName) + ": " + refusal + "\n");
+            print(stderr,
+                  std::string(kelvo::programName) + ": " + kelvo::translated(refusal) + "\n");
             return kelvo::failureStatus;
         }
         files.push_back(file);
     }
     const auto offered = kelvo::offerFor(files);
     if (const auto* refusal = std::get_if<QString>(&offered)) {
-        print(stderr, std::string(kelvo::programName) + ": " + refusal->toStdString() + "\n");
+        print(stderr, std::string(kelvo::programName) + ": " +
+                          kelvo::translated(*refusal).toStdString() + "\n");
         return kelvo::failureStatus;
     }
     print(stdout, kelvo::optionLines(std::get<kelvo::WheelOffer>(offered).options));
@@ -125,6 +128,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (const auto* listing = std::get_if<kelvo::ListOptions>(&command)) {
+        QCoreApplication application(argc, argv);
+        const kelvo::Translations translations;
         return listOptions(*listing);
     }
     if (const auto* request = std::get_if<kelvo::TestRequest>(&command)) {
@@ -134,6 +139,7 @@ int main(int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         QGuiApplication application(argc, argv);
+        const kelvo::Translations translations;
         kelvo::runTestMode(*request);
     }
     const std::optional<kelvo::OpenRequest> openRequest = kelvo::openRequestOf(arguments);
@@ -144,6 +150,7 @@ int main(int argc, char* argv[]) {
         if (openRequest) {
             // Handing over needs no display; only running the application here would.
             QCoreApplication application(argc, argv);
+            const kelvo::Translations translations;
             return *kelvo::openCommand(*openRequest, kelvo::OpenStage::noDisplay);
         }
         std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::noDisplay);
@@ -161,6 +168,7 @@ int main(int argc, char* argv[]) {
     // One application object for both: when nobody takes the files, this process becomes the
     // tray application that opens the wheel for them.
     QApplication application(argc, argv);
+    const kelvo::Translations translations;
     if (openRequest) {
         if (const auto status = kelvo::openCommand(*openRequest, kelvo::OpenStage::first)) {
             return *status;

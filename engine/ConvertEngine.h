@@ -24,6 +24,7 @@
 #include "engine/core/RunControl.h"
 #include "engine/core/Thumbnail.h"
 #include "engine/core/ThumbnailStyle.h"
+#include "engine/core/Translated.h"
 
 namespace kelvo {
 

@@ -18,7 +18,7 @@ namespace kelvo {
 
 namespace {
 
-const char* const folderRefusal = "I can't convert a folder";
+const char* const folderRefusal = QT_TRANSLATE_NOOP("Kelvo", "I can't convert a folder");
 
 std::string displayName(const std::filesystem::path& file) {
     const std::filesystem::path whole = file.has_filename() ? file : file.parent_path();
@@ -56,7 +56,7 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
         if (std::filesystem::is_directory(file, error)) {
             throw ConvertError(folderRefusal);
         }
-        throw ConvertError("I can't convert this kind of file yet");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I can't convert this kind of file yet"));
     }
     checkReadable(file, *kind);
     return kind->convert(optionId, file);
@@ -95,7 +95,7 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::fil
     } catch (const std::bad_alloc&) {
         return ConvertError(notEnoughMemory);
     } catch (...) {
-        return ConvertError("The conversion failed");
+        return ConvertError(QT_TRANSLATE_NOOP("Kelvo", "The conversion failed"));
     }
 }
 

@@ -12,8 +12,10 @@ set -euo pipefail
 run_packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config
-  # Qt 6: widgets, D-Bus, SVG icons, and the xcb and offscreen platforms
+  # Qt 6: widgets, D-Bus, SVG icons, the xcb and offscreen platforms, and lrelease for the
+  # translations
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # X11 for the key triggers, the hot-key grab and the file-manager selection: XInput 2,
   # XTest for the copy keystroke, XFixes for clipboard changes, the shape extension for
   # windows cut round at device pixels
@@ -32,8 +34,6 @@ run_packages=(
   # GIFs with a palette per frame
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libimagequant-dev
-  # a video's first frame for the wheel's thumbnail
-  ffmpeg
   # documents: PDF through Poppler's GLib interface, PDF outlines, Markdown, Word, RTF,
   # OpenDocument, legacy Word and web archives
   libpoppler-glib-dev libqpdf-dev libcmark-gfm-dev libcmark-gfm-extensions-dev

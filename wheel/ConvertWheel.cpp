@@ -17,7 +17,7 @@ namespace kelvo {
 
 namespace {
 
-const QString didNotWork = "That didn't work";
+const char* const didNotWork = QT_TRANSLATE_NOOP("Kelvo", "That didn't work");
 const QString textSeparator = "\n\n";
 
 bool isFolderPath(const std::filesystem::path& path) {
@@ -62,7 +62,7 @@ ConvertWheel::~ConvertWheel() {
 void ConvertWheel::say(const QString& text) const {
     if (onSay) {
         // A file name in a sentence shows whole, on one line.
-        onSay(visibleText(text));
+        onSay(visibleText(translated(text)));
     }
 }
 
@@ -243,7 +243,7 @@ void ConvertWheel::pick(const ConvertOption& option) {
     if (busy_) {
         return;
     }
-    assign(busy_, QString::fromStdString(option.label));
+    assign(busy_, translated(QString::fromStdString(option.label)));
     assign(failed_, {});
     assign(cancelling_, false);
     auto run = std::make_shared<BatchRun>(option, files_, source_, leftOut_);
@@ -305,7 +305,7 @@ void ConvertWheel::finish(const std::shared_ptr<BatchRun>& run) {
     const bool nothing = summary.made.empty() && summary.texts.empty();
     if (nothing && !summary.cancelled && onTheWheel) {
         // The wheel stays open and shows why in its hub.
-        assign(failed_, visibleText(summary.firstError.value_or(didNotWork)));
+        assign(failed_, visibleText(translated(summary.firstError.value_or(didNotWork))));
         return;
     }
     if (onTheWheel) {

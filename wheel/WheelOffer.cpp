@@ -10,7 +10,7 @@ namespace kelvo {
 
 namespace {
 
-const QString nothingToConvertTo = "Nothing to convert these to";
+const char* const nothingToConvertTo = QT_TRANSLATE_NOOP("Kelvo", "Nothing to convert these to");
 
 // A regular file, a link judged by its target: a FIFO, a device or a socket is never read.
 bool isExistingFile(const std::filesystem::path& path) {
@@ -48,8 +48,8 @@ std::variant<WheelOffer, QString> offerFor(const std::vector<std::filesystem::pa
     const FileKind kind = fileKindOf(first);
     if (kind == FileKind::unknown) {
         const std::string extension = first.extension().string();
-        return "I can't convert ." +
-               QString::fromStdString(extension.empty() ? "" : extension.substr(1)) + " files yet";
+        return QCoreApplication::translate("Kelvo", "I can't convert .%1 files yet")
+            .arg(QString::fromStdString(extension.empty() ? "" : extension.substr(1)));
     }
     const auto kept = static_cast<int>(offer.files.size());
     std::erase_if(offer.files, [kind](const auto& file) { return fileKindOf(file) != kind; });
@@ -57,7 +57,7 @@ std::variant<WheelOffer, QString> offerFor(const std::vector<std::filesystem::pa
     offer.options =
         offer.files.size() == 1 ? ConvertEngine::options(first) : commonOptions(offer.files);
     if (offer.options.empty()) {
-        return nothingToConvertTo;
+        return QString(nothingToConvertTo);
     }
     return offer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,7 @@ struct ConvertOption {
 };
 
 /// Makes a file smaller at a lower quality; offered for images and videos.
-inline const ConvertOption compressAction{"compress", "Compress",
+inline const ConvertOption compressAction{"compress", QT_TRANSLATE_NOOP("Kelvo", "Compress"),
                                           "arrow.down.right.and.arrow.up.left", 1};
 
 }  // namespace kelvo

@@ -166,7 +166,8 @@ std::filesystem::path PendingOutput::publish() {
             return candidate;
         }
         if (error == ENAMETOOLONG) {
-            throw ConvertError("The name of the new file would be too long");
+            throw ConvertError(
+                QT_TRANSLATE_NOOP("Kelvo", "The name of the new file would be too long"));
         }
         if (error != EEXIST && error != ENOTEMPTY) {
             throw unwritable(error);

@@ -92,7 +92,7 @@ ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
     std::string text = ConvertEngine::recognizeText(image, recognitionSpan);
     if (text.empty()) {
-        throw ConvertError("I found no text in this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no text in this image"));
     }
     return CopiedText{std::move(text), "Text copied"};
 }
@@ -102,7 +102,7 @@ ConvertOutcome readPayloads(const ImageSource& source, const Formats&) {
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
     const std::vector<std::string> payloads = ConvertEngine::readCodes(image);
     if (payloads.empty()) {
-        throw ConvertError("I found no QR code in this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no QR code in this image"));
     }
     std::string text = payloads.front();
     for (std::size_t i = 1; i < payloads.size(); ++i) {
@@ -124,7 +124,7 @@ ConvertOutcome onePagePdf(const ImageSource& source, const Formats& formats) {
 ConvertOutcome halfSize(const ImageSource& source, const Formats& formats) {
     const int longest = std::max(source.width, source.height);
     if (longest < 2) {
-        throw ConvertError("This image is too small to halve");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This image is too small to halve"));
     }
     vips::VImage image = ConvertEngine::upright(source, longest / 2);
     if (formats.same == "jpg") {
@@ -204,7 +204,7 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
         // Pixels decode lazily, so a damaged source shows up only while writing or reading
         // text; tell the user about the source rather than the output.
         if (!decodesCompletely(source)) {
-            throw ConvertError("I couldn't read this image");
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
         }
         throw;
     }

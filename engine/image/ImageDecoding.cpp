@@ -96,7 +96,7 @@ vips::VImage decodedUpright(const ImageSource& source, std::optional<int> maxSid
                                               sizing()->set("option_string", "fail_on=error"));
     } catch (const vips::VError&) {
         vips_error_clear();
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
 }
 
@@ -109,7 +109,7 @@ vips::VImage ConvertEngine::upright(const ImageSource& source, std::optional<int
         return withOwnMetadata(decodedUpright(source, maxSide));
     } catch (const vips::VError&) {
         vips_error_clear();
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
 }
 

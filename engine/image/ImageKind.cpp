@@ -77,11 +77,12 @@ const KindEntry& imageKind() {
         .actions =
             {
                 compressAction,
-                {"half", "Half size", "arrow.up.left.and.arrow.down.right", 1},
-                {"rotate", "Rotate 90°", "rotate.right", 1},
-                {"strip", "Strip metadata", "eye.slash", 1},
-                {"ocr", "Extract text", "text.viewfinder", 1},
-                {"qr", "Read QR code", "qrcode.viewfinder", 1},
+                {"half", QT_TRANSLATE_NOOP("Kelvo", "Half size"),
+                 "arrow.up.left.and.arrow.down.right", 1},
+                {"rotate", QT_TRANSLATE_NOOP("Kelvo", "Rotate 90°"), "rotate.right", 1},
+                {"strip", QT_TRANSLATE_NOOP("Kelvo", "Strip metadata"), "eye.slash", 1},
+                {"ocr", QT_TRANSLATE_NOOP("Kelvo", "Extract text"), "text.viewfinder", 1},
+                {"qr", QT_TRANSLATE_NOOP("Kelvo", "Read QR code"), "qrcode.viewfinder", 1},
             },
         .weight = imageWeight,
         .thumbnail = ThumbnailStyle::picture,

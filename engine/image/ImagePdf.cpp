@@ -45,7 +45,7 @@ Surface cairoImageOf(const vips::VImage& image) {
     Surface surface(cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
                                                width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        throw ConvertError("I couldn't create the PDF");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't create the PDF"));
     }
     cairo_surface_flush(surface.get());
     const auto* pixels = static_cast<const std::uint8_t*>(rgb.data());

@@ -169,16 +169,16 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     const auto pixels =
         static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
     if (pixels > maxImagePixels()) {
-        throw ConvertError("Not enough memory for this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "Not enough memory for this image"));
     }
     if (source.format == SourceFormat::heif) {
         checkHeicDecoderRoom(pixels);
     }
     if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
     if (source.bytes && !pngChunksIntact(*source.bytes)) {
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
     return source;
 }

@@ -102,7 +102,7 @@ Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool s
                         ->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)
                         ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)};
     }
-    throw ConvertError("I can't write this kind of image");
+    throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I can't write this kind of image"));
 }
 
 void save(const vips::VImage& image, const std::filesystem::path& file, ImageType type,
@@ -158,7 +158,7 @@ void checkFits(const vips::VImage& image, ImageType type) {
     if ((type == ImageType::heic || type == ImageType::avif) &&
         std::uint64_t(image.width()) * std::uint64_t(image.height()) >
             maxHeicPixels(memoryBudget())) {
-        throw ConvertError("Not enough memory for this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "Not enough memory for this image"));
     }
     if (type == ImageType::heic || type == ImageType::avif) {
         checkHeicEncoderRoom(std::uint64_t(image.width()) * std::uint64_t(image.height()));

@@ -18,7 +18,7 @@ vips::VImage ConvertEngine::redraw(const vips::VImage& image, bool white, bool q
         return out;
     } catch (const vips::VError&) {
         vips_error_clear();
-        throw ConvertError("I couldn't redraw this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't redraw this image"));
     }
 }
 

@@ -154,7 +154,7 @@ void AudioRecoder::finish(const PacketWriter& write) {
     receiveFrames(write);
     encodeWhole(true, write);
     if (avcodec_send_frame(encoder_.get(), nullptr) < 0) {
-        throw ConvertError("The export failed");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "The export failed"));
     }
     drainEncoder(*encoder_, *output_, write);
 }

@@ -54,7 +54,7 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
     if (plan.streams == ExportPlan::Streams::soundOnly) {
         const int best = av_find_best_stream(&movie, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (best < 0) {
-            throw ConvertError("This video has no sound");
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video has no sound"));
         }
         recoders[best] = std::make_unique<AudioRecoder>(
             *movie.streams[best], output, plan.soundCodec, plan.audioBitRate, plan.soundQuality);
@@ -200,12 +200,12 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
         }
         // A read error mid-file (a truncated or damaged movie) fails the whole export.
         if (status < 0) {
-            throw ConvertError("I couldn't read this video");
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this video"));
         }
         startAtZero(movie, *packet);
         // Copied or decoded, encrypted samples would come out as noise.
         if (av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, nullptr)) {
-            throw ConvertError("This video is protected by encryption");
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video is protected by encryption"));
         }
         // Packets of different streams come a little out of time order; progress never goes
         // back.
@@ -224,7 +224,7 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
         if (recoders[i] && av::cutShort(movie, *movie.streams[i], packetsRead[i])) {
-            throw ConvertError("This video file is incomplete");
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video file is incomplete"));
         }
     }
     for (const auto& recoder : recoders) {

@@ -30,7 +30,7 @@ InputHandle openMovie(const std::filesystem::path& file) {
         throw unreadable;
     }
     if (!probed.allowed) {
-        throw ConvertError("I couldn't read this video");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this video"));
     }
     InputHandle movie = openProbed(file, *probed.format, movieFormats);
     if (!movie || avformat_find_stream_info(movie.get(), nullptr) < 0) {
@@ -92,7 +92,7 @@ std::optional<double> durationSeconds(const AVFormatContext& movie) {
 void refuseEmpty(const AVFormatContext& movie) {
     const std::optional<double> seconds = durationSeconds(movie);
     if (seconds && !(*seconds > 0)) {
-        throw ConvertError("This video is empty");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video is empty"));
     }
 }
 

@@ -7,7 +7,7 @@ namespace kelvo {
 StreamCopy::StreamCopy(const AVStream& input, AVFormatContext& output) : input_(input) {
     output_ = avformat_new_stream(&output, nullptr);
     if (!output_ || avcodec_parameters_copy(output_->codecpar, input.codecpar) < 0) {
-        throw ConvertError("I can't export this video");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I can't export this video"));
     }
     // The new container chooses its own tag for the codec.
     output_->codecpar->codec_tag = 0;

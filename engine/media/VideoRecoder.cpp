@@ -152,7 +152,7 @@ void VideoRecoder::receiveFrames(const PacketWriter& write) {
                 }
             }
             if (!scaler_ || av_frame_make_writable(converted_.get()) < 0) {
-                throw ConvertError("The export failed");
+                throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "The export failed"));
             }
             sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height,
                       converted_->data, converted_->linesize);

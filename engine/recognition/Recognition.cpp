@@ -29,7 +29,7 @@ vips::VImage prepared(const vips::VImage& image) {
         return preparedForRecognition(image);
     } catch (const vips::VError&) {
         vips_error_clear();
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
 }
 
@@ -75,7 +75,7 @@ std::vector<std::string> payloadsIn(const vips::VImage& grey) {
             }
         }
     } catch (const std::exception&) {
-        throw ConvertError("I couldn't look for codes in this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't look for codes in this image"));
     }
     return payloads;
 }
@@ -96,7 +96,7 @@ std::string ConvertEngine::recognizeText(const vips::VImage& image,
     tesseract::TessBaseAPI api;
     api.SetVariable("debug_file", "/dev/null");  // no warnings on our standard error
     if (api.Init(nullptr, recognitionLanguages().c_str(), tesseract::OEM_DEFAULT) != 0) {
-        throw ConvertError("I couldn't start text recognition");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't start text recognition"));
     }
     api.SetPageSegMode(tesseract::PSM_AUTO);
     api.SetImage(static_cast<const unsigned char*>(pixels.data()), pixels.width(), pixels.height(),
@@ -112,7 +112,8 @@ std::string ConvertEngine::recognizeText(const vips::VImage& image,
     // A cancelled recognition ends early, with or without an error of its own.
     control.throwIfCancelled();
     if (status != 0) {
-        throw ConvertError("I couldn't recognise the text in this image");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "I couldn't recognise the text in this image"));
     }
     std::string text;
     const std::unique_ptr<tesseract::ResultIterator> line(api.GetIterator());
@@ -138,7 +139,7 @@ std::vector<std::string> ConvertEngine::readCodes(const vips::VImage& image) {
         inverted = grey.invert().cast(VIPS_FORMAT_UCHAR).copy_memory();
     } catch (const vips::VError&) {
         vips_error_clear();
-        throw ConvertError("I couldn't read this image");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
     // Light codes on a dark ground (phone screens) are found only in the inverted image.
     std::vector<std::string> payloads = payloadsIn(grey);

@@ -58,7 +58,7 @@ std::filesystem::path GifMaker::make(AVFormatContext& movie, const std::filesyst
         }
     });
     if (sampler.cutShort()) {
-        throw ConvertError("This video file is incomplete");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video file is incomplete"));
     }
     const ConvertError unreadable("I couldn't read the frames of this video");
     if (taken == 0 || !writer) {

@@ -95,7 +95,7 @@ GifWriter::GifWriter(const std::filesystem::path& file, Settings settings)
     config.numLoops = CGIF_INFINITE_LOOP;
     gif_.reset(cgif_newgif(&config));
     if (!gif_) {
-        throw ConvertError("I couldn't create the GIF");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't create the GIF"));
     }
 }
 

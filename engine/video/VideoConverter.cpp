@@ -156,7 +156,7 @@ ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::file
     }
     if (target->plan.streams == Streams::soundOnly &&
         av_find_best_stream(movie.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) < 0) {
-        throw ConvertError("This video has no sound");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This video has no sound"));
     }
     av::refuseEmpty(*movie);
     PendingOutput output(file, target->extension, target->suffix);

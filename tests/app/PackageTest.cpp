@@ -23,7 +23,7 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
+TEST(Package, HoldsTheStrippedHardenedProgramItsCopyrightAndChangelogAndPassesLintian) {
     for (const char* name : {"dpkg-deb", "dpkg-shlibdeps", "readelf", "gzip"}) {
         ASSERT_FALSE(tool(name).empty()) << name << " is not installed (dpkg-dev, binutils)";
     }
@@ -63,6 +63,27 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
     ASSERT_EQ(sections.exitStatus, 0) << sections.standardError;
     EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
     EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
+    // Hardened as Debian builds its packages: relocations bound at start and read-only, the
+    // stack protector, and fortified library calls.
+    const auto dynamic =
+        test::runProgram(tool("readelf"), {"--dynamic", (root / "usr/bin/kelvo-convert")});
+    EXPECT_NE(dynamic.standardOutput.find("BIND_NOW"), std::string::npos) << dynamic.standardOutput;
+    const auto program =
+        test::runProgram(tool("readelf"), {"--program-headers", (root / "usr/bin/kelvo-convert")});
+    EXPECT_NE(program.standardOutput.find("GNU_RELRO"), std::string::npos);
+    const auto symbols = test::runProgram(
+        tool("readelf"), {"--dyn-syms", "--wide", (root / "usr/bin/kelvo-convert")});
+    EXPECT_NE(symbols.standardOutput.find("__stack_chk_fail"), std::string::npos);
+    EXPECT_NE(symbols.standardOutput.find("_chk@"), std::string::npos) << "no fortified call";
+
+    // What the program runs or loads besides the libraries it links: no ffmpeg program, since
+    // thumbnails come from the linked libraries; xdg-open recommended for revealing files.
+    const auto depends = test::runProgram(tool("dpkg-deb"), {"--field", deb.string(), "Depends"});
+    EXPECT_EQ((", " + firstLine(depends.standardOutput) + ",").find(" ffmpeg,"), std::string::npos)
+        << depends.standardOutput;
+    const auto recommends =
+        test::runProgram(tool("dpkg-deb"), {"--field", deb.string(), "Recommends"});
+    EXPECT_NE(recommends.standardOutput.find("xdg-utils"), std::string::npos);
 
     // D-Bus starts the program where the package puts it, not where the build was installed.
     std::ifstream service(root / "usr/share/dbus-1/services/org.kelvo.Convert.service");
@@ -101,13 +122,15 @@ TEST(Package, HoldsTheStrippedProgramItsCopyrightAndChangelogAndPassesLintian) {
         GTEST_SKIP() << "lintian is not installed; the package's contents were checked";
     }
     const auto lint = test::runProgram(tool("lintian"), {deb.string()});
-    QStringList errors;
+    // No error and no warning but the one every first upload without a bug to close gets.
+    QStringList findings;
     for (const QString& line : QString::fromStdString(lint.standardOutput).split('\n')) {
-        if (line.startsWith("E: ")) {
-            errors << line;
+        if ((line.startsWith("E: ") || line.startsWith("W: ")) &&
+            !line.contains(" initial-upload-closes-no-bugs ")) {
+            findings << line;
         }
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
 }
 
 }  // namespace

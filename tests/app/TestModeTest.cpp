@@ -168,5 +168,26 @@ TEST(TestModeProcess, ArgumentsAroundTheRequestOrTooFewAreRefused) {
     EXPECT_EQ(folder.names(), std::set<std::string>{"song.wav"});
 }
 
+// Under LANGUAGE=de the sentences are German; the prefixes stay as scripts read them.
+TEST(TestModeProcess, SpeaksTheLanguageOfTheLocaleAndKeepsItsPrefixes) {
+    TempFolder folder;
+    folder.write("archive.zip", "bytes");
+    std::filesystem::create_directory(folder / "Pictures");
+    test::makeTone(folder / "song.wav", 8000, 1, 0.2);
+    const QByteArray language = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de");
+    const auto unknown = runKelvo({"--convert-test", "archive.zip", "png"}, folder.path());
+    const auto directory = runKelvo({"--convert-test", "Pictures", "png"}, folder.path());
+    const auto made = runKelvo({"--convert-test", "song.wav", "aiff"}, folder.path());
+    qputenv("LANGUAGE", language);
+    if (language.isEmpty()) {
+        qunsetenv("LANGUAGE");
+    }
+    EXPECT_EQ(unknown.standardOutput,
+              "FAILED: Diese Art von Datei kann ich noch nicht umwandeln\n");
+    EXPECT_EQ(directory.standardOutput, "FAILED: Ich kann keinen Ordner umwandeln\n");
+    EXPECT_EQ(made.standardOutput, "made: " + (folder / "song.aiff").string() + "\n");
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -1,5 +1,6 @@
 #include "WheelPainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -73,7 +74,7 @@ constexpr double busyTextWidth = 96;
 constexpr double cancelDisc = 24;
 constexpr double cancelSize = 16;
 constexpr double cancelDiscOpacity = 0.14;
-constexpr const char* cancellingText = "CANCELLING";
+constexpr const char* cancellingText = QT_TRANSLATE_NOOP("Kelvo", "CANCELLING");
 
 constexpr double appearFrom = 0.86;
 // The appear spring overshoots its rest by about 2%, so the wheel grows a little beyond its
@@ -282,7 +283,8 @@ void paintOption(QPainter& painter, const WheelScene& scene, const WheelLayout& 
     const QFont font = fontOfPixels(painter, ring == 0 ? innerLabelSize : outerLabelSize,
                                     QFont::DemiBold, labelSpacing);
     const QStringList lines =
-        wrapped(QString::fromStdString(option.label).toUpper(), font, width, labelLines);
+        wrapped(QCoreApplication::translate("Kelvo", option.label.c_str()).toUpper(), font, width,
+                labelLines);
     const QString icon = option.symbol ? materialIconName(*option.symbol) : QString();
     const double iconHeight = icon.isEmpty() ? 0 : symbolSize + stackSpacing;
     const double height = iconHeight + heightOf(lines, font);
@@ -381,7 +383,9 @@ void paintHub(QPainter& painter, const WheelScene& scene) {
         paintProgressRing(painter, scene.progress, scene.spinnerTurn);
         const QFont font = fontOfPixels(painter, busyTextSize, QFont::DemiBold, busySpacing);
         const QFontMetricsF metrics(font);
-        const QString title = scene.cancelling ? QString(cancellingText) : scene.busy->toUpper();
+        const QString title = scene.cancelling
+                                  ? QCoreApplication::translate("Kelvo", cancellingText)
+                                  : scene.busy->toUpper();
         QStringList lines{
             metrics.elidedText(title + QChar(0x2026), Qt::ElideMiddle, busyTextWidth)};
         if (const QString line = progressLine(scene.progress); !line.isEmpty()) {

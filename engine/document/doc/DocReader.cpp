@@ -77,7 +77,8 @@ std::optional<std::string> streamOf(GsfInfile* file, const char* name) {
     }
     const gsf_off_t size = gsf_input_size(stream.get());
     if (size < 0 || static_cast<uint64_t>(size) > RichLimits::maxPartBytes) {
-        throw ConvertError("This document is too large to open: it holds more than 64 MB");
+        throw ConvertError(QT_TRANSLATE_NOOP(
+            "Kelvo", "This document is too large to open: it holds more than 64 MB"));
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (size > 0 &&
@@ -610,7 +611,8 @@ class Pieces {
             at += 3 + table.u16(at + 1);
         }
         if (at >= end || table.u8(at) != 0x02) {
-            throw ConvertError("This Word document is damaged: its text table can't be read");
+            throw ConvertError(QT_TRANSLATE_NOOP(
+                "Kelvo", "This Word document is damaged: its text table can't be read"));
         }
         const uint32_t lcb = table.u32(at + 1);
         plc_ = at + 5;
@@ -932,7 +934,8 @@ void DocReader::read(std::string_view bytes, QTextDocument& text) {
     const Infile file(input ? gsf_infile_msole_new(input.get(), &rawError) : nullptr);
     const Error error(rawError);
     if (!file) {
-        throw ConvertError("This Word document is damaged: its container can't be read");
+        throw ConvertError(QT_TRANSLATE_NOOP(
+            "Kelvo", "This Word document is damaged: its container can't be read"));
     }
     const std::optional<std::string> wordDocument = streamOf(file.get(), "WordDocument");
     if (!wordDocument) {
@@ -940,7 +943,7 @@ void DocReader::read(std::string_view bytes, QTextDocument& text) {
         if (Input(gsf_infile_child_by_name(file.get(), "EncryptedPackage"))) {
             throw ConvertError(locked);
         }
-        throw ConvertError("This file holds no Word document");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This file holds no Word document"));
     }
     const Bytes document(*wordDocument);
     const uint16_t ident = document.u16(0);
@@ -954,12 +957,14 @@ void DocReader::read(std::string_view bytes, QTextDocument& text) {
         return;
     }
     if (ident != word97Ident) {
-        throw ConvertError("This Word document is damaged: I can't find its text");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This Word document is damaged: I can't find its text"));
     }
     const std::optional<std::string> tableStream =
         streamOf(file.get(), (flags & 0x0200) ? "1Table" : "0Table");
     if (!tableStream) {
-        throw ConvertError("This Word document is damaged: its text table is missing");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This Word document is damaged: its text table is missing"));
     }
     const std::optional<std::string> data = streamOf(file.get(), "Data");
     readWord97(document, Bytes(*tableStream), data ? &*data : nullptr, text);

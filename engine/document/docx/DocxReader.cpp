@@ -1272,7 +1272,7 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
                                          QStringLiteral("word/document.xml"));
     const QByteArray documentXml = partBytes(archive, document);
     if (documentXml.isEmpty()) {
-        throw ConvertError("This Word document has no text part");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This Word document has no text part"));
     }
     // The first pass plans the tables and finds the page, whose column they are framed for.
     std::optional<DocxSection> lastSection;

@@ -165,7 +165,8 @@ std::deque<DocxTablePlan> DocxTables::planOf(const QByteArray& xml,
                 column += cell->columnSpan;
                 plan->columns = std::max(plan->columns, column);
                 if (plan->columns > maxColumns) {
-                    throw ConvertError("This document has a table too wide to lay out");
+                    throw ConvertError(QT_TRANSLATE_NOOP(
+                        "Kelvo", "This document has a table too wide to lay out"));
                 }
                 cell = nullptr;
             } else if (tableDepth == 1 && name == u"w:trPr") {
@@ -218,7 +219,8 @@ std::deque<DocxTablePlan> DocxTables::planOf(const QByteArray& xml,
         } else if (name == u"w:gridCol") {
             plan->columnWidths.push_back(twipsOf(reader.attribute(u"w:w")));
             if (plan->columnWidths.size() > maxColumns) {
-                throw ConvertError("This document has a table too wide to lay out");
+                throw ConvertError(
+                    QT_TRANSLATE_NOOP("Kelvo", "This document has a table too wide to lay out"));
             }
         } else if (name == u"w:tblStyle") {
             plan->style = value;

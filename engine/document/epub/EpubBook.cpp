@@ -24,7 +24,8 @@ EpubBook::EpubBook(const ZipArchive& archive, std::size_t budget)
     }
     const std::optional<QByteArray> opf = part(*root);
     if (!opf) {
-        throw ConvertError("This EPUB book is damaged: its list of contents is missing");
+        throw ConvertError(QT_TRANSLATE_NOOP(
+            "Kelvo", "This EPUB book is damaged: its list of contents is missing"));
     }
     package_ = EpubPackage::packageOf(*opf, *root);
     // A bomb of many chapters is refused before any of them is laid out.

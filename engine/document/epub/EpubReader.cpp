@@ -175,7 +175,8 @@ void EpubReader::read(const ZipArchive& archive, QTextDocument& text) {
     EpubBook book(archive, maxBookBytes);
     const EpubPackage::Package& package = book.package();
     if (package.chapters.empty()) {
-        throw ConvertError("This EPUB book is damaged: it lists no chapters");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This EPUB book is damaged: it lists no chapters"));
     }
     // The book carries its own pictures: no file beside it is read.
     ResourceLimitedDocument::allowNoFiles(text);
@@ -215,7 +216,8 @@ void EpubReader::read(const ZipArchive& archive, QTextDocument& text) {
         opening.setBlockCharFormat(own.charFormat());
         first = false;
         if (text.blockCount() > RichLimits::maxParagraphs) {
-            throw ConvertError("This document has more paragraphs than I can lay out");
+            throw ConvertError(
+                QT_TRANSLATE_NOOP("Kelvo", "This document has more paragraphs than I can lay out"));
         }
     }
     if (!package.title.isEmpty()) {

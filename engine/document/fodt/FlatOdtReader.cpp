@@ -89,7 +89,8 @@ class FlatCopy {
   private:
     void start() {
         if (++depth_ > RichLimits::maxNesting) {
-            throw ConvertError("This document is nested too deeply to read");
+            throw ConvertError(
+                QT_TRANSLATE_NOOP("Kelvo", "This document is nested too deeply to read"));
         }
         const QStringView name = in_.qualifiedName();
         if (name == u"office:binary-data" && imageDepth_ == depth_ - 1) {

@@ -125,7 +125,8 @@ QString HtmlReader::decoded(std::string_view bytes) {
 
 void HtmlReader::readPage(const QString& page, QTextDocument& text) {
     if (blockTagsIn(QStringView(page)) > static_cast<std::size_t>(RichLimits::maxParagraphs)) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document has more paragraphs than I can lay out"));
     }
     text.setUndoRedoEnabled(false);
     // Text without a size of its own is set like body text elsewhere, not in the desktop's

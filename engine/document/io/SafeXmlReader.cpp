@@ -15,7 +15,8 @@ bool SafeXmlReader::next() {
         switch (xml_.readNext()) {
             case QXmlStreamReader::StartElement:
                 if (++depth_ > RichLimits::maxNesting) {
-                    throw ConvertError("This document is nested too deeply to read");
+                    throw ConvertError(
+                        QT_TRANSLATE_NOOP("Kelvo", "This document is nested too deeply to read"));
                 }
                 return true;
             case QXmlStreamReader::EndElement:
@@ -24,11 +25,13 @@ bool SafeXmlReader::next() {
             case QXmlStreamReader::Characters:
                 return true;
             case QXmlStreamReader::DTD:
-                throw ConvertError("This document holds XML declarations that I don't accept");
+                throw ConvertError(QT_TRANSLATE_NOOP(
+                    "Kelvo", "This document holds XML declarations that I don't accept"));
             case QXmlStreamReader::EndDocument:
                 return false;
             case QXmlStreamReader::Invalid:
-                throw ConvertError("This document is damaged: its XML can't be read");
+                throw ConvertError(
+                    QT_TRANSLATE_NOOP("Kelvo", "This document is damaged: its XML can't be read"));
             default:
                 break;
         }

@@ -30,7 +30,7 @@ Node parse(std::string_view source) {
     cmark_gfm_core_extensions_ensure_registered();
     Parser parser(cmark_parser_new(CMARK_OPT_DEFAULT));
     if (!parser) {
-        throw ConvertError("I couldn't read this Markdown");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this Markdown"));
     }
     for (const char* name : extensionNames) {
         if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name)) {
@@ -40,7 +40,7 @@ Node parse(std::string_view source) {
     cmark_parser_feed(parser.get(), source.data(), source.size());
     Node root(cmark_parser_finish(parser.get()));
     if (!root) {
-        throw ConvertError("I couldn't read this Markdown");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this Markdown"));
     }
     return root;
 }
@@ -231,7 +231,7 @@ void walkMarkdown(std::string_view source, const std::function<void(const Markdo
     const Node root = parse(source);
     const Iterator iterator(cmark_iter_new(root.get()));
     if (!iterator) {
-        throw ConvertError("I couldn't read this Markdown");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this Markdown"));
     }
     Walk walk(visit);
     int emphasis = 0;

@@ -2,17 +2,19 @@
 
 // The sentences of document conversions.
 
+#include <QtGlobal>
 #include <string>
 
 #include "engine/core/TextCase.h"
 
 namespace kelvo::DocumentMessages {
 
-inline const std::string empty = "This document is empty";
-inline const std::string noPdf = "I couldn't make the PDF";
-inline const std::string textTooLong = "This text is too long to convert";
+inline const std::string empty = QT_TRANSLATE_NOOP("Kelvo", "This document is empty");
+inline const std::string noPdf = QT_TRANSLATE_NOOP("Kelvo", "I couldn't make the PDF");
+inline const std::string textTooLong =
+    QT_TRANSLATE_NOOP("Kelvo", "This text is too long to convert");
 inline const std::string pageTooLarge =
-    "This document is too large to open: it holds more than 64 MB";
+    QT_TRANSLATE_NOOP("Kelvo", "This document is too large to open: it holds more than 64 MB");
 
 inline std::string cannotTurnInto(const std::string& optionId) {
     return "I can't turn this document into " + upperCased(optionId);

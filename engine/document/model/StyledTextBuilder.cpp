@@ -24,7 +24,8 @@ StyledTextBuilder::~StyledTextBuilder() {
 
 void StyledTextBuilder::count(long long paragraphs) {
     if (paragraphs < 0 || paragraphs > RichLimits::maxParagraphs - paragraphs_) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document has more paragraphs than I can lay out"));
     }
     paragraphs_ += static_cast<int>(paragraphs);
 }

@@ -112,7 +112,8 @@ bool OdtReader::isOdt(const ZipArchive& archive) {
 void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     const QByteArray content = partBytes(archive, "content.xml");
     if (content.isEmpty()) {
-        throw ConvertError("This OpenDocument text has no content part");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This OpenDocument text has no content part"));
     }
     const QByteArray stylesXml = partBytes(archive, "styles.xml");
     OdtStyles styles;

@@ -411,7 +411,8 @@ QTextBlockFormat Parser::paragraphFormat(bool breakable) {
 void Parser::endParagraph() {
     flush();
     if (++paragraphs_ > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document has more paragraphs than I can lay out"));
     }
     const bool inTable = state().paragraph.inTable;
     QTextBlockFormat format = paragraphFormat(!inTable);
@@ -445,7 +446,8 @@ void Parser::markListItem(QTextBlockFormat& format) {
 void Parser::endCell() {
     flush();
     if (++paragraphs_ > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has more paragraphs than I can lay out");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document has more paragraphs than I can lay out"));
     }
     QTextBlockFormat format = paragraphFormat(false);
     markListItem(format);
@@ -511,7 +513,8 @@ void Parser::unmarkEndnoteReferences() {
 void Parser::openGroup() {
     flush();
     if (static_cast<int>(groups_.size()) > RichLimits::maxNesting) {
-        throw ConvertError("This document is nested too deeply to read");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document is nested too deeply to read"));
     }
     groups_.push_back(groups_.back());
     fallbackLeft_ = 0;
@@ -1598,7 +1601,7 @@ bool RtfReader::looksLikeRtf(std::string_view bytes) {
 
 void RtfReader::read(std::string_view bytes, QTextDocument& text) {
     if (!looksLikeRtf(bytes)) {
-        throw ConvertError("This isn't an RTF document");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This isn't an RTF document"));
     }
     text.clear();
     Parser(bytes, text).run();
@@ -1614,7 +1617,7 @@ void readBundle(DocumentSource& source, QTextDocument& text) {
     const std::filesystem::path inner = source.file() / "TXT.rtf";
     std::error_code error;
     if (!std::filesystem::is_regular_file(inner, error)) {
-        throw ConvertError("This RTFD bundle holds no TXT.rtf");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This RTFD bundle holds no TXT.rtf"));
     }
     RtfReader::read(documentBytes(inner), text);
 }

@@ -249,7 +249,8 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     }
     const auto cells = static_cast<long long>(rows.size()) * grid.columns();
     if (cells > RichLimits::maxParagraphs) {
-        throw ConvertError("This document has a table larger than I can lay out");
+        throw ConvertError(
+            QT_TRANSLATE_NOOP("Kelvo", "This document has a table larger than I can lay out"));
     }
     if (cells > maxGridCells) {
         writeRowsAsLines(cursor, rows, widthPoints, fresh);

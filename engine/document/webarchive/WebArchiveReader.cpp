@@ -97,11 +97,11 @@ void WebArchiveReader::read(std::string_view bytes, QTextDocument& text) {
     }
     plist_t main = plist_dict_get_item(root, "WebMainResource");
     if (!main || plist_get_node_type(main) != PLIST_DICT) {
-        throw ConvertError("This web archive has no main page");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This web archive has no main page"));
     }
     plist_t data = plist_dict_get_item(main, "WebResourceData");
     if (!data || plist_get_node_type(data) != PLIST_DATA) {
-        throw ConvertError("This web archive has no main page");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "This web archive has no main page"));
     }
     ResourceLimitedDocument::allowNoFiles(text);
     const QUrl address(QString::fromStdString(stringOf(main, "WebResourceURL")));
