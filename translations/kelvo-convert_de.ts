@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>%n Datei anderer Art wurde ausgelassen</numerusform><numerusform>%n Dateien anderer Art wurden ausgelassen</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> ist von einem anderen Programm belegt: anderes Tastenkürzel wählen…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Wählen Sie eine Datei im Dateimanager aus und wählen Sie dann „Ausgewählte Dateien jetzt umwandeln“</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>

@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>Se omitió %n archivo de otro tipo</numerusform><numerusform>Se omitieron %n archivos de otro tipo</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> lo usa otro programa: elegir otro atajo…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Seleccione un archivo en el gestor de archivos y elija «Convertir ahora los archivos seleccionados»</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Atajo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>

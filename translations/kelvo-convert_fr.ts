@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>%n fichier d’un autre type a été laissé de côté</numerusform><numerusform>%n fichiers d’un autre type ont été laissés de côté</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> est pris par un autre programme : choisir un autre raccourci…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Sélectionnez un fichier dans le gestionnaire de fichiers, puis choisissez « Convertir maintenant les fichiers sélectionnés »</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Raccourci :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>

@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>%n file di un altro tipo è stato escluso</numerusform><numerusform>%n file di un altro tipo sono stati esclusi</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> è occupata da un altro programma: scegli un’altra scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Seleziona un file nel file manager, poi scegli «Converti ora i file selezionati»</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Scorciatoia:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>

@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>%n arquivo de outro tipo foi deixado de fora</numerusform><numerusform>%n arquivos de outro tipo foram deixados de fora</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> está em uso por outro programa: escolher outro atalho…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Selecione um arquivo no gerenciador de arquivos e escolha “Converter agora os arquivos selecionados”</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Atalho:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>

@@ -458,6 +458,37 @@
         <source>%n files of another kind were left out</source>
         <translation><numerusform>%n файл другого типа пропущен</numerusform><numerusform>%n файла другого типа пропущены</numerusform><numerusform>%n файлов другого типа пропущено</numerusform></translation>
     </message>
+    <message>
+        <source>Hot key</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>⚠︎ </source>
+        <translation>⚠︎ </translation>
+    </message>
+    <message>
+        <source> is held by another program: choose another hot key…</source>
+        <translation> занято другой программой: выбрать другое сочетание…</translation>
+    </message>
+    <message>
+        <source>Select a file in the file manager, then choose Convert the selected files now</source>
+        <translation>Выберите файл в файловом менеджере и выберите «Преобразовать выбранные файлы сейчас»</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Hot key:</source>
+        <translation>Сочетание клавиш:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>WheelAccessible</name>
