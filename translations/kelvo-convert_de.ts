@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Wählen Sie eine Datei im Dateimanager aus und wählen Sie dann „Ausgewählte Dateien jetzt umwandeln“</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>PCManFM zeigt den Eintrag erst, wenn libfm-modules installiert ist</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Seleccione un archivo en el gestor de archivos y elija «Convertir ahora los archivos seleccionados»</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>PCManFM solo muestra la entrada cuando libfm-modules está instalado</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Sélectionnez un fichier dans le gestionnaire de fichiers, puis choisissez « Convertir maintenant les fichiers sélectionnés »</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>PCManFM n’affiche l’entrée qu’une fois libfm-modules installé</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

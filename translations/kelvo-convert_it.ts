@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Seleziona un file nel file manager, poi scegli «Converti ora i file selezionati»</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>PCManFM mostra la voce solo dopo che libfm-modules è installato</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Selecione um arquivo no gerenciador de arquivos e escolha “Converter agora os arquivos selecionados”</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>O PCManFM só mostra a entrada depois que o libfm-modules é instalado</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -478,6 +478,10 @@
         <source>Select a file in the file manager, then choose Convert the selected files now</source>
         <translation>Выберите файл в файловом менеджере и выберите «Преобразовать выбранные файлы сейчас»</translation>
     </message>
+    <message>
+        <source>PCManFM shows the entry only once libfm-modules is installed</source>
+        <translation>PCManFM показывает этот пункт, только когда установлен libfm-modules</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
