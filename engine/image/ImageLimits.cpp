@@ -23,6 +23,8 @@ constexpr std::uint64_t fallbackMemory = 4ull << 30;
 // 170 MB left, both do with 200 MB.
 constexpr std::uint64_t hevcRoom = 192ull << 20;
 constexpr int limitedArenas = 2;
+// What the page threads of a PDF export map (measured: 170 MB left aborts, 680 MB draws).
+constexpr std::uint64_t pageDrawingRoom = 256ull << 20;
 
 // The address space this process maps now.
 std::uint64_t mappedBytes() {
@@ -114,6 +116,10 @@ void checkHeicEncoderRoom(std::uint64_t pixels) {
 
 void checkHeicDecoderRoom(std::uint64_t pixels) {
     checkAddressRoom(hevcRoom + pixels * bytesPerPixel);
+}
+
+void checkPageDrawingRoom() {
+    checkAddressRoom(pageDrawingRoom);
 }
 
 void fitAllocatorToLimits() {

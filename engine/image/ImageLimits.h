@@ -30,6 +30,10 @@ void checkHeicEncoderRoom(std::uint64_t pixels);
 /// The same for the HEVC decoder of a HEIC of `pixels`.
 void checkHeicDecoderRoom(std::uint64_t pixels);
 
+/// The same for drawing a PDF's pages on their threads with Poppler and cairo, whose failed
+/// allocations end the process.
+void checkPageDrawingRoom();
+
 /// Under an address-space or control-group limit, keeps malloc to two arenas: each thread's
 /// own arena reserves 64 MB of address space, and a limited process runs out of it long
 /// before it runs out of memory. Call first thing in main.

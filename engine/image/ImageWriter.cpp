@@ -114,6 +114,15 @@ void save(const vips::VImage& image, const std::filesystem::path& file, ImageTyp
 
 using Blob = Owned<VipsArea, vips_area_unref>;
 
+// A saver's failure in the user's words: libvips says "out of memory" where an allocation was
+// refused (an address-space or control-group limit), which is no fault of the file.
+ConvertError writeFailure(const vips::VError& failure, const std::string& shownName) {
+    if (std::string_view(failure.what()).find("out of memory") != std::string_view::npos) {
+        return ConvertError(notEnoughMemory);
+    }
+    return ConvertError("I couldn't write " + shownName);
+}
+
 std::string_view blobOf(const vips::VImage& image, const char* field) {
     if (image.get_typeof(field) == 0) {
         return {};
@@ -231,9 +240,9 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
         if (!fileReadsBack(file, type, pixels)) {
             throw ConvertError("I couldn't write " + shownName);
         }
-    } catch (const vips::VError&) {
+    } catch (const vips::VError& failure) {
         vips_error_clear();
-        throw ConvertError("I couldn't write " + shownName);
+        throw writeFailure(failure, shownName);
     }
 }
 
@@ -256,9 +265,9 @@ std::string ConvertEngine::encode(const vips::VImage& image, ImageType type, dou
             throw ConvertError("I couldn't write " + shownName);
         }
         return bytes;
-    } catch (const vips::VError&) {
+    } catch (const vips::VError& failure) {
         vips_error_clear();
-        throw ConvertError("I couldn't write " + shownName);
+        throw writeFailure(failure, shownName);
     }
 }
 

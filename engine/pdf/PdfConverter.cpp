@@ -6,6 +6,7 @@
 #include "PdfTargets.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/TextCase.h"
+#include "engine/image/ImageLimits.h"
 #include "engine/image/ImageType.h"
 #include "engine/vips/VipsThreads.h"
 
@@ -19,6 +20,11 @@ ConvertOutcome ConvertEngine::pdf(const std::string& optionId, const std::filesy
     // Counted before the page list, which fetches every page once.
     if (toImages && poppler_document_get_n_pages(document.get()) > maxDrawnPages) {
         throw ConvertError(pdfTooManyPagesForImages);
+    }
+    if (toImages) {
+        // Poppler and cairo abort (through GLib) where an allocation fails: too little address
+        // space left is refused before the first page is drawn.
+        checkPageDrawingRoom();
     }
     const PageList pages(*document);
     if (toImages) {
