@@ -38,6 +38,8 @@ run_packages=(
   # OpenDocument, legacy Word and web archives
   libpoppler-glib-dev libqpdf-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
   libzip-dev libplist-dev libgsf-1-dev
+  # the code page of legacy text files that declare none
+  libuchardet-dev
   # fonts: the styled text's fallbacks and the standard PDF fonts (Helvetica, Times, Courier)
   # that PDFs name without embedding; the wheel's symbols, drawn from their ligature names
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-material-design-icons-iconfont

@@ -1,5 +1,7 @@
 #include "TextDecoding.h"
 
+#include "CharsetGuess.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -95,6 +97,14 @@ QString TextDecoding::anyText(std::string_view bytes) {
     }
     if (auto text = utf8(bytes)) {
         return *text;
+    }
+    // Legacy text: the code page uchardet settles on, unless it is a Western one, for which the
+    // Windows-1252 reading stands.
+    if (const auto charset = CharsetGuess::guessed(bytes);
+        charset && !CharsetGuess::isWestern(*charset)) {
+        if (auto text = CharsetGuess::decoded(bytes, *charset)) {
+            return *text;
+        }
     }
     return latin1(bytes);
 }

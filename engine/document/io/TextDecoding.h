@@ -12,8 +12,10 @@ namespace kelvo::TextDecoding {
 std::optional<QString> utf8(std::string_view bytes);
 
 /// Any bytes as text: UTF-16 or UTF-32 when a byte-order mark says so, UTF-16 without one when
-/// the zero bytes plainly show it, else UTF-8, else ISO Latin 1 (with the printable
-/// Windows-1252 characters in place of the control codes 0x80 to 0x9F, which no text means).
+/// the zero bytes plainly show it, else UTF-8, else the legacy code page uchardet settles on
+/// when it is not a Western one (Windows-1251, KOI8-R, Shift-JIS, EUC-KR, GB18030, Big5, …),
+/// else ISO Latin 1 (with the printable Windows-1252 characters in place of the control codes
+/// 0x80 to 0x9F, which no text means).
 QString anyText(std::string_view bytes);
 
 /// True when decoded text holds what no text file does: a zero character, or control
