@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Size and SSIM of each photo written as JPEG at Q92 and as HEIC at a range of x265 qualities
-(libvips heifsave, 4:2:0, as the converter writes it), against the photo itself. Prints one row
+(libvips heifsave, chroma 4:2:0 or with HEIC_SUBSAMPLE=off 4:4:4), against the photo itself. Prints one row
 a photo and quality, then the worst ratios over all photos for each HEIC quality.
 
   heic_quality.py OUT_DIR PHOTO...
@@ -12,6 +12,8 @@ import sys
 
 QUALITIES = [int(q) for q in os.environ.get("HEIC_QUALITIES", "70 72 75 78").split()]
 JPEG_QUALITY = int(os.environ.get("JPEG_QUALITY", "92"))
+# "on" is 4:2:0, "off" 4:4:4
+SUBSAMPLE = os.environ.get("HEIC_SUBSAMPLE", "on")
 
 
 def run(*args):
@@ -41,7 +43,7 @@ def main():
         print(f"{name}\tjpeg Q{JPEG_QUALITY}\t{jpeg_size}\t{jpeg_ssim:.5f}")
         for q in QUALITIES:
             heic = f"{work}/{name}-{q}.heic"
-            run("vips", "copy", source, f"{heic}[Q={q},compression=hevc,subsample-mode=on,strip]")
+            run("vips", "copy", source, f"{heic}[Q={q},compression=hevc,subsample-mode={SUBSAMPLE},strip]")
             heic_png = f"{heic}.png"
             run("vips", "copy", heic, heic_png)
             size, value = os.path.getsize(heic), ssim(source, heic_png)

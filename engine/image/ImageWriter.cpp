@@ -60,11 +60,12 @@ bool photographic(const vips::VImage& image) {
     return loader.starts_with("jpegload") || loader.starts_with("heifload");
 }
 
-// Photos pack best after libpng's "up" filter, which takes them to the size ImageMagick's
-// adaptive filtering reaches, a third smaller than unfiltered; zlib's level 2 then costs half
-// the time of its default 6 for a file within 1 % of it. Drawn pictures (screenshots, pages,
-// few colours) pack best unfiltered, at the default level.
-constexpr int photoPngCompression = 2;
+// Photos pack best after libpng's "up" filter, a third smaller than unfiltered. zlib's level 3,
+// the last of its fast levels, then takes phone photos to 0.96-1.03 of ImageMagick's size
+// (adaptive filters, level 7) in three quarters of the time of libvips' default (unfiltered,
+// level 6); levels 4 to 6 cost two to three times as long for files no smaller. Drawn pictures
+// (screenshots, pages, few colours) pack best unfiltered, at the default level.
+constexpr int photoPngCompression = 3;
 
 // The largest side a WebP holds (14 bits of width and height).
 constexpr int maxWebpSide = 16383;
