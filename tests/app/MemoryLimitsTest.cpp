@@ -59,6 +59,11 @@ std::string secondsAllowed() {
 }
 
 TEST(MemoryLimits, UnderAnAddressSpaceLimitEveryKindMakesItsFileOrSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space for its shadow memory "
+                    "before main: a program built with it cannot start under an address-space "
+                    "limit at all";
+#endif
     for (const unsigned megabytes : {512u, 1024u, 2048u}) {
         const std::string limit = std::to_string(std::uint64_t{megabytes} << 20);
         for (const KindCase& c : kindCases) {
