@@ -24,6 +24,8 @@ constexpr double ruleWidth = 0.5;   // points
 constexpr int movesPerPage = 50;
 // Past the pages of the text, the most pages that carried notes may fill.
 constexpr int notePagesPastText = 100;
+// The characters of text shown at a time while the pages are filled.
+constexpr int shownStretch = 16384;
 
 // A note's pictures are resources of the document it belongs to.
 class NoteDocument : public QTextDocument {
@@ -145,9 +147,53 @@ void PageNotes::paginate(QTextDocument& text) {
     const auto baselineOf = [&](const QTextBlock& block, const QTextLine& line) {
         return layout->blockBoundingRect(block).top() + line.y() + line.ascent();
     };
+    // Each line moved on lays the text after it out again. So that this costs the pages near
+    // it rather than the rest of the text, the paragraphs further on are hidden, and shown
+    // again a stretch at a time as the pages reach them. A stretch ends outside any table,
+    // so that a table's columns are always measured whole.
+    std::deque<QTextBlock> hidden;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (block.isVisible() && block.position() >= shownStretch) {
+            hidden.push_back(block);
+        }
+    }
+    const auto outsideFrames = [&](const QTextBlock& block) {
+        return QTextCursor(block).currentFrame() == text.rootFrame();
+    };
+    while (!hidden.empty() && !outsideFrames(hidden.front())) {
+        hidden.pop_front();
+    }
+    const auto showStretch = [&] {
+        const int start = hidden.front().position();
+        int end = start;
+        while (!hidden.empty() && (hidden.front().position() < start + shownStretch ||
+                                   !outsideFrames(hidden.front()))) {
+            hidden.front().setVisible(true);
+            end = hidden.front().position() + hidden.front().length();
+            hidden.pop_front();
+        }
+        text.markContentsDirty(start, end - start);
+    };
+    if (!hidden.empty()) {
+        for (QTextBlock& block : hidden) {
+            block.setVisible(false);
+        }
+        const int start = hidden.front().position();
+        text.markContentsDirty(start, text.characterCount() - start);
+    }
+    // Shows stretches until the text shown reaches `depth`.
+    const auto showTo = [&](qreal depth) {
+        while (!hidden.empty()) {
+            const QTextBlock last = hidden.front().previous();
+            if (last.isValid() && layout->blockBoundingRect(last).bottom() > depth) {
+                return;
+            }
+            showStretch();
+        }
+    };
     std::deque<int> carried;
     QTextBlock from = text.begin();
-    for (int page = 0; page < text.pageCount() ||
+    for (int page = 0; page < text.pageCount() || !hidden.empty() ||
                        (!carried.empty() && page < text.pageCount() + notePagesPastText);
          ++page) {
         const qreal top = page * pageHeight;
@@ -156,6 +202,7 @@ void PageNotes::paginate(QTextDocument& text) {
         qreal textBottom = top;
         QTextBlock next;  // the first paragraph with a line on a later page
         for (int moves = 0;; ++moves) {
+            showTo(bottom + 2 * pageHeight);
             cited.assign(carried.begin(), carried.end());
             for (const Reference& reference : references_) {
                 const QTextBlock block = reference.at.block();
