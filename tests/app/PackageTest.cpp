@@ -64,7 +64,9 @@ TEST(Package, HoldsTheStrippedHardenedProgramItsCopyrightAndChangelogAndPassesLi
     EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
     EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
     // Hardened as Debian builds its packages: relocations bound at start and read-only, the
-    // stack protector, and fortified library calls.
+    // stack protector, and fortified library calls. A sanitizer build (never shipped) takes
+    // none of Debian's flags, which would fight the sanitizer's own.
+#if !defined(__SANITIZE_ADDRESS__)
     const auto dynamic =
         test::runProgram(tool("readelf"), {"--dynamic", (root / "usr/bin/kelvo-convert")});
     EXPECT_NE(dynamic.standardOutput.find("BIND_NOW"), std::string::npos) << dynamic.standardOutput;
@@ -75,6 +77,7 @@ TEST(Package, HoldsTheStrippedHardenedProgramItsCopyrightAndChangelogAndPassesLi
         tool("readelf"), {"--dyn-syms", "--wide", (root / "usr/bin/kelvo-convert")});
     EXPECT_NE(symbols.standardOutput.find("__stack_chk_fail"), std::string::npos);
     EXPECT_NE(symbols.standardOutput.find("_chk@"), std::string::npos) << "no fortified call";
+#endif
 
     // What the program runs or loads besides the libraries it links: no ffmpeg program, since
     // thumbnails come from the linked libraries; xdg-open recommended for revealing files.
