@@ -1,6 +1,5 @@
 #include "DocxBodyWriter.h"
 
-#include <QBuffer>
 #include <QUrl>
 
 #include "OfficeNames.h"
@@ -83,14 +82,7 @@ QString DocxMedia::partOf(const RichPicture& picture) {
     if (const auto known = byImage_.find(key); known != byImage_.end()) {
         return known->second;
     }
-    QByteArray bytes = picture.bytes;
-    QByteArray format = picture.bytesFormat;
-    if (bytes.isEmpty()) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.image.save(&buffer, "PNG");
-        format = "png";
-    }
+    const auto [bytes, format] = fileOf(picture);
     (format == "png" ? png_ : jpeg_) = true;
     QString name =
         QStringLiteral("media/image%1.%2").arg(parts_.size() + 1).arg(QString::fromLatin1(format));

@@ -1,6 +1,5 @@
 #include "MarkdownWriter.h"
 
-#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <algorithm>
@@ -61,14 +60,7 @@ qsizetype longestRun(const QString& text, QChar mark) {
 }
 
 QString pictureMarkdown(const RichPicture& picture) {
-    QByteArray bytes = picture.bytes;
-    QByteArray format = picture.bytesFormat;
-    if (bytes.isEmpty()) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.image.save(&buffer, "PNG");
-        format = "png";
-    }
+    const auto [bytes, format] = fileOf(picture);
     if (bytes.isEmpty()) {
         return {};
     }

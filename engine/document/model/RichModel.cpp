@@ -1,5 +1,6 @@
 #include "RichModel.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -314,6 +315,19 @@ RichModel richModelOf(const QTextDocument& text) {
     }
     ModelBuilder(text, model.defaultPointSize).appendBlocks(text.rootFrame(), model, 0);
     return model;
+}
+
+PictureFile fileOf(const RichPicture& picture) {
+    if (!picture.bytes.isEmpty()) {
+        return {picture.bytes, picture.bytesFormat};
+    }
+    PictureFile file{{}, "png"};
+    if (!picture.image.isNull()) {
+        QBuffer buffer(&file.bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.image.save(&buffer, "PNG");
+    }
+    return file;
 }
 
 }  // namespace kelvo

@@ -28,6 +28,14 @@ struct RichPicture {
     QString standInFor;
 };
 
+/// A picture as the file a writer stores: the bytes its reader kept, else its image as PNG;
+/// empty bytes when it has neither.
+struct PictureFile {
+    QByteArray bytes;
+    QByteArray format;  ///< "png" or "jpeg"
+};
+PictureFile fileOf(const RichPicture& picture);
+
 struct RichRun {
     QString text;  ///< line breaks as QChar::LineSeparator, tabs as '\t'; empty for a picture
     std::optional<RichPicture> picture;

@@ -1,6 +1,5 @@
 #include "OdtBodyWriter.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <algorithm>
 
@@ -23,14 +22,7 @@ bool isXmlCharacter(QChar c) {
 }  // namespace
 
 QString OdtPictures::add(const RichPicture& picture) {
-    QByteArray bytes = picture.bytes;
-    QByteArray format = picture.bytesFormat;
-    if (bytes.isEmpty() && !picture.image.isNull()) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.image.save(&buffer, "PNG");
-        format = "png";
-    }
+    const auto [bytes, format] = fileOf(picture);
     if (bytes.isEmpty()) {
         return {};
     }
