@@ -31,6 +31,7 @@
 #include "PrintedRowHeights.h"
 #include "RunningText.h"
 #include "SectionTexts.h"
+#include "TextLayerRepair.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
 #include "engine/document/model/DocumentMessages.h"
@@ -364,6 +365,16 @@ void ConvertEngine::printPDF(QTextDocument& text, const std::filesystem::path& f
     }
     // QPdfWriter does not report failed writes (a full disk leaves a PDF without its end).
     checkPrintedPdf(file, pages);
+    TextLayerRepair::repair(file, writer, [&](QPainter& again, int page) {
+        int first = 0;
+        for (const auto& run : runs) {
+            if (page < first + run->pages()) {
+                run->draw(again, page - first, page + 1, pages, palette);
+                return;
+            }
+            first += run->pages();
+        }
+    });
     Navigation navigation;
     int firstPage = 0;
     for (const auto& run : runs) {
