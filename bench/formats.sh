@@ -42,7 +42,7 @@ compare "photo to webp" "rm -f '$work'/photo*.webp '$work'/peer.webp" \
   "vips copy '$work/photo.jpg' '$work/peer.webp[Q=93]'"
 BENCH_RUNS="${IMAGE_RUNS:-3}" compare "photo to avif" "rm -f '$work'/photo*.avif '$work'/peer.avif" \
   "'$kelvo' --convert-test '$work/photo.jpg' avif" \
-  "vips copy '$work/photo.jpg' '$work/peer.avif[Q=94,compression=av1,subsample-mode=on]'"
+  "vips copy '$work/photo.jpg' '$work/peer.avif[Q=97,compression=av1,subsample-mode=on]'"
 
 ssim() {  # luma SSIM of a file against the photo
   vips copy "$1" "$work/decoded.png"
@@ -54,7 +54,7 @@ rm -f "$work"/photo.webp "$work"/photo.avif "$work"/photo.png
 "$kelvo" --convert-test "$work/photo.jpg" webp >/dev/null
 "$kelvo" --convert-test "$work/photo.jpg" avif >/dev/null
 vips copy "$work/photo.jpg" "$work/peer.webp[Q=93]"
-vips copy "$work/photo.jpg" "$work/peer.avif[Q=94,compression=av1,subsample-mode=on]"
+vips copy "$work/photo.jpg" "$work/peer.avif[Q=97,compression=av1,subsample-mode=on]"
 for format in webp avif; do
   line=$(printf 'photo to %s quality\tours %d bytes SSIM %s\tpeer %d bytes SSIM %s' "$format" \
     "$(stat -c %s "$work/photo.$format")" "$(ssim "$work/photo.$format")" \

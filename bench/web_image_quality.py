@@ -5,18 +5,21 @@ against the photo itself. Prints one row a photo, format and quality, then for e
 quality the largest size ratio to the JPEG and the least SSIM margin over all photos.
 
   web_image_quality.py OUT_DIR PHOTO...
+
+WEBP_OPTIONS and AVIF_OPTIONS add saver options to every row (for example
+WEBP_OPTIONS=",preset=text,smart_subsample,effort=6" or WEBP_OPTIONS=",near_lossless").
 """
 import os
 import re
 import subprocess
 import sys
 
-WEBP_QUALITIES = [int(q) for q in os.environ.get("WEBP_QUALITIES", "80 85 88 90 92").split()]
-AVIF_QUALITIES = [int(q) for q in os.environ.get("AVIF_QUALITIES", "55 60 65 70 75").split()]
+WEBP_QUALITIES = [int(q) for q in os.environ.get("WEBP_QUALITIES", "60 93 95 100").split()]
+AVIF_QUALITIES = [int(q) for q in os.environ.get("AVIF_QUALITIES", "60 94 95 97").split()]
 JPEG_QUALITY = int(os.environ.get("JPEG_QUALITY", "92"))
 SAVERS = {
-    "webp": "[Q={q},strip]",
-    "avif": "[Q={q},compression=av1,subsample-mode=on,strip]",
+    "webp": "[Q={q},strip" + os.environ.get("WEBP_OPTIONS", "") + "]",
+    "avif": "[Q={q},compression=av1,subsample-mode=on,strip" + os.environ.get("AVIF_OPTIONS", "") + "]",
 }
 
 

@@ -25,19 +25,23 @@ int mappedQuality(double quality, const std::array<std::pair<double, double>, N>
 }
 
 /// libwebp's 1..100 for `quality`. WebP's lossy coding does not reach the luma SSIM of our
-/// JPEG at 0.92 on camera photos at any quality (at 100 it is still 0.001 short and a third
-/// larger); 93 is the highest that stays smaller than that JPEG on every photo measured.
+/// JPEG at 0.92 (4:4:4) on camera photos at any setting: at 100 it is still 0.002 short and
+/// a third larger, and its presets, sharp chroma, effort 6 and near-lossless coding move the
+/// balance of size and SSIM by less than that. 93 is the highest that stays smaller than that
+/// JPEG on every photo measured.
 inline int webpSaverQuality(double quality) {
     constexpr std::array<std::pair<double, double>, 4> matches = {
         {{0.0, 1.0}, {0.55, 60.0}, {0.92, 93.0}, {1.0, 100.0}}};
     return mappedQuality(quality, matches);
 }
 
-/// libheif's AV1 1..100 for `quality`: at 94 an AVIF is at most 0.71 of our JPEG at 0.92 and
-/// within 0.0003 of its luma SSIM on every photo measured; at 0.55 it is 60.
+/// libheif's AV1 1..100 for `quality`. libheif steps AV1's quantizer a level per 1.6 of its
+/// scale: at 97 an AVIF of a camera photo has at least the luma SSIM of our JPEG at 0.92 and
+/// at most 0.88 of its size; 95 and 96 (one level coarser) are up to 0.0002 short. At 0.55 it
+/// is 60.
 inline int avifSaverQuality(double quality) {
     constexpr std::array<std::pair<double, double>, 4> matches = {
-        {{0.0, 1.0}, {0.55, 60.0}, {0.92, 94.0}, {1.0, 100.0}}};
+        {{0.0, 1.0}, {0.55, 60.0}, {0.92, 97.0}, {1.0, 100.0}}};
     return mappedQuality(quality, matches);
 }
 

@@ -57,11 +57,13 @@ TEST_P(HeicAgainstJpeg, IsAsCloseAndNoLarger) {
     EXPECT_LE(std::filesystem::file_size(made[0]), std::filesystem::file_size(jpeg));
 }
 
-INSTANTIATE_TEST_SUITE_P(Photo, HeicAgainstJpeg,
-                         ::testing::Values(HeicCase{"Converted", "heic", 0.92, false, "photo.heic"},
-                                           HeicCase{"Compressed", "compress", 0.55, true,
-                                                    "photo-small.heic"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Photo, HeicAgainstJpeg,
+    ::testing::Values(HeicCase{"Converted", "heic", 0.92, false, "photo.heic"},
+                      HeicCase{"Compressed", "compress", 0.55, true, "photo-small.heic"},
+                      // AVIF is held to the same: as close, no larger.
+                      HeicCase{"ConvertedToAvif", "avif", 0.92, false, "photo.avif"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LumaSsim, TellsTheSamePictureFromAWorseCopy) {
     const vips::VImage photo = opened(test::dataFile("images/exif-orientation_Landscape_1.jpg"));
