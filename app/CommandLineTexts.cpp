@@ -89,7 +89,8 @@ std::string helpText(const std::vector<KindChoices>& kinds) {
         text << wrapped(extensions, "  " + kindName(kind.kind) + " (", "    ")
              << wrapped(ids, std::string(choicesIndent), std::string(choicesIndent));
     }
-    text << "A file is not offered its own format.\n"
+    text << "A file is not offered its own format; an animated GIF is offered mp4 and webm\n"
+         << "too, in place of heic and tiff.\n"
          << "\n"
          << "Exit status: 0 when it worked, " << failureStatus
          << " when a conversion or a file failed, " << usageStatus << "\n"

@@ -49,8 +49,10 @@ std::vector<ConvertOption> ConvertEngine::options(const std::filesystem::path& f
         return {};
     }
     const std::string own = entry->formatOf(file);
+    const std::vector<std::string> formats =
+        entry->formatsFor ? entry->formatsFor(file) : entry->formats;
     std::vector<ConvertOption> offered;
-    for (const std::string& format : entry->formats) {
+    for (const std::string& format : formats) {
         if (format != own) {
             offered.push_back({format, upperCased(format), std::nullopt, 0});
         }

@@ -40,6 +40,9 @@ struct KindEntry {
     const char* iconName;
     /// Converts one file with the option id, on the calling thread; throws ConvertError.
     ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
+    /// The output formats `file` itself is offered, for a kind where they depend on more than
+    /// the kind (an animated GIF also becomes a movie); null where `formats` serve every file.
+    std::vector<std::string> (*formatsFor)(const std::filesystem::path& file) = nullptr;
 
     /// `extension` (lower case) as this kind spells it canonically.
     std::string_view canonical(std::string_view extension) const {

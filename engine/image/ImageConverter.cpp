@@ -18,6 +18,7 @@
 #include "engine/core/TextCase.h"
 #include "engine/recognition/Recognition.h"
 #include "engine/recognition/RecognitionImage.h"
+#include "engine/video/VideoConverter.h"
 #include "engine/vips/VipsThreads.h"
 
 namespace kelvo {
@@ -182,17 +183,31 @@ constexpr Action actions[] = {
     {"rotate", rotated},     {"strip", stripped},  {"compress", compressed},
 };
 
+bool listed(const std::vector<std::string>& formats, const std::string& id) {
+    return std::find(formats.begin(), formats.end(), id) != formats.end();
+}
+
 }  // namespace
 
 ConvertOutcome ConvertEngine::image(const std::string& optionId,
                                     const std::filesystem::path& file) {
+    const ConvertError refused =
+        ConvertError::refusal("I can't write " + upperCased(optionId) + " files");
+    // An animated GIF becomes a movie as a video does; a still picture does not.
+    if (listed(animationFormats(), optionId)) {
+        if (!isAnimatedGif(file)) {
+            throw refused;
+        }
+        return ConvertEngine::video(optionId, file);
+    }
     const VipsThreadShare threads;
     const ImageSource source = openImageSource(file);
     RunControl::current().report(openedShare);
     const Action* action = std::find_if(std::begin(actions), std::end(actions),
                                         [&](const Action& a) { return a.id == optionId; });
-    if (action == std::end(actions) && !imageTypeOf(optionId)) {
-        throw ConvertError::refusal("I can't write " + upperCased(optionId) + " files");
+    // The formats the wheel offers, and no others (GIF and BMP only as a copy's own format).
+    if (action == std::end(actions) && !listed(imageKind().formats, optionId)) {
+        throw refused;
     }
     try {
         return action != std::end(actions) ? action->perform(source, formatsOf(file))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GifAnimation.h"
 #include "ImageConverter.h"
 #include "ImageLimits.h"
 
@@ -47,7 +48,28 @@ BatchWeight imageWeight(const std::filesystem::path& file, unsigned /*cores*/) {
     return {1, std::max(pixels * imageBytesPerPixel, smallestImageMemory)};
 }
 
+// The everyday formats first, the web's next, then those of cameras, print and paper.
+const std::vector<std::string> pictureFormats = {"png",  "jpg",  "webp", "avif",
+                                                 "heic", "tiff", "pdf"};
+// An animated GIF: the movies first, then its first picture; the inner ring holds seven, so
+// the camera's and the printer's formats give way, the least wanted for an animation.
+const std::vector<std::string> animatedGifFormats = {"mp4",  "webm", "png", "jpg",
+                                                     "webp", "avif", "pdf"};
+
+std::vector<std::string> imageFormatsFor(const std::filesystem::path& file) {
+    return isAnimatedGif(file) ? animatedGifFormats : pictureFormats;
+}
+
 }  // namespace
+
+const std::vector<std::string>& animationFormats() {
+    static const std::vector<std::string> movies = {"mp4", "webm"};
+    return movies;
+}
+
+bool isAnimatedGif(const std::filesystem::path& file) {
+    return imageKind().formatOf(file) == "gif" && gifFileIsAnimated(file);
+}
 
 const KindEntry& imageKind() {
     static const KindEntry entry{
@@ -72,8 +94,7 @@ const KindEntry& imageKind() {
                          {"image/x-portable-graymap", "pgm"},
                          {"image/x-portable-bitmap", "pbm"},
                          {"image/x-portable-anymap", "pnm"}},
-        // The everyday formats first, the web's next, then those of cameras, print and paper.
-        .formats = {"png", "jpg", "webp", "avif", "heic", "tiff", "pdf"},
+        .formats = pictureFormats,
         .actions =
             {
                 compressAction,
@@ -88,6 +109,7 @@ const KindEntry& imageKind() {
         .thumbnail = ThumbnailStyle::picture,
         .iconName = "image-x-generic",
         .convert = ConvertEngine::image,
+        .formatsFor = imageFormatsFor,
     };
     return entry;
 }

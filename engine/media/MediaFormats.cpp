@@ -9,7 +9,7 @@ extern "C" {
 
 namespace kelvo::av {
 
-const char* const movieFormats = "mov,matroska,avi,mpegts,flv,asf,ogg,mpeg";
+const char* const movieFormats = "mov,matroska,avi,mpegts,flv,asf,ogg,mpeg,gif";
 const char* const soundFormats = "mov,mp3,wav,aiff,caf,flac,ogg,aac,asf,wv,matroska";
 
 namespace {

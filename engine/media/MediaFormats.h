@@ -13,7 +13,7 @@ namespace kelvo::av {
 
 /// FFmpeg's names of the demuxers movies may be read with (QuickTime, MPEG-4 and 3GP, Matroska
 /// and WebM, AVI, MPEG transport streams (TS, M2TS, MTS), Flash video, ASF and WMV, Ogg, MPEG
-/// program streams), as a list for format_whitelist.
+/// program streams, and animated GIFs, which become movies), as a list for format_whitelist.
 extern const char* const movieFormats;
 
 /// The same for sound files: MPEG-4 audio, MP3, WAV, AIFF, CAF, FLAC, Ogg (Vorbis, Opus),

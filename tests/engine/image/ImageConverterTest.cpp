@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
+#include "engine/core/TextCase.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScopedHome.h"
 #include "tests/support/TempFolder.h"
@@ -46,10 +48,10 @@ TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSour
     };
     for (const Target& target : std::vector<Target>{{"png", "pngload"},
                                                     {"jpg", "jpegload"},
+                                                    {"webp", "webpload"},
+                                                    {"avif", "heifload"},
                                                     {"heic", "heifload"},
                                                     {"tiff", "tiffload"},
-                                                    {"gif", "gifload"},
-                                                    {"bmp", "magickload"},
                                                     {"pdf", "pdfload"}}) {
         SCOPED_TRACE(kind.name + " to " + target.id);
         const auto file = test::madeFile(ConvertEngine::runHere(target.id, source));
@@ -60,12 +62,33 @@ TEST_P(EveryKindToEveryFormat, WritesAnUprightFileOfTheTargetFormatBesideTheSour
         EXPECT_EQ(output.get_string("vips-loader"), target.loader);
         EXPECT_EQ(output.width(), kind.width);
         EXPECT_EQ(output.height(), kind.height);
-        if (target.id == "gif") {
-            EXPECT_EQ(output.get_int("n-pages"), 1);  // only the first frame
+        if (output.get_typeof("n-pages") != 0) {
+            EXPECT_EQ(output.get_int("n-pages"), 1);  // an animation's first frame only
         }
     }
     EXPECT_EQ(test::snapshotOf(source), before);
     EXPECT_EQ(folder.names().size(), 8u);  // the source and seven outputs, nothing else
+}
+
+// GIF and BMP are read but never written as a picture's new format: the wheel offers
+// neither, and the test mode refuses them as it refuses any format not offered, naming what
+// the picture can become.
+TEST_P(EveryKindToEveryFormat, RefusesGifAndBmpAndWritesNothing) {
+    const SourceKind& kind = GetParam();
+    TempFolder folder;
+    const auto source = test::copyOfDataFile(kind.data, folder / kind.name);
+    for (const std::string id : {"gif", "bmp"}) {
+        SCOPED_TRACE(kind.name + " to " + id);
+        const ConvertResult result = ConvertEngine::runHere(id, source);
+        const auto* failure = std::get_if<ConvertError>(&result);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_TRUE(failure->isRefusal());
+        EXPECT_EQ(failure->message(), "I can't write " + upperCased(id) + " files");
+        for (const ConvertOption& option : ConvertEngine::options(source)) {
+            EXPECT_NE(option.id, id);
+        }
+    }
+    EXPECT_EQ(folder.names(), std::set<std::string>{kind.name});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindToEveryFormat, ::testing::ValuesIn(sourceKinds),

@@ -13,7 +13,6 @@ using test::TempFolder;
 // Mean differences of an upright output from the upright reference stay far below what a
 // wrong turn gives (74 to 88 for these photos).
 constexpr double uprightTolerance = 8;
-constexpr double palettedTolerance = 14;  // GIF's 256 colours
 
 // The photo at a fifth of its size, its pixels still as stored and its Exif orientation
 // kept, so that the eleven conversions stay quick.
@@ -36,7 +35,7 @@ TEST_P(EveryOrientation, ComesOutUprightInEveryOutput) {
     const auto source = smallCopy(stored, folder / "photo.jpg");
     const vips::VImage reference = test::decodedOutput(smallCopy(upright, folder / "upright.jpg"));
 
-    for (const std::string id : {"png", "jpg", "heic", "tiff", "gif", "bmp", "pdf", "half",
+    for (const std::string id : {"png", "jpg", "webp", "avif", "heic", "tiff", "pdf", "half",
                                  "rotate", "strip", "compress"}) {
         SCOPED_TRACE(id);
         const auto file = test::madeFile(ConvertEngine::runHere(id, source));
@@ -51,8 +50,7 @@ TEST_P(EveryOrientation, ComesOutUprightInEveryOutput) {
         }
         ASSERT_EQ(output.width(), expected.width());
         ASSERT_EQ(output.height(), expected.height());
-        EXPECT_LT(test::meanDifference(output, expected),
-                  id == "gif" ? palettedTolerance : uprightTolerance);
+        EXPECT_LT(test::meanDifference(output, expected), uprightTolerance);
 
         const bool formatRule = id == "png" || id == "jpg" || id == "heic";
         if (formatRule && test::haveExiftool()) {
