@@ -85,8 +85,8 @@ TEST(AnimatedGif, AStillGifIsRefusedAMovieAndNothingIsWritten) {
         const auto* failure = std::get_if<ConvertError>(&result);
         ASSERT_NE(failure, nullptr);
         EXPECT_TRUE(failure->isRefusal());
-        EXPECT_EQ(test::failureOf(result), id == "mp4" ? "I can't write MP4 files"
-                                                       : "I can't write WEBM files");
+        EXPECT_EQ(test::failureOf(result),
+                  id == "mp4" ? "I can't write MP4 files" : "I can't write WEBM files");
     }
     EXPECT_EQ(folder.names(), std::set<std::string>{"still.gif"});
 }

@@ -18,7 +18,7 @@ std::string smallGif(int pictures) {
                       std::string(6, '\x7f');  // screen, packed field: a table of 2 colours
     gif += std::string("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     for (int i = 0; i < pictures; ++i) {
-        gif += std::string("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);      // delay 0.1 s
+        gif += std::string("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);           // delay 0.1 s
         gif += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);  // descriptor
         gif += std::string("\x02\x02\x44\x01\x00", 5);  // LZW code size, one sub-block, end
     }
