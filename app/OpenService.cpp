@@ -2,6 +2,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QTimer>
 
@@ -16,6 +18,10 @@ namespace {
 constexpr qsizetype longestCaller = 64;
 // How long a second start waits for the running application to open its settings.
 constexpr int showSettingsTimeoutMilliseconds = 5000;
+// How long the bus may take to say which process called Open before the wheel opens with the
+// caller's own word for itself: a bus kept busy by other programs never holds the wheel back
+// for longer.
+constexpr int callerProcessMilliseconds = 250;
 
 }  // namespace
 
@@ -41,11 +47,11 @@ OpenService::Claim OpenService::claim(QDBusConnection bus) {
 }
 
 std::optional<FileManagerSource> OpenService::sourceOf(
-    const QString& caller, const std::vector<std::filesystem::path>& files) const {
+    const QString& caller, std::optional<uint> callerProcess,
+    const std::vector<std::filesystem::path>& files) {
     std::optional<FileManagerSource> fromBus;
-    const QDBusReply<uint> pid = connection().interface()->servicePid(message().service());
-    if (pid.isValid()) {
-        fromBus = callingProgram(static_cast<int>(pid.value()), files);
+    if (callerProcess) {
+        fromBus = callingProgram(static_cast<int>(*callerProcess), files);
     }
     if (caller.isEmpty()) {
         return fromBus;
@@ -83,10 +89,22 @@ void OpenService::Open(const QStringList& paths, const QString& caller) {
     }
     // The caller's working folder is unknown here, so relative paths are dropped.
     OpenedFiles opened = filesOfArguments(arguments, {});
-    auto source = sourceOf(caller, opened.files);
-    QTimer::singleShot(0, this, [this, opened = std::move(opened), source = std::move(source)] {
-        receiver_(opened, source);
-    });
+    // The caller has its answer at once; the bus is asked for its process without waiting, and
+    // the files go on once it has said or its time is over.
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+    ask << message().service();
+    auto* watcher =
+        new QDBusPendingCallWatcher(connection().asyncCall(ask, callerProcessMilliseconds), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, opened = std::move(opened), caller](QDBusPendingCallWatcher* answered) {
+                const QDBusPendingReply<uint> process = *answered;
+                answered->deleteLater();
+                const std::optional<uint> id =
+                    process.isValid() ? std::optional<uint>(process.value()) : std::nullopt;
+                receiver_(opened, sourceOf(caller, id, opened.files));
+            });
 }
 
 }  // namespace kelvo

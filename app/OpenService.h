@@ -30,7 +30,8 @@ class OpenService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kelvo.Convert")
   public:
-    /// Gets the files of each Open, on the main thread, after the caller has had its answer.
+    /// Gets the files of each Open, on the main thread, after the caller has had its answer;
+    /// at most a quarter of a second later, however busy the bus.
     using Receiver =
         std::function<void(OpenedFiles opened, std::optional<FileManagerSource> source)>;
     explicit OpenService(Receiver receiver);
@@ -52,8 +53,11 @@ class OpenService : public QObject, protected QDBusContext {
     Q_SCRIPTABLE void ShowSettings();
 
   private:
-    std::optional<FileManagerSource> sourceOf(
-        const QString& caller, const std::vector<std::filesystem::path>& files) const;
+    /// The program that asked: the one the bus names by its process id, or the caller's own
+    /// word where the bus named none or another.
+    static std::optional<FileManagerSource> sourceOf(
+        const QString& caller, std::optional<uint> callerProcess,
+        const std::vector<std::filesystem::path>& files);
 
     Receiver receiver_;
 };

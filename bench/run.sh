@@ -13,7 +13,7 @@ else
   names=()
   for script in "$bench_dir"/*.sh; do
     name="$(basename "$script" .sh)"
-    case "$name" in run|compare) ;; *) names+=("$name") ;; esac
+    case "$name" in run|compare|desktop) ;; *) names+=("$name") ;; esac
   done
 fi
 for name in "${names[@]}"; do

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "SessionBus.h"
 #include "WindowsOnScreen.h"
@@ -525,6 +526,28 @@ TEST_F(Service, AnotherCallerGivesAbsolutePathsOnly) {
     call << QStringList{"relative.jpg", "/somewhere/d.jpg"} << QString("nemo");
     caller.asyncCall(call);
     ASSERT_TRUE(waitUntil([&] { return !received.empty(); }, 30)) << "Open arrived";
+    QDBusConnection::disconnectFromBus("instance-caller");
+    EXPECT_EQ(received.front(), (OpenedFiles{{"/somewhere/d.jpg"}, {}}));
+    EXPECT_EQ(sources.front(), (FileManagerSource{"nemo", std::nullopt, {"/somewhere"}}));
+}
+
+// A bus that stops answering once it has passed Open on (as one that other programs keep busy):
+// the files still go on within moments, by the caller's own word, where waiting for the bus to
+// name the calling process would hold the main thread until D-Bus gives up (25 s).
+TEST_F(Service, ABusThatStopsAnsweringHoldsTheFilesBackOnlyBriefly) {
+    QDBusConnection caller = QDBusConnection::connectToBus(bus->address(), "instance-caller");
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, "/", serviceName, "Open");
+    call << QStringList{"/somewhere/d.jpg"} << QString("nemo");
+    caller.asyncCall(call);
+    // Qt's D-Bus thread takes the call in meanwhile; the main thread runs it once events are
+    // served, after the daemon stopped.
+    std::this_thread::sleep_for(test::scaled(std::chrono::milliseconds(1000)));
+    const int daemon = bus->daemonProcess();
+    ASSERT_GT(daemon, 0);
+    ::kill(daemon, SIGSTOP);
+    const bool arrived = waitUntil([&] { return !received.empty(); }, 5);
+    ::kill(daemon, SIGCONT);
+    ASSERT_TRUE(arrived) << "Open arrived while the bus did not answer";
     QDBusConnection::disconnectFromBus("instance-caller");
     EXPECT_EQ(received.front(), (OpenedFiles{{"/somewhere/d.jpg"}, {}}));
     EXPECT_EQ(sources.front(), (FileManagerSource{"nemo", std::nullopt, {"/somewhere"}}));

@@ -48,6 +48,10 @@ SessionBus::~SessionBus() {
     }
 }
 
+int SessionBus::daemonProcess() const {
+    return address_.isEmpty() ? 0 : static_cast<int>(daemon_->processId());
+}
+
 int SessionBus::ownerProcess(const QString& name) const {
     if (address_.isEmpty()) {
         return 0;

@@ -28,6 +28,10 @@ class SessionBus {
     /// The process id of `name`'s owner; 0 when nobody owns it.
     int ownerProcess(const QString& name) const;
 
+    /// The daemon's process id (to stop it for a while, as a bus that other programs keep
+    /// busy); 0 when it did not start.
+    int daemonProcess() const;
+
     /// Writes `dataFolder`/dbus-1/services/NAME.service whose Exec runs `program`.
     static void writeService(const std::filesystem::path& dataFolder, const QString& name,
                              const std::filesystem::path& program);
