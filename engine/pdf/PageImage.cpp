@@ -26,35 +26,63 @@ int pixelsFor(double points, double scale) {
 // time), drawn pages unfiltered (a text page 1.2 to 1.4 times larger filtered).
 constexpr double photoRepeatShare = 0.5;
 
-// Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes.
-// The image is a plain memory image of libvips's own, made without any operation, so nothing
-// but the caller holds a page's pixels. Marked as a photo's (`photoPixelsField`) when it
-// looks like one.
-std::optional<vips::VImage> rgbImageOf(cairo_surface_t* surface, int width, int height) {
+// What the pixels of a drawn page are like, read before they are copied.
+struct PageLook {
+    bool grey = true;  // every pixel has equal red, green and blue
+    bool photo = false;
+};
+
+PageLook lookOf(const unsigned char* rows, int stride, int width, int height) {
+    std::uint64_t repeats = 0;
+    std::uint32_t colour = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = in[x];
+            repeats += x > 0 && pixel == in[x - 1] ? 1 : 0;
+            // Zero in both bytes where red, green and blue agree.
+            colour |= ((pixel >> 16) ^ pixel) & 0xff;
+            colour |= ((pixel >> 8) ^ pixel) & 0xff;
+        }
+    }
+    const double pixels = static_cast<double>(width) * static_cast<double>(height);
+    return {colour == 0, static_cast<double>(repeats) < photoRepeatShare * pixels};
+}
+
+// Cairo's opaque pixels are native-endian 0xffRRGGBB words; the image writer takes RGB bytes,
+// or one grey byte a pixel for a page without colour (text, scans in grey): a third of the
+// memory and of the work of the encoder, and a smaller file. The image is a plain memory image
+// of libvips's own, made without any operation, so nothing but the caller holds a page's
+// pixels. Marked as a photo's (`photoPixelsField`) when it looks like one.
+std::optional<vips::VImage> imageOf(cairo_surface_t* surface, int width, int height) {
+    const unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const PageLook look = lookOf(rows, stride, width, height);
     vips::VImage image(vips_image_new_memory());
-    vips_image_init_fields(image.get_image(), width, height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
-                           VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
+    vips_image_init_fields(
+        image.get_image(), width, height, look.grey ? 1 : 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+        look.grey ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
     if (vips_image_write_prepare(image.get_image()) != 0) {
         vips_error_clear();
         return std::nullopt;
     }
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::uint64_t repeats = 0;
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(rows + static_cast<size_t>(y) * stride);
         unsigned char* out = VIPS_IMAGE_ADDR(image.get_image(), 0, y);
+        if (look.grey) {
+            for (int x = 0; x < width; ++x) {
+                *out++ = static_cast<unsigned char>(in[x]);
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = in[x];
-            repeats += x > 0 && pixel == in[x - 1] ? 1 : 0;
             *out++ = static_cast<unsigned char>(pixel >> 16);
             *out++ = static_cast<unsigned char>(pixel >> 8);
             *out++ = static_cast<unsigned char>(pixel);
         }
     }
-    const double pixels = static_cast<double>(width) * static_cast<double>(height);
-    image.set(ConvertEngine::photoPixelsField,
-              static_cast<double>(repeats) < photoRepeatShare * pixels ? 1 : 0);
+    image.set(ConvertEngine::photoPixelsField, look.photo ? 1 : 0);
     return image;
 }
 
@@ -93,7 +121,7 @@ std::optional<vips::VImage> ConvertEngine::pageImage(PopplerPage& page, double s
         }
     }
     cairo_surface_flush(surface.get());
-    return rgbImageOf(surface.get(), width, height);
+    return imageOf(surface.get(), width, height);
 }
 
 }  // namespace kelvo

@@ -24,8 +24,8 @@ inline constexpr int maxDrawnPages = 10000;
 namespace ConvertEngine {
 
 /// The page drawn upright (its rotation applied) on opaque white, as an sRGB image of 8-bit
-/// RGB pixels, `scale` device pixels per point; none when the page has no drawable area or no
-/// bitmap could be made.
+/// RGB pixels, or of 8-bit grey ones (B_W) when no pixel has a colour; `scale` device pixels per
+/// point; none when the page has no drawable area or no bitmap could be made.
 std::optional<vips::VImage> pageImage(PopplerPage& page, double scale);
 
 }  // namespace ConvertEngine

@@ -44,9 +44,10 @@ TEST_P(PageImageSize, IsTheShownPageAtTwicePointSize) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width(), c.expectedWidth);
     EXPECT_EQ(image->height(), c.expectedHeight);
-    EXPECT_EQ(image->bands(), 3);
+    // Black text: a page without colour is drawn in grey.
+    EXPECT_EQ(image->bands(), 1);
     EXPECT_EQ(image->format(), VIPS_FORMAT_UCHAR);
-    EXPECT_EQ(image->interpretation(), VIPS_INTERPRETATION_sRGB);
+    EXPECT_EQ(image->interpretation(), VIPS_INTERPRETATION_B_W);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +75,10 @@ test::FixtureScan grainScan(int width, int height) {
     return {width, height, pixels};
 }
 
-// The filter type of the PNG's second row (libpng may write the first one unfiltered).
+// The filter type of the PNG's second row (libpng may write the first one unfiltered), in an
+// 8-bit grey or RGB PNG.
 int secondRowFilter(const std::string& png, int width) {
+    const std::size_t channels = png[25] == 0 ? 1 : 3;  // IHDR's colour type: 0 grey, 2 RGB
     std::string packed;
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const std::size_t length = std::size_t(static_cast<unsigned char>(png[at])) << 24 |
@@ -87,7 +90,7 @@ int secondRowFilter(const std::string& png, int width) {
         }
         at += 12 + length;
     }
-    const std::size_t row = 1 + std::size_t(width) * 3;
+    const std::size_t row = 1 + std::size_t(width) * channels;
     std::string rows(row * 2, '\0');
     uLongf size = rows.size();
     const int status = ::uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
@@ -127,8 +130,44 @@ TEST(PageImage, DrawsThePageOnWhite) {
     ASSERT_TRUE(image.has_value());
 
     const std::vector<double> corner = (*image).getpoint(image->width() - 1, image->height() - 1);
-    EXPECT_EQ(corner, (std::vector<double>{255, 255, 255}));
-    EXPECT_LT(image->min(), 60);  // the letters are there
+    EXPECT_EQ(corner, (std::vector<double>{255}));  // black text: drawn in grey
+    EXPECT_LT(image->min(), 60);                    // the letters are there
+}
+
+// A page is drawn in grey when none of its pixels has a colour, every other page in RGB, with
+// its colours as drawn: grey pages take a third of the memory and of the encoder's work.
+TEST(PageImage, IsGreyUnlessThePageHasColour) {
+    struct Case {
+        std::string what;
+        FixturePage page;
+        int bands;
+        std::vector<double> ink;  // the darkest pixel of the letter's stroke
+    };
+    const std::vector<Case> cases = {
+        {"black text", {100, 60, 0, {{"I", "Helvetica-Bold", 48}}, {}}, 1, {0}},
+        {"grey text", {100, 60, 0, {{"I", "Helvetica-Bold", 48, 0.6, 0.6, 0.6}}, {}}, 1, {153}},
+        {"grey scan", {100, 60, 0, {}, test::scanOf("I", 200, 120)}, 1, {0}},
+        {"red text", {100, 60, 0, {{"I", "Helvetica-Bold", 48, 1, 0, 0}}, {}}, 3, {255, 0, 0}},
+        {"barely blue text",
+         {100, 60, 0, {{"I", "Helvetica-Bold", 48, 0, 0, 1.0 / 255}}, {}},
+         3,
+         {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const PdfDocument document = openPdf(folder.write("page.pdf", test::pdfBytes({c.page})));
+        const auto image = ConvertEngine::pageImage(*PageList(*document).page(0), pageImageScale);
+        ASSERT_TRUE(image.has_value()) << c.what;
+        EXPECT_EQ(image->bands(), c.bands) << c.what;
+        EXPECT_EQ(image->interpretation(),
+                  c.bands == 1 ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB)
+            << c.what;
+        // The middle of the letter's stroke holds the ink itself.
+        int x = 0;
+        int y = 0;
+        (void)(*image).bandmean().min(vips::VImage::option()->set("x", &x)->set("y", &y));
+        EXPECT_EQ((*image).getpoint(x, y), c.ink) << c.what;
+    }
 }
 
 // Real pages with a rotation: the landscape page comes out landscape, text upright.

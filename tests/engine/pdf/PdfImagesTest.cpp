@@ -136,7 +136,7 @@ TEST(PageImages, AOnePagePdfGivesOneImageOfThePageAtTwiceItsSize) {
         const vips::VImage image = vips::VImage::new_from_file(made[0].c_str());
         EXPECT_EQ(image.width(), c.width);
         EXPECT_EQ(image.height(), c.height);
-        EXPECT_EQ(image.bands(), 3);
+        EXPECT_EQ(image.bands(), 1);  // black text: a page without colour is written in grey
         EXPECT_EQ(folder.names().size(), 2u);
     }
 }
@@ -229,8 +229,9 @@ TEST(PageImages, PagesWrittenBeforeTheDiskFillsUpStay) {
         pages.push_back(noisePage(seed));
     }
     const std::string pdf = test::pdfBytes(pages);
-    // Room for the source and a few page images (300 x 300 pixels of noise each).
-    test::SmallDisk disk(pdf.size() + std::size_t{4} * 300 * 300 * 3);
+    // Room for the source and a few page images (300 x 300 pixels of grey noise each, one byte
+    // a pixel).
+    test::SmallDisk disk(pdf.size() + std::size_t{4} * 300 * 300);
     if (!disk.mounted()) {
         GTEST_SKIP() << "a small file system can only be mounted as root";
     }
