@@ -12,9 +12,11 @@ void NoteMarks::markReference(QTextCharFormat& format, int number) {
 
 void NoteMarks::markFootnote(QTextDocument& text, int from, int to, int number) {
     QTextCursor cursor(&text);
-    for (QTextBlock block = text.findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        if (block.position() < from) {
+    // The text's last paragraph, empty before the note was read (as the one after a closing
+    // table always is), holds the note's first paragraph now: it starts just before `from`.
+    for (QTextBlock block = text.findBlock(std::max(from - 1, 0));
+         block.isValid() && block.position() < to; block = block.next()) {
+        if (block.position() < from - 1) {
             continue;
         }
         cursor.setPosition(block.position());
@@ -63,7 +65,12 @@ void NoteMarks::removeRanges(QTextDocument& text, std::vector<NoteRange> ranges)
               [](const NoteRange& a, const NoteRange& b) { return a.start > b.start; });
     QTextCursor cursor(&text);
     for (const NoteRange& range : ranges) {
-        cursor.setPosition(std::max(range.start - 1, 0));
+        // Right after a table the paragraph itself stays, empty, as Qt keeps one there.
+        QTextCursor before(&text);
+        before.setPosition(std::max(range.start - 1, 0));
+        cursor.setPosition(range.start);
+        const bool afterFrame = before.currentFrame() != cursor.currentFrame();
+        cursor.setPosition(afterFrame ? range.start : std::max(range.start - 1, 0));
         cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }

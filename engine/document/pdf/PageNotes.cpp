@@ -24,8 +24,6 @@ constexpr double ruleWidth = 0.5;   // points
 constexpr int movesPerPage = 50;
 // Past the pages of the text, the most pages that carried notes may fill.
 constexpr int notePagesPastText = 100;
-// The characters of text shown at a time while the pages are filled.
-constexpr int shownStretch = 16384;
 
 // A note's pictures are resources of the document it belongs to.
 class NoteDocument : public QTextDocument {
@@ -41,34 +39,37 @@ class NoteDocument : public QTextDocument {
     const QTextDocument& body_;
 };
 
-int footnoteOf(const QTextBlock& block) {
-    const QVariant number = block.blockFormat().property(NoteMarks::footnote);
-    return number.isValid() ? number.toInt() : 0;
-}
-
 bool inTable(const QTextBlock& block) {
     return QTextCursor(block).currentTable() != nullptr;
 }
 
 // Moves the line `index` of `block` and all after it to the next page: the paragraph starts
 // a page, or is split before that line, the second part going on without a first-line
-// indent or space between the two. Lines in tables and list items' later lines stay.
-bool moveOn(const QTextBlock& block, int index) {
-    if (inTable(block)) {
+// indent or space between the two. Lines in tables and list items' later lines stay. `text`
+// holds `block`.
+bool moveOn(QTextDocument& text, const QTextBlock& block, int index) {
+    if (inTable(block) || (index > 0 && block.textList())) {
         return false;
     }
     QTextCursor cursor(block);
+    cursor.beginEditBlock();
+    // Qt lays out again only the paragraphs an edit touches and moves the others, also those
+    // past where its lazy layout had reached, which have no lines yet. So the whole rest is
+    // marked, in the same edit: Qt lays it out once, as far as it is asked about.
+    const auto relayOut = [&] {
+        text.markContentsDirty(block.position(), text.characterCount() - block.position());
+        cursor.endEditBlock();
+    };
     QTextBlockFormat breakBefore;
     breakBefore.setPageBreakPolicy(block.blockFormat().pageBreakPolicy() |
                                    QTextFormat::PageBreak_AlwaysBefore);
     if (index == 0) {
         cursor.mergeBlockFormat(breakBefore);
+        relayOut();
         return true;
     }
-    if (block.textList()) {
-        return false;
-    }
-    cursor.setPosition(block.position() + block.layout()->lineAt(index).textStart());
+    const int split = block.position() + block.layout()->lineAt(index).textStart();
+    cursor.setPosition(split);
     cursor.insertBlock();
     QTextBlockFormat before;
     before.setBottomMargin(0);
@@ -76,6 +77,7 @@ bool moveOn(const QTextBlock& block, int index) {
     breakBefore.setTopMargin(0);
     breakBefore.setTextIndent(0);
     cursor.mergeBlockFormat(breakBefore);
+    relayOut();
     return true;
 }
 
@@ -137,80 +139,80 @@ qreal PageNotes::heightOf(const std::vector<int>& numbers) const {
     return height;
 }
 
+std::vector<int> PageNotes::placeOn(const std::vector<int>& cited, qreal textBottom, qreal top,
+                                    qreal pageHeight, std::deque<int>& carried) const {
+    // The notes that fit under the text, in order; the others go on to the next page. A note
+    // taller than a page's share, or one on a page without text, takes the page.
+    qreal room = top + pageHeight - textBottom - ruleRoom_;
+    std::vector<int> placed;
+    carried.clear();
+    for (const int number : cited) {
+        const qreal height = noteNumbered(number)->height;
+        if (carried.empty() &&
+            (height <= room ||
+             (placed.empty() && (height > maxShare * pageHeight || textBottom <= top)))) {
+            placed.push_back(number);
+            room -= height;
+        } else {
+            carried.push_back(number);
+        }
+    }
+    return placed;
+}
+
 void PageNotes::paginate(QTextDocument& text) {
     pages_.clear();
     const qreal pageHeight = text.pageSize().height();
     if (notes_.empty() || pageHeight <= 0) {
         return;
     }
+    // Setting the page size again makes Qt lay the text out lazily: only as far as it is
+    // asked about. A line moved on then lays out again the text between it and the furthest
+    // point asked about, a page or two on, rather than the rest of the text.
+    text.setPageSize(text.pageSize());
     QAbstractTextDocumentLayout* layout = text.documentLayout();
-    const auto baselineOf = [&](const QTextBlock& block, const QTextLine& line) {
-        return layout->blockBoundingRect(block).top() + line.y() + line.ascent();
+
+    // A paragraph's place, asked before its lines: asking lays it out where Qt has not yet.
+    const auto originOf = [&](const QTextBlock& block) {
+        return layout->blockBoundingRect(block).top();
     };
-    // Each line moved on lays the text after it out again. So that this costs the pages near
-    // it rather than the rest of the text, the paragraphs further on are hidden, and shown
-    // again a stretch at a time as the pages reach them. A stretch ends outside any table,
-    // so that a table's columns are always measured whole.
-    std::deque<QTextBlock> hidden;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        if (block.isVisible() && block.position() >= shownStretch) {
-            hidden.push_back(block);
-        }
-    }
-    const auto outsideFrames = [&](const QTextBlock& block) {
-        return QTextCursor(block).currentFrame() == text.rootFrame();
-    };
-    while (!hidden.empty() && !outsideFrames(hidden.front())) {
-        hidden.pop_front();
-    }
-    const auto showStretch = [&] {
-        const int start = hidden.front().position();
-        int end = start;
-        while (!hidden.empty() && (hidden.front().position() < start + shownStretch ||
-                                   !outsideFrames(hidden.front()))) {
-            hidden.front().setVisible(true);
-            end = hidden.front().position() + hidden.front().length();
-            hidden.pop_front();
-        }
-        text.markContentsDirty(start, end - start);
-    };
-    if (!hidden.empty()) {
-        for (QTextBlock& block : hidden) {
-            block.setVisible(false);
-        }
-        const int start = hidden.front().position();
-        text.markContentsDirty(start, text.characterCount() - start);
-    }
-    // Shows stretches until the text shown reaches `depth`.
-    const auto showTo = [&](qreal depth) {
-        while (!hidden.empty()) {
-            const QTextBlock last = hidden.front().previous();
-            if (last.isValid() && layout->blockBoundingRect(last).bottom() > depth) {
-                return;
-            }
-            showStretch();
-        }
+    const auto baselineOf = [&](const Reference& reference) {
+        const QTextBlock block = reference.at.block();
+        const qreal origin = originOf(block);
+        const QTextLayout* lines = block.layout();
+        const QTextLine line =
+            lines ? lines->lineForTextPosition(reference.at.position() - block.position())
+                  : QTextLine();
+        return line.isValid() ? origin + line.y() + line.ascent() : -1;
     };
     std::deque<int> carried;
+    size_t firstReference = 0;  // the references before it are on earlier pages
     QTextBlock from = text.begin();
-    for (int page = 0; page < text.pageCount() || !hidden.empty() ||
-                       (!carried.empty() && page < text.pageCount() + notePagesPastText);
-         ++page) {
+    for (int page = 0; from.isValid(); ++page) {
         const qreal top = page * pageHeight;
         const qreal bottom = top + pageHeight;
         std::vector<int> cited;
         qreal textBottom = top;
+        QTextBlock end;   // the first paragraph from `from` on that starts on a later page
         QTextBlock next;  // the first paragraph with a line on a later page
         for (int moves = 0;; ++moves) {
-            showTo(bottom + 2 * pageHeight);
-            cited.assign(carried.begin(), carried.end());
-            for (const Reference& reference : references_) {
-                const QTextBlock block = reference.at.block();
+            end = QTextBlock();
+            for (QTextBlock block = from; block.isValid(); block = block.next()) {
+                const qreal origin = originOf(block);
                 const QTextLayout* lines = block.layout();
-                const QTextLine line =
-                    lines ? lines->lineForTextPosition(reference.at.position() - block.position())
-                          : QTextLine();
-                const qreal baseline = line.isValid() ? baselineOf(block, line) : -1;
+                if (block.isVisible() && lines && lines->lineCount() > 0 &&
+                    origin + lines->lineAt(0).y() > bottom + (inTable(block) ? pageHeight : 0)) {
+                    end = block;
+                    break;
+                }
+            }
+            cited.assign(carried.begin(), carried.end());
+            for (size_t index = firstReference; index < references_.size(); ++index) {
+                const Reference& reference = references_[index];
+                if (end.isValid() && reference.at.position() >= end.position()) {
+                    break;
+                }
+                const qreal baseline = baselineOf(reference);
                 if (baseline >= top && baseline < bottom &&
                     std::find(cited.begin(), cited.end(), reference.number) == cited.end()) {
                     cited.push_back(reference.number);
@@ -222,21 +224,16 @@ void PageNotes::paginate(QTextDocument& text) {
             next = QTextBlock();
             bool moved = false;
             bool firstLine = true;
-            for (QTextBlock block = from; block.isValid() && !moved; block = block.next()) {
+            for (QTextBlock block = from; block.isValid() && block != end && !moved;
+                 block = block.next()) {
+                const qreal origin = originOf(block);
                 const QTextLayout* lines = block.layout();
                 if (!block.isVisible() || !lines || lines->lineCount() == 0) {
                     continue;
                 }
-                const qreal origin = layout->blockBoundingRect(block).top();
-                if (origin + lines->lineAt(0).y() > bottom + (inTable(block) ? pageHeight : 0)) {
-                    if (!next.isValid()) {
-                        next = block;
-                    }
-                    break;  // the paragraphs after this one are further down still
-                }
                 for (int index = 0; index < lines->lineCount(); ++index) {
                     const QTextLine line = lines->lineAt(index);
-                    const qreal baseline = baselineOf(block, line);
+                    const qreal baseline = origin + line.y() + line.ascent();
                     if (baseline >= bottom && !next.isValid()) {
                         next = block;
                     }
@@ -245,7 +242,7 @@ void PageNotes::paginate(QTextDocument& text) {
                     }
                     const qreal lineBottom = origin + line.y() + line.height();
                     if (need > 0 && lineBottom > bottom - need && !firstLine &&
-                        moves < movesPerPage && moveOn(block, index)) {
+                        moves < movesPerPage && moveOn(text, block, index)) {
                         moved = true;
                         break;
                     }
@@ -257,26 +254,68 @@ void PageNotes::paginate(QTextDocument& text) {
                 break;
             }
         }
-        // The notes that fit under the text, in order; the others go on to the next page. A
-        // note taller than a page's share, or one on a page without text, takes the page.
-        qreal room = bottom - textBottom - ruleRoom_;
-        std::vector<int> placed;
-        carried.clear();
-        for (const int number : cited) {
-            const qreal height = noteNumbered(number)->height;
-            if (carried.empty() &&
-                (height <= room ||
-                 (placed.empty() && (height > maxShare * pageHeight || textBottom <= top)))) {
-                placed.push_back(number);
-                room -= height;
-            } else {
-                carried.push_back(number);
-            }
+        placeOn(cited, textBottom, top, pageHeight, carried);
+        while (firstReference < references_.size() &&
+               (!end.isValid() || references_[firstReference].at.position() < end.position()) &&
+               baselineOf(references_[firstReference]) < bottom) {
+            ++firstReference;
         }
-        pages_.push_back(std::move(placed));
-        if (next.isValid()) {
-            from = next;
+        from = next.isValid() ? next : end;
+    }
+    placeAll(text);
+}
+
+void PageNotes::placeAll(QTextDocument& text) {
+    // The notes are placed again on the whole layout, which Qt finishes here: each page's
+    // notes under its lowest line, so that none is drawn over text whatever the lines did.
+    pages_.clear();
+    const qreal pageHeight = text.pageSize().height();
+    const int textPages = text.pageCount();
+    QAbstractTextDocumentLayout* layout = text.documentLayout();
+    std::vector<qreal> textBottoms(static_cast<size_t>(textPages), -1);
+    std::vector<std::vector<int>> citedOn(static_cast<size_t>(textPages));
+    const auto pageOf = [&](qreal baseline) {
+        return std::clamp(static_cast<int>(std::floor(baseline / pageHeight)), 0,
+                          std::max(textPages - 1, 0));
+    };
+    for (QTextBlock block = text.begin(); block.isValid() && textPages > 0; block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!block.isVisible() || !lines || lines->lineCount() == 0) {
+            continue;
         }
+        const qreal origin = layout->blockBoundingRect(block).top();
+        for (int index = 0; index < lines->lineCount(); ++index) {
+            const QTextLine line = lines->lineAt(index);
+            const int page = pageOf(origin + line.y() + line.ascent());
+            textBottoms[page] = std::max(textBottoms[page], origin + line.y() + line.height());
+        }
+    }
+    for (const Reference& reference : references_) {
+        const QTextBlock block = reference.at.block();
+        const QTextLayout* lines = block.layout();
+        const QTextLine line =
+            lines ? lines->lineForTextPosition(reference.at.position() - block.position())
+                  : QTextLine();
+        if (!block.isVisible() || !line.isValid() || textPages == 0) {
+            continue;
+        }
+        std::vector<int>& cited =
+            citedOn[pageOf(layout->blockBoundingRect(block).top() + line.y() + line.ascent())];
+        if (std::find(cited.begin(), cited.end(), reference.number) == cited.end()) {
+            cited.push_back(reference.number);
+        }
+    }
+    std::deque<int> carried;
+    for (int page = 0;
+         page < textPages || (!carried.empty() && page < textPages + notePagesPastText); ++page) {
+        const qreal top = page * pageHeight;
+        std::vector<int> cited(carried.begin(), carried.end());
+        qreal textBottom = top;
+        if (page < textPages) {
+            cited.insert(cited.end(), citedOn[page].begin(), citedOn[page].end());
+            textBottom = std::max(top, textBottoms[page]);
+        }
+        pages_.push_back(placeOn(cited, textBottom, top, pageHeight, carried));
     }
     while (!pages_.empty() && pages_.back().empty()) {
         pages_.pop_back();

@@ -52,6 +52,12 @@ class PageNotes {
 
     const Note* noteNumbered(int number) const;
     qreal heightOf(const std::vector<int>& numbers) const;
+    /// The notes of `cited` that fit on the page at `top` under text reaching `textBottom`;
+    /// `carried` is left with the ones that go on to the next page.
+    std::vector<int> placeOn(const std::vector<int>& cited, qreal textBottom, qreal top,
+                             qreal pageHeight, std::deque<int>& carried) const;
+    /// Sets each page's notes from the finished layout of `text`.
+    void placeAll(QTextDocument& text);
 
     qreal ruleRoom_;  // the rule above the notes and the gaps around it, device pixels
     qreal width_;

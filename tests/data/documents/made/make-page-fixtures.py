@@ -62,6 +62,36 @@ def pandoc_page_notes(folder):
                    os.path.join(HERE, "lo_page_notes." + kind))
 
 
+def pandoc_many_notes(folder):
+    """Two hundred paragraphs of fifty words, about thirty pages, each starting "ParaK" (K
+    from 0); every third one cites a footnote right after that word, note N reading
+    "Footnote N of paragraph K" and some forty words more, so that most pages move lines
+    on for their notes. A small table follows every twenty-fifth paragraph."""
+    words = ("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod "
+             "tempor").split()
+    blocks = []
+    notes = []
+    for index in range(200):
+        text = " ".join(words[(index + k) % len(words)] for k in range(50))
+        mark = ""
+        if index % 3 == 1:
+            number = len(notes) + 1
+            mark = "[^%d]" % number
+            notes.append("[^%d]: Footnote %d of paragraph %d %s." %
+                         (number, number, index,
+                          " ".join(words[(index + k) % len(words)] for k in range(40))))
+        blocks.append("Para%d %s%s %s." % (index, words[index % len(words)], mark, text))
+        if index % 25 == 24:
+            blocks.append("| region | staff | budget |\n|---|---|---|\n" +
+                          "\n".join("| r%d | %d | %d |" % (row, row * 7, row * 11)
+                                    for row in range(4)))
+    source = os.path.join(folder, "many.md")
+    with open(source, "w", encoding="utf-8") as out:
+        out.write("\n\n".join(blocks + notes) + "\n")
+    subprocess.run(["pandoc", source, "-o", os.path.join(HERE, "pandoc_many_notes.docx")],
+                   check=True)
+
+
 def python_docx_sections():
     """Four sections, each starting a new page: A4 portrait with "Opening header" and footer
     "Left part<tab>Centre part<tab>Right part" (centre and right tab stops); A4 landscape
@@ -127,4 +157,5 @@ python_docx_exact_spacing()
 python_docx_sections()
 with tempfile.TemporaryDirectory() as folder:
     pandoc_page_notes(folder)
+    pandoc_many_notes(folder)
     libreoffice_title_page_doc(folder)

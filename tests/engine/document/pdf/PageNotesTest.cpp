@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,58 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, PageNotes,
                              }
                              return name;
                          });
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Thirty pages whose notes move lines on, page after page, with tables between: every
+// paragraph prints once and in order, and every note on the page of the paragraph citing it.
+// Its last table ends the text right before the notes.
+TEST_F(PrintedPdfTest, ManyNotesKeepEveryParagraphAndTheirPages) {
+    constexpr int paragraphs = 200;
+    auto text = readRich(dataFile("documents/made/pandoc_many_notes.docx"));
+    const auto pdf = printed(*text, folder_.path());
+    const int pages = std::stoi(pdfInfo(pdf, "Pages"));
+    ASSERT_GT(pages, 20);
+    std::map<int, std::vector<int>> pagesOfParagraph;
+    std::vector<std::vector<std::string>> words;
+    for (int page = 1; page <= pages; ++page) {
+        words.push_back(wordsOf(pdfPageText(pdf, page)));
+        for (const std::string& word : words.back()) {
+            if (word.size() > 4 && word.compare(0, 4, "Para") == 0 &&
+                std::all_of(word.begin() + 4, word.end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                pagesOfParagraph[std::stoi(word.substr(4))].push_back(page);
+            }
+        }
+    }
+    int lastPage = 1;
+    for (int paragraph = 0; paragraph < paragraphs; ++paragraph) {
+        SCOPED_TRACE("paragraph " + std::to_string(paragraph));
+        ASSERT_EQ(pagesOfParagraph[paragraph].size(), 1u);
+        EXPECT_GE(pagesOfParagraph[paragraph][0], lastPage);
+        lastPage = pagesOfParagraph[paragraph][0];
+    }
+    for (int paragraph = 1, note = 1; paragraph < paragraphs; paragraph += 3, ++note) {
+        SCOPED_TRACE("note " + std::to_string(note));
+        const std::vector<std::string> opening = {"Footnote", std::to_string(note), "of",
+                                                  "paragraph", std::to_string(paragraph)};
+        std::vector<int> holding;
+        for (int page = 1; page <= pages; ++page) {
+            const auto& all = words[page - 1];
+            if (std::search(all.begin(), all.end(), opening.begin(), opening.end()) != all.end()) {
+                holding.push_back(page);
+            }
+        }
+        EXPECT_EQ(holding, pagesOfParagraph[paragraph]);
+    }
+}
 
 }  // namespace
 }  // namespace kelvo::test
