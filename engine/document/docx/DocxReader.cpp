@@ -1,5 +1,8 @@
 #include "DocxReader.h"
 
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -24,6 +27,7 @@
 #include "engine/document/model/Pictures.h"
 #include "engine/document/model/RichLimits.h"
 #include "engine/document/model/RunLook.h"
+#include "engine/document/model/SectionColumns.h"
 #include "engine/document/model/StyleChain.h"
 #include "engine/document/model/StyledTextBuilder.h"
 
@@ -334,8 +338,8 @@ class Body {
     bool hasNotes() const { return !noteNumbers_.empty(); }
     /// The last section the text stated.
     const std::optional<DocxSection>& section() const { return section_; }
-    /// Every section the text stated, in order; the paragraph or table that starts each one on
-    /// a new page, after the first, carries PageFrame's sectionStart with its index.
+    /// Every section the text stated, in order; the paragraph or table that starts each one,
+    /// after the first, carries SectionColumns::sectionBegins with its index.
     const std::vector<DocxSection>& sections() const { return sections_; }
 
   private:
@@ -398,7 +402,9 @@ class Body {
     /// Counts the list item and keeps its printed marker and indents on `format`.
     void markItem(QTextBlockFormat& format, const QString& numId, int level);
     void addText(const QString& text);
-    void breakPage();
+    /// A page break, or a column break (which starts a new page where its section has one
+    /// column).
+    void breakPage(bool column = false);
     void breakBeforeMore();
     void startTable();
     void startCell(SafeXmlReader& reader);
@@ -436,10 +442,11 @@ class Body {
     bool previousContextual_ = false;
     bool markerPending_ = false;
     bool pageBreakPending_ = false;
+    bool columnBreakPending_ = false;
+    bool columnBreak_ = false;     // the paragraph's break is a column break
     bool breakAfterText_ = false;  // a page break in the paragraph, to split it at more text
     bool breakOnly_ = false;       // so far the paragraph holds a page break and nothing else
     bool listItem_ = false;
-    bool sectionEndsHere_ = false;  // with this paragraph, and the next starts a page
     RunLook paragraphLook_;
     RunLook runLook_;
     std::vector<QString> hyperlinks_;
@@ -461,7 +468,8 @@ class Body {
     Pictures::Budget pictureBudget_;
     std::optional<DocxSection> section_;
     std::vector<DocxSection> sections_;
-    int sectionStartPending_ = 0;  // the index of the section the next paragraph starts
+    int sectionBeginPending_ = 0;  // the index of the section the next paragraph starts
+    int sectionEndsHere_ = 0;      // the same, for the section that ends with this paragraph
 
     /// The number of a note, marked as a footnote's reference in the text when it is one.
     void addNoteNumber(int number, bool footnoteReference = false);
@@ -579,8 +587,11 @@ void Body::paragraphPropertiesDone() {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
     pageBreakPending_ = false;
-    if (sectionStartPending_ > 0 && !table_) {
-        format.setProperty(sectionStart, std::exchange(sectionStartPending_, 0));
+    if (std::exchange(columnBreakPending_, false) && !table_) {
+        format.setProperty(SectionColumns::breakBefore, true);
+    }
+    if (sectionBeginPending_ > 0 && !table_) {
+        format.setProperty(SectionColumns::sectionBegins, std::exchange(sectionBeginPending_, 0));
     }
     if (table_) {
         // Qt breaks no page inside a table cell.
@@ -627,7 +638,7 @@ void Body::addText(const QString& text) {
     out_.add(text, format);
 }
 
-void Body::breakPage() {
+void Body::breakPage(bool column) {
     if (table_ || kind_ != PartKind::body) {
         addText(QString(QChar::LineSeparator));
         return;
@@ -635,8 +646,13 @@ void Body::breakPage() {
     if (markerPending_) {
         paragraphPropertiesDone();
     }
+    columnBreak_ = column;
     if (out_.paragraphEmpty()) {
-        blockFormat_.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (column) {
+            blockFormat_.setProperty(SectionColumns::breakBefore, true);
+        } else {
+            blockFormat_.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        }
         out_.setParagraphFormat(blockFormat_);
         breakOnly_ = true;
     } else {
@@ -654,7 +670,11 @@ void Body::breakBeforeMore() {
     // The text after the break goes on in a paragraph of the same look, not a list item.
     QTextBlockFormat next = blockFormat_;
     next.clearProperty(QTextFormat::ObjectIndex);
-    next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (columnBreak_) {
+        next.setProperty(SectionColumns::breakBefore, true);
+    } else {
+        next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
     out_.endParagraph();
     out_.setParagraphFormat(next);
     blockFormat_ = next;
@@ -681,9 +701,9 @@ void Body::startTable() {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         open.table->setFormat(format);
     }
-    if (sectionStartPending_ > 0) {
+    if (sectionBeginPending_ > 0) {
         QTextTableFormat format = open.table->format();
-        format.setProperty(sectionStart, std::exchange(sectionStartPending_, 0));
+        format.setProperty(SectionColumns::sectionBegins, std::exchange(sectionBeginPending_, 0));
         open.table->setFormat(format);
     }
     table_ = std::move(open);
@@ -859,14 +879,23 @@ const Body::ElementTable& Body::endElements() {
              // next page, whose first paragraph takes the break.
              const bool onlyABreak =
                  body.breakOnly_ && body.out_.paragraphEmpty() && !body.listItem_;
-             if (!onlyABreak) {
+             // A paragraph that holds nothing but the end of a section is not printed, as
+             // LibreOffice prints it; the next paragraph takes its place.
+             const bool onlyASectionEnd =
+                 body.sectionEndsHere_ > 0 && body.out_.paragraphEmpty() && !body.listItem_;
+             if (body.sectionEndsHere_ > 0) {
+                 body.sectionBeginPending_ = std::exchange(body.sectionEndsHere_, 0);
+             }
+             if (!onlyABreak && !onlyASectionEnd) {
                  body.out_.endParagraph();
              }
-             body.pageBreakPending_ = body.pageBreakPending_ || onlyABreak ||
-                                      body.breakAfterText_ || body.sectionEndsHere_;
+             const bool breaksAfter = onlyABreak || body.breakAfterText_;
+             body.pageBreakPending_ = body.pageBreakPending_ || (breaksAfter && !body.columnBreak_);
+             body.columnBreakPending_ =
+                 body.columnBreakPending_ || (breaksAfter && body.columnBreak_);
+             body.columnBreak_ = false;
              body.breakOnly_ = false;
              body.breakAfterText_ = false;
-             body.sectionEndsHere_ = false;
          }},
         {u"w:hyperlink", closesLink},
         {u"w:fldSimple", closesLink},
@@ -899,17 +928,13 @@ const Body::ElementTable& Body::paragraphPropertyElements() {
         {u"w:tab", readsProperty},
         // The paragraph mark's own look.
         {u"w:rPr", skipsElement},
-        // A section that ends with this paragraph; the next one starts on a new page unless
-        // it runs on.
+        // A section that ends with this paragraph; the next paragraph or table starts the next.
         {u"w:sectPr",
          [](Body& body, Place& place) {
              body.section_ = readSection(place.reader);
-             body.sectionEndsHere_ = body.section_->startsNewPage;
              if (body.kind_ == PartKind::body && body.sections_.size() < maxSections) {
                  body.sections_.push_back(*body.section_);
-                 if (body.sectionEndsHere_) {
-                     body.sectionStartPending_ = static_cast<int>(body.sections_.size());
-                 }
+                 body.sectionEndsHere_ = static_cast<int>(body.sections_.size());
              }
          }},
     };
@@ -919,8 +944,9 @@ const Body::ElementTable& Body::paragraphPropertyElements() {
 const Body::ElementTable& Body::startElements() {
     static const auto breaksLine = [](Body& body, Place& place) {
         if (place.inRun) {
-            if (place.reader.attribute(u"w:type") == u"page") {
-                body.breakPage();
+            const QString type = place.reader.attribute(u"w:type");
+            if (type == u"page" || type == u"column") {
+                body.breakPage(type == u"column");
             } else {
                 body.addText(QString(QChar::LineSeparator));
             }
@@ -1199,6 +1225,44 @@ bool evenAndOddHeaders(const ZipArchive& archive, const Relationships& relations
     return false;
 }
 
+/// The first paragraph or table of each section whose own type starts it on a new page
+/// (w:type, a new page unless "continuous") starts that page with PageFrame's sectionStart;
+/// every paragraph takes its section's columns.
+void markSections(QTextDocument& text, const std::vector<DocxSection>& sections) {
+    std::vector<SectionColumns::Columns> columns;
+    columns.reserve(sections.size());
+    for (const DocxSection& section : sections) {
+        columns.push_back(section.columns);
+    }
+    QTextCursor cursor(&text);
+    for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextFrame* frame = it.currentFrame();
+        const QVariant begins =
+            frame ? frame->frameFormat().property(SectionColumns::sectionBegins)
+                  : it.currentBlock().blockFormat().property(SectionColumns::sectionBegins);
+        const int index = begins.isValid() ? begins.toInt() : 0;
+        if (index <= 0 || index >= static_cast<int>(sections.size()) ||
+            !sections[index].startsNewPage) {
+            continue;
+        }
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setProperty(sectionStart, index);
+            format.setPageBreakPolicy(format.pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        } else if (!frame) {
+            QTextBlockFormat format = it.currentBlock().blockFormat();
+            format.setProperty(sectionStart, index);
+            format.setPageBreakPolicy(format.pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setPosition(it.currentBlock().position());
+            cursor.setBlockFormat(format);
+        }
+    }
+    SectionColumns::markSections(text, columns);
+}
+
 /// Each section's page, with the headers and footers of the section before where it names
 /// none of a kind, as Word does; the last one is the document's page.
 void keepPageFrames(const Package& package, const Body& body, const Relationships& relationships,
@@ -1307,6 +1371,7 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
             }
         }
     }
+    markSections(text, body.sections());
     keepPageFrames({archive, styles, numbering}, body, relationships, document, text);
     const QString title = titleOf(archive, packageRelationships);
     if (!title.isEmpty()) {

@@ -67,6 +67,14 @@ DocxSection readSection(SafeXmlReader& reader) {
             }
         } else if (name == u"w:titlePg") {
             section.ownFirstPage = switchedOn(reader.attribute(u"w:val"));
+        } else if (name == u"w:cols") {
+            // Columns of unequal widths are set as equal ones.
+            bool ok = false;
+            const int count = reader.attribute(u"w:num").toInt(&ok);
+            section.columns.count = ok ? std::clamp(count, 1, SectionColumns::maxCount) : 1;
+            section.columns.gap =
+                std::clamp(pointsOf(reader, u"w:space").value_or(SectionColumns::defaultGap), 0.0,
+                           largestPaper / 4);
         } else if (name == u"w:type") {
             section.startsNewPage = reader.attribute(u"w:val") != u"continuous";
         }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/SectionColumns.h"
 
 namespace kelvo {
 
@@ -22,7 +23,8 @@ struct DocxSection {
     QString firstFooterId;
     QString evenHeaderId;  ///< used where the settings ask for even pages of their own
     QString evenFooterId;
-    bool startsNewPage = true;  ///< false for a continuous section break
+    bool startsNewPage = true;        ///< false for a continuous section break
+    SectionColumns::Columns columns;  ///< w:cols
 
     /// The width between the margins, in points.
     double columnWidth(double fallback) const;

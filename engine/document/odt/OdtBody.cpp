@@ -20,6 +20,8 @@ constexpr int maxColumns = 1000;
 // What a cell is padded with when its style states nothing (LibreOffice's 0.1 cm).
 constexpr double defaultCellPadding = 2.83;
 // Parts of pictures that Qt cannot draw; they are shown as a box of their size.
+// The most runs of pages with a master page of their own; later ones print on the last one's.
+constexpr std::size_t maxMasterPageRuns = 1000;
 constexpr const char16_t* vectorEndings[] = {u".emf", u".wmf", u".svm", u".svg", u".pct"};
 
 void skipElement(SafeXmlReader& reader) {
@@ -187,12 +189,28 @@ void OdtBody::startParagraph(const QString& style, int headingLevel) {
     block.setHeadingLevel(headingLevel > 0 ? std::min(headingLevel, 6)
                                            : styles_.headingLevel(style));
     OdtParagraphLook look = styles_.paragraph(style);
-    // A paragraph that starts another master page starts a new page.
-    if (!firstParagraph_ && !styles_.masterPageOf(style).isEmpty()) {
-        look.breakBefore = true;
+    // A paragraph that starts another master page starts a new page, with that page's
+    // paper, margins, header and footer.
+    const QString master = table_ ? QString() : styles_.masterPageOf(style);
+    if (!master.isEmpty()) {
+        if (firstParagraph_ || masterPages_.empty()) {
+            masterPages_.assign(1, master);
+        } else {
+            look.breakBefore = true;
+            if (masterPages_.size() < maxMasterPageRuns) {
+                block.setProperty(sectionStart, static_cast<int>(masterPages_.size()));
+                masterPages_.push_back(master);
+            }
+        }
+        pageColumns_ = styles_.pageLayoutOf(master).columns;
     }
     firstParagraph_ = false;
     look.applyTo(block);
+    if (!table_) {
+        SectionColumns::setOn(block, !sectionColumns_.empty() && sectionColumns_.back().count > 1
+                                         ? sectionColumns_.back()
+                                         : pageColumns_);
+    }
     out_.setParagraphFormat(block);
     paragraphLook_ = styles_.defaults().overlaidWith(styles_.look(style));
     lastWasSpace_ = true;
@@ -206,6 +224,11 @@ void OdtBody::startParagraph(const QString& style, int headingLevel) {
         addVerbatim(QStringLiteral(" "));
         pendingCitation_.clear();
     }
+}
+
+void OdtBody::startOnMasterPage(const QString& name) {
+    masterPages_.assign(1, name);
+    pageColumns_ = styles_.pageLayoutOf(name).columns;
 }
 
 void OdtBody::addVerbatim(const QString& text) {
@@ -629,6 +652,12 @@ const OdtBody::ElementTable& OdtBody::endElements() {
              }
          }},
         {u"office:text", [](OdtBody&, Place& place) { place.inText = false; }},
+        {u"text:section",
+         [](OdtBody& body, Place&) {
+             if (!body.sectionColumns_.empty()) {
+                 body.sectionColumns_.pop_back();
+             }
+         }},
     };
     return table;
 }
@@ -637,6 +666,11 @@ const OdtBody::ElementTable& OdtBody::startElements() {
     static const ElementTable table = {
         {u"text:p", startsParagraph},
         {u"text:h", startsParagraph},
+        {u"text:section",
+         [](OdtBody& body, Place& place) {
+             body.sectionColumns_.push_back(
+                 body.styles_.sectionColumns(place.reader.attribute(u"text:style-name")));
+         }},
         {u"text:span",
          [](OdtBody& body, Place& place) {
              body.spans_.emplace_back(

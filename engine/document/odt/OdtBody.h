@@ -17,6 +17,7 @@
 #include "engine/document/model/DocumentPictures.h"
 #include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/RunLook.h"
+#include "engine/document/model/SectionColumns.h"
 #include "engine/document/model/StyledTextBuilder.h"
 
 namespace kelvo {
@@ -36,6 +37,12 @@ class OdtBody {
     /// Writes the page number and page count fields as PageFrame's field characters.
     void writePageFields() { pageFields_ = true; }
     void finish();
+    /// The text starts on master page `name`, whose page layout's columns it takes.
+    void startOnMasterPage(const QString& name);
+    /// The master page of each run of pages, in order: the first one's, then each that a
+    /// paragraph's style starts, whose paragraph carries PageFrame's sectionStart with its
+    /// index here.
+    const std::vector<QString>& masterPages() const { return masterPages_; }
 
   private:
     struct List {
@@ -130,6 +137,9 @@ class OdtBody {
     std::map<QString, std::optional<QTextImageFormat>> pictureFormats_;  // by part name
     bool lastWasSpace_ = true;
     bool firstParagraph_ = true;
+    std::vector<QString> masterPages_;
+    SectionColumns::Columns pageColumns_;                  // of the current master page
+    std::vector<SectionColumns::Columns> sectionColumns_;  // of the open text:section elements
     RunLook paragraphLook_;
     bool hasNotes_ = false;
     bool pageFields_ = false;

@@ -1,5 +1,7 @@
 #include "OdtReader.h"
 
+#include <map>
+
 #include "OdtBody.h"
 #include "OdtStyles.h"
 #include "engine/core/ConvertError.h"
@@ -124,12 +126,12 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     if (master.isEmpty()) {
         master = styles.defaultMasterPage();
     }
-    const OdtPageLayout layout = styles.pageLayoutOf(master);
-    const double column = columnOf(layout);
+    const double column = columnOf(styles.pageLayoutOf(master));
 
     DocumentPictures pictures(text);
     SafeXmlReader reader(content);
     OdtBody body(styles, archive, text, pictures, column);
+    body.startOnMasterPage(master);
     body.read(reader);
     if (body.hasNotes()) {
         SafeXmlReader notes(content);
@@ -137,23 +139,39 @@ void OdtReader::read(const ZipArchive& archive, QTextDocument& text) {
     }
     body.finish();
 
-    PageFrame frame;
-    frame.paper = layout.paper;
-    frame.margins = layout.margins;
-    if (!stylesXml.isEmpty() && !master.isEmpty()) {
-        std::tie(frame.headerHtml, frame.footerHtml) =
-            headerAndFooter(stylesXml, master, archive, pictures, column);
-    }
-    // The header and footer stand inside the page's margins, the body below and above them.
-    if (frame.margins) {
-        if (!frame.headerHtml.isEmpty()) {
-            frame.margins->setTop(frame.margins->top() + layout.headerRoom);
+    // The page of each master page the text uses, read once.
+    std::map<QString, PageFrame> framesByName;
+    const auto frameOf = [&](const QString& name) {
+        const auto [kept, added] = framesByName.try_emplace(name);
+        if (!added) {
+            return kept->second;
         }
-        if (!frame.footerHtml.isEmpty()) {
-            frame.margins->setBottom(frame.margins->bottom() + layout.footerRoom);
+        const OdtPageLayout layout = styles.pageLayoutOf(name);
+        PageFrame& frame = kept->second;
+        frame.paper = layout.paper;
+        frame.margins = layout.margins;
+        if (!stylesXml.isEmpty() && !name.isEmpty()) {
+            std::tie(frame.headerHtml, frame.footerHtml) =
+                headerAndFooter(stylesXml, name, archive, pictures, columnOf(layout));
         }
+        // The header and footer stand inside the page's margins, the body below and above
+        // them.
+        if (frame.margins) {
+            if (!frame.headerHtml.isEmpty()) {
+                frame.margins->setTop(frame.margins->top() + layout.headerRoom);
+            }
+            if (!frame.footerHtml.isEmpty()) {
+                frame.margins->setBottom(frame.margins->bottom() + layout.footerRoom);
+            }
+        }
+        return frame;
+    };
+    std::vector<PageFrame> frames;
+    for (const QString& name : body.masterPages()) {
+        frames.push_back(frameOf(name));
     }
-    setPageFrame(text, frame);
+    setPageFrame(text, frames.empty() ? frameOf(master) : frames.front());
+    setSectionFrames(text, frames);
     const QString title = titleOf(partBytes(archive, "meta.xml"));
     if (!title.isEmpty()) {
         text.setMetaInformation(QTextDocument::DocumentTitle, title);

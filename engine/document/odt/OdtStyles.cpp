@@ -96,6 +96,7 @@ void readParagraphProperties(const SafeXmlReader& reader, OdtParagraphLook& look
     const QString before = reader.attribute(u"fo:break-before");
     if (!before.isEmpty()) {
         look.breakBefore = before == u"page";
+        look.columnBreakBefore = before == u"column";
     }
     const QString after = reader.attribute(u"fo:break-after");
     if (!after.isEmpty()) {
@@ -172,6 +173,7 @@ OdtParagraphLook OdtParagraphLook::overlaidWith(const OdtParagraphLook& over) co
     take(result.firstLine, over.firstLine);
     take(result.lineHeight, over.lineHeight);
     take(result.breakBefore, over.breakBefore);
+    take(result.columnBreakBefore, over.columnBreakBefore);
     take(result.breakAfter, over.breakAfter);
     take(result.background, over.background);
     take(result.tabs, over.tabs);
@@ -213,6 +215,9 @@ void OdtParagraphLook::applyTo(QTextBlockFormat& format) const {
     }
     if (breaks) {
         format.setPageBreakPolicy(breaks);
+    }
+    if (columnBreakBefore.value_or(false)) {
+        format.setProperty(SectionColumns::breakBefore, true);
     }
     if (background && background->isValid()) {
         format.setBackground(*background);
@@ -503,6 +508,21 @@ const OdtStyles::ElementTable& OdtStyles::startElements() {
                  layout.margins = margins;
              }
          }},
+        {u"style:columns",
+         [](OdtStyles& styles, Place& place) {
+             const SafeXmlReader& reader = place.reader;
+             SectionColumns::Columns columns;
+             bool ok = false;
+             const int count = reader.attribute(u"fo:column-count").toInt(&ok);
+             columns.count = ok ? std::clamp(count, 1, SectionColumns::maxCount) : 1;
+             columns.gap =
+                 std::clamp(lengthAttribute(reader, u"fo:column-gap").value_or(0), 0.0, 720.0);
+             if (!place.style.isEmpty()) {
+                 styles.styles_[place.style].columns = columns;
+             } else if (!place.layout.isEmpty()) {
+                 styles.pageLayouts_[place.layout].columns = columns;
+             }
+         }},
         {u"style:header-style", [](OdtStyles&, Place& place) { place.inHeaderStyle = true; }},
         {u"style:footer-style", [](OdtStyles&, Place& place) { place.inFooterStyle = true; }},
         {u"style:header-footer-properties",
@@ -589,6 +609,11 @@ std::optional<double> OdtStyles::tableWidth(const QString& name) const {
 OdtCellLook OdtStyles::cell(const QString& name) const {
     const auto found = styles_.find(name);
     return found != styles_.end() ? found->second.cell : OdtCellLook{};
+}
+
+SectionColumns::Columns OdtStyles::sectionColumns(const QString& name) const {
+    const auto found = styles_.find(name);
+    return found != styles_.end() ? found->second.columns : SectionColumns::Columns();
 }
 
 QString OdtStyles::masterPageOf(const QString& paragraphStyle) const {

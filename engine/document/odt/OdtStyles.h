@@ -18,6 +18,7 @@
 
 #include "engine/document/model/ListNumbering.h"
 #include "engine/document/model/RunLook.h"
+#include "engine/document/model/SectionColumns.h"
 
 namespace kelvo {
 
@@ -29,6 +30,7 @@ struct OdtParagraphLook {
     std::optional<double> top, bottom, left, right, firstLine;
     std::optional<std::pair<QTextBlockFormat::LineHeightTypes, double>> lineHeight;
     std::optional<bool> breakBefore, breakAfter;
+    std::optional<bool> columnBreakBefore;
     std::optional<QColor> background;
     std::optional<QList<QTextOption::Tab>> tabs;  ///< positions in points
 
@@ -61,6 +63,7 @@ struct OdtPageLayout {
     std::optional<QMarginsF> margins;
     double headerRoom = 0;
     double footerRoom = 0;
+    SectionColumns::Columns columns;  ///< of the body text
 };
 
 class OdtStyles {
@@ -89,6 +92,8 @@ class OdtStyles {
     QString masterPageOf(const QString& paragraphStyle) const;
     /// The page layout of master page `name` ("Standard" or the first when empty).
     OdtPageLayout pageLayoutOf(const QString& masterPage) const;
+    /// The columns of section style `name` (text:section).
+    SectionColumns::Columns sectionColumns(const QString& name) const;
     /// The master page used when the text names none.
     QString defaultMasterPage() const;
 
@@ -103,6 +108,7 @@ class OdtStyles {
         std::optional<double> width;
         std::optional<double> relativeWidth;
         OdtCellLook cell;
+        SectionColumns::Columns columns;
     };
 
     /// Where one load stands: the style, list style or page layout being read.

@@ -25,6 +25,7 @@
 #include "PageSlices.h"
 #include "PdfNavigation.h"
 #include "PictureFit.h"
+#include "PrintedColumns.h"
 #include "PrintedMarkers.h"
 #include "PrintedPage.h"
 #include "PrintedPdfCheck.h"
@@ -234,6 +235,7 @@ class PrintedRun {
             }
         }
         text.setPageSize(column * pixelsPerPoint_);
+        PrintedColumns::arrange(text, writer);
         KeptHeadings::keepWithNext(text);
         PrintedRowHeights::apply(text, writer);
         grids_->reserveHeaders(text);

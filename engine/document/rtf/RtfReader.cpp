@@ -25,6 +25,7 @@
 #include "engine/document/model/Pictures.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/RichLimits.h"
+#include "engine/document/model/SectionColumns.h"
 #include "engine/image/ImageLimits.h"
 
 namespace kelvo {
@@ -174,6 +175,14 @@ struct PageTwips {
     std::optional<int> width, height, left, right, top, bottom;
 };
 
+/// What a section states of its own (\sectd resets it): its page, whether it turns the page
+/// sideways, its columns.
+struct RtfSection {
+    PageTwips page;
+    bool landscape = false;  // \lndscpsxn
+    SectionColumns::Columns columns;
+};
+
 class Parser {
   public:
     Parser(std::string_view bytes, QTextDocument& text) : bytes_(bytes), text_(text) {
@@ -290,12 +299,19 @@ class Parser {
     std::set<int> endnotes_;  // \ftnalt: notes that are endnotes, not footnotes
     bool pageBreakPending_ = false;
     bool sectionBreakPending_ = false;
+    bool columnBreakPending_ = false;
     bool firstSectionDone_ = false;
-    PageTwips page_, sectionPage_;
+    PageTwips page_;
+    RtfSection section_;                // the one being read
+    std::vector<RtfSection> sections_;  // those ended by \sect
+    // The header and footer each ended section stated (empty where it stated none).
+    std::vector<std::pair<RtfStory, RtfStory>> sectionParts_;
     QTextOption::TabType tabType_ = QTextOption::LeftTab;
     QString title_;
 };
 
+// The most sections whose pages are kept; later ones print on the last one's page.
+constexpr std::size_t maxSections = 1000;
 // The most pictures one document shows; past them pictures are left out.
 constexpr int maxPictures = 10'000;
 
@@ -402,8 +418,18 @@ QTextBlockFormat Parser::paragraphFormat(bool breakable) {
     if (breakable && state().story == &body_ && (pageBreakPending_ || sectionBreakPending_)) {
         if (!body_.empty()) {
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            if (sectionBreakPending_ && sections_.size() < maxSections) {
+                // A section that starts a new page prints on its own paper.
+                format.setProperty(sectionStart, static_cast<int>(sections_.size()));
+            }
         }
         pageBreakPending_ = sectionBreakPending_ = false;
+    }
+    if (breakable && state().story == &body_) {
+        SectionColumns::setOn(format, section_.columns);
+        if (std::exchange(columnBreakPending_, false)) {
+            format.setProperty(SectionColumns::breakBefore, true);
+        }
     }
     return format;
 }
@@ -1383,9 +1409,7 @@ const Parser::WordTable& Parser::tableWords() {
 
 const Parser::WordTable& Parser::pageWords() {
     static const auto section = [](Parser& p, std::optional<int> PageTwips::*side, WordValue v) {
-        if (!p.firstSectionDone_) {
-            p.sectionPage_.*side = v.twips();
-        }
+        p.section_.page.*side = v.twips();
     };
     static const WordTable table = {
         // Breaks count in the body only; a header or note has no pages of its own.
@@ -1406,6 +1430,29 @@ const Parser::WordTable& Parser::pageWords() {
              if (p.state().story == &p.body_) {
                  p.sectionBreakPending_ = true;
                  p.firstSectionDone_ = true;
+                 // The next section keeps this one's properties unless \sectd resets them,
+                 // and this one's header and footer unless it states its own.
+                 p.sections_.push_back(p.section_);
+                 p.sectionParts_.emplace_back(std::exchange(p.header_, RtfStory()),
+                                              std::exchange(p.footer_, RtfStory()));
+                 p.headerFromLeftPages_ = p.footerFromLeftPages_ = false;
+             }
+         }},
+        {"sectd", [](Parser& p, WordValue) { p.section_ = RtfSection(); }},
+        {"lndscpsxn", [](Parser& p, WordValue) { p.section_.landscape = true; }},
+        {"cols",
+         [](Parser& p, WordValue v) {
+             p.section_.columns.count =
+                 static_cast<int>(std::clamp(v.value, 1L, long(SectionColumns::maxCount)));
+         }},
+        {"colsx", [](Parser& p, WordValue v) { p.section_.columns.gap = v.twips() / 20.0; }},
+        {"column",
+         [](Parser& p, WordValue) {
+             if (!p.state().story->paragraphEmpty()) {
+                 p.endParagraph();
+             }
+             if (p.state().story == &p.body_) {
+                 p.columnBreakPending_ = true;
              }
          }},
         {"sbknone", [](Parser& p, WordValue) { p.sectionBreakPending_ = false; }},
@@ -1487,24 +1534,51 @@ QString htmlOf(RtfStory& story, double widthPoints) {
 
 void Parser::finishDocument() {
     flush();
-    PageFrame frame;
-    // Without a page of its own the document is printed on A4 with the printer's margins.
-    double width = PageSetup::columnWidth;
-    if (const auto page = pageOf(page_, sectionPage_)) {
-        frame.paper = page->first;
-        frame.margins = page->second;
-        width = page->first.width() - page->second.left() - page->second.right();
+    sections_.push_back(section_);
+    sectionParts_.emplace_back(std::move(header_), std::move(footer_));
+    // The page of each section, with its header and footer, or those in force before it.
+    std::vector<PageFrame> frames;
+    bool ownPages = false;  // whether any section states a page
+    RtfStory* header = nullptr;
+    RtfStory* footer = nullptr;
+    for (std::size_t index = 0; index < sections_.size(); ++index) {
+        const RtfSection& section = sections_[index];
+        auto& [ownHeader, ownFooter] = sectionParts_[index];
+        header = ownHeader.empty() && header ? header : &ownHeader;
+        footer = ownFooter.empty() && footer ? footer : &ownFooter;
+        PageFrame frame;
+        // Without a page of its own the document is printed on A4 with the printer's margins.
+        double width = PageSetup::columnWidth;
+        if (auto page = pageOf(page_, section.page)) {
+            if (section.landscape && page->first.width() < page->first.height()) {
+                page->first.transpose();
+            }
+            frame.paper = page->first;
+            frame.margins = page->second;
+            width = page->first.width() - page->second.left() - page->second.right();
+            ownPages = true;
+        }
+        frame.headerHtml = htmlOf(*header, width);
+        frame.footerHtml = htmlOf(*footer, width);
+        // The title page is the first section's.
+        frame.ownFirstPage = ownFirstPage_ && index == 0;
+        if (frame.ownFirstPage) {
+            frame.firstPageHeaderHtml = htmlOf(firstHeader_, width);
+            frame.firstPageFooterHtml = htmlOf(firstFooter_, width);
+        }
+        frames.push_back(std::move(frame));
+        if (frames.size() >= maxSections) {
+            break;
+        }
     }
-    frame.headerHtml = htmlOf(header_, width);
-    frame.footerHtml = htmlOf(footer_, width);
-    frame.ownFirstPage = ownFirstPage_;
-    if (ownFirstPage_) {
-        frame.firstPageHeaderHtml = htmlOf(firstHeader_, width);
-        frame.firstPageFooterHtml = htmlOf(firstFooter_, width);
-    }
-    if (frame.paper || frame.ownFirstPage || !frame.headerHtml.isEmpty() ||
+    const PageFrame& frame = frames.front();
+    const double width = frame.paper
+                             ? frame.paper->width() - frame.margins->left() - frame.margins->right()
+                             : PageSetup::columnWidth;
+    if (ownPages || frame.ownFirstPage || !frame.headerHtml.isEmpty() ||
         !frame.footerHtml.isEmpty()) {
         setPageFrame(text_, frame);
+        setSectionFrames(text_, frames);
     }
     QTextCursor cursor(&text_);
     const bool fresh = body_.write(cursor, width);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,76 @@ TEST_F(SectionPages, FooterTabStopsCentreAndRightAlignTheirParts) {
                 slack);
     EXPECT_NEAR(centreWords[2].box.right(), right, slack);
 }
+
+// The page sizes LibreOffice prints `format`'s copy of the master page fixture on, in whole
+// points ("595x842"), page by page.
+std::vector<std::string> libreOfficePageSizes(const std::string& format) {
+    std::ifstream in(dataFile("documents/made/lo_section_pages.txt"));
+    std::vector<std::string> sizes;
+    std::string kind, size;
+    int page = 0;
+    while (in >> kind >> page >> size) {
+        if (kind == format) {
+            const auto cross = size.find('x');
+            sizes.push_back(std::to_string(std::lround(std::stod(size.substr(0, cross)))) + "x" +
+                            std::to_string(std::lround(std::stod(size.substr(cross + 1)))));
+        }
+    }
+    return sizes;
+}
+
+// pdfinfo's "Page size" of one page in whole points.
+std::string pageSize(const std::filesystem::path& pdf, int page) {
+    std::string info = runProgram("/usr/bin/pdfinfo", {"-f", std::to_string(page), "-l",
+                                                       std::to_string(page), pdf.string()})
+                           .standardOutput;
+    const auto at = info.find("size:");
+    if (at == std::string::npos) {
+        return info;
+    }
+    std::istringstream words(info.substr(at + 5));
+    double width = 0, height = 0;
+    std::string by;
+    words >> width >> by >> height;
+    return std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
+}
+
+class MasterPages : public PrintedPdfTest, public ::testing::WithParamInterface<const char*> {};
+
+// OpenDocument's master pages, started by paragraph styles, and RTF's sections (\sect with
+// \pgwsxn, \pghsxn, \lndscpsxn and the section's margins): each run of pages on its paper,
+// with its own header.
+TEST_P(MasterPages, EachRunOfPagesKeepsItsPaperAndHeader) {
+    const std::string format = GetParam();
+    const std::vector<std::string> expected = libreOfficePageSizes(format);
+    ASSERT_EQ(expected.size(), 4u);
+    auto text = readRich(dataFile("documents/made/lo_section_pages." + format));
+    const auto pdf = printed(*text, folder_.path());
+    ASSERT_EQ(pdfInfo(pdf, "Pages"), "4");
+    const std::vector<std::pair<const char*, const char*>> pages = {
+        {"PageOne", "Portrait header"},
+        {"PageTwo", "Landscape header"},
+        {"PageThree", "Landscape header"},
+        {"PageFour", "Letter header"},
+    };
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        EXPECT_EQ(pageSize(pdf, page), expected[page - 1]);
+        const std::string words = pdfPageText(pdf, page);
+        const auto& [body, header] = pages[page - 1];
+        EXPECT_NE(words.find(body), std::string::npos) << words;
+        for (const char* other : {"Portrait header", "Landscape header", "Letter header"}) {
+            EXPECT_EQ(words.find(other) != std::string::npos, std::string(other) == header)
+                << other << " in: " << words;
+        }
+    }
+    // The letter pages' 1.5-inch margins.
+    const auto places = wordPlaces(pdf, 4);
+    ASSERT_TRUE(places.count("PageFour"));
+    EXPECT_NEAR(places.at("PageFour").left(), 108, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MasterPages, ::testing::Values("odt", "rtf"));
 
 }  // namespace
 }  // namespace kelvo::test
