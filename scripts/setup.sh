@@ -70,8 +70,9 @@ test_packages=(
   # the accessible tree read as a screen reader reads it, over the AT-SPI bus
   at-spi2-core python3-pyatspi
   # the Wayland end-to-end test: sway headless with its XWayland, a Wayland-native Nautilus,
-  # and its screenshots (grim)
-  sway xwayland nautilus grim
+  # its screenshots (grim), and the tests' virtual pointer for its seat (wayland-client and
+  # wayland-scanner)
+  sway xwayland nautilus grim libwayland-dev
   # the desktop entry and the AppStream metainfo checked as software centres read them
   desktop-file-utils appstream
   # the Debian package made with cpack, and its check

@@ -45,7 +45,8 @@ class ConvertWheel : public WheelModel {
     /// Where the wheel's messages go (the toast).
     std::function<void(const QString&)> onSay;
     /// The pointer position, or none when this session does not let it be known (the pointer
-    /// is over a Wayland window); tests set their own.
+    /// is over a Wayland window and could not be caught within pointerCatchLimit); tests set
+    /// their own.
     std::function<std::optional<QPoint>()> pointer;
 
     /// Decides what to offer for these paths and shows the wheel centred on `at` (global Qt

@@ -18,7 +18,9 @@ bool isWaylandSession(std::string_view sessionType, std::string_view waylandDisp
 }
 
 SessionType SessionType::current() {
-    return {isWaylandSession(environment("XDG_SESSION_TYPE"), environment("WAYLAND_DISPLAY"))};
+    const bool wayland =
+        isWaylandSession(environment("XDG_SESSION_TYPE"), environment("WAYLAND_DISPLAY"));
+    return {wayland, wayland && !environment("SWAYSOCK").empty()};
 }
 
 }  // namespace kelvo

@@ -9,8 +9,12 @@ struct SessionType {
     /// A Wayland session: this program runs under XWayland, which passes it no keys and no
     /// pointer motion while a Wayland window has the focus or the pointer.
     bool wayland = false;
+    /// A sway session (SWAYSOCK names its IPC socket): sway centres every floating X11 window
+    /// whatever position it asks for, and resends the pointer's position only when asked.
+    bool sway = false;
 
-    /// The session as the environment describes it (XDG_SESSION_TYPE, WAYLAND_DISPLAY).
+    /// The session as the environment describes it (XDG_SESSION_TYPE, WAYLAND_DISPLAY,
+    /// SWAYSOCK).
     static SessionType current();
 };
 

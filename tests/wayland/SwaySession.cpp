@@ -226,13 +226,14 @@ QString SwaySession::startBus(const QProcessEnvironment& environment) {
     return QString::fromUtf8(address.trimmed());
 }
 
-bool SwaySession::screenshot(const QString& name) const {
+bool SwaySession::screenshot(const QString& name, bool withPointer) const {
     if (QStandardPaths::findExecutable("grim").isEmpty()) {
         return false;
     }
     QProcess grim;
     grim.setProcessEnvironment(environment());
-    grim.start("grim", {renderFile(name)});
+    grim.start("grim",
+               withPointer ? QStringList{"-c", renderFile(name)} : QStringList{renderFile(name)});
     return grim.waitForFinished(scaledMilliseconds(programMilliseconds)) &&
            grim.exitStatus() == QProcess::NormalExit && grim.exitCode() == 0;
 }
@@ -259,6 +260,35 @@ std::optional<QRect> SwaySession::windowFrame(const QString& name) const {
     const QJsonObject rect = node->value("rect").toObject();
     return QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
                  rect.value("height").toInt());
+}
+
+bool SwaySession::addPointer() {
+#ifdef KELVO_VIRTUAL_POINTER
+    QProcess& helper = start(KELVO_VIRTUAL_POINTER, {}, environment());
+    QByteArray said;
+    const bool ready = waitUntil(
+        [&] {
+            said += helper.readAllStandardOutput();
+            return said.contains("ready\n") || helper.state() != QProcess::Running;
+        },
+        startSeconds);
+    if (!ready || !said.contains("ready\n")) {
+        problem_ =
+            "the virtual pointer was refused: " + helper.readAllStandardError().toStdString();
+        return false;
+    }
+    // The seat offers a pointer once sway has added the device.
+    return waitUntil(
+        [&] {
+            const auto seats = swaymsg({"-t", "get_seats"});
+            const QJsonArray list = seats ? QJsonDocument::fromJson(*seats).array() : QJsonArray();
+            return !list.isEmpty() && (list.first().toObject().value("capabilities").toInt() & 1);
+        },
+        startSeconds);
+#else
+    problem_ = "the virtual pointer helper was not built (wayland-client and wayland-scanner)";
+    return false;
+#endif
 }
 
 bool SwaySession::movePointer(QPoint point) const {

@@ -47,15 +47,22 @@ class SwaySession {
     /// not start. It ends with the session.
     QString startBus(const QProcessEnvironment& environment);
 
-    /// Keeps a picture of the whole output (Wayland and XWayland windows) as `name` among the
-    /// renders, taken with grim; false when grim is missing or failed.
-    bool screenshot(const QString& name) const;
+    /// Keeps a picture of the whole output (Wayland and XWayland windows, and the pointer when
+    /// `withPointer`) as `name` among the renders, taken with grim; false when grim is missing
+    /// or failed.
+    bool screenshot(const QString& name, bool withPointer = false) const;
 
     /// Runs swaymsg with these arguments and waits; its standard output, or none on failure.
     std::optional<QByteArray> swaymsg(const QStringList& arguments) const;
 
     /// The frame of the first window whose app_id (Wayland) or class (XWayland) is `name`.
     std::optional<QRect> windowFrame(const QString& name) const;
+
+    /// Gives the headless seat a pointer device, as a plugged-in mouse does (a virtual pointer
+    /// that a helper of the tests holds while the session lives), so that the windows under
+    /// the cursor get its motion and buttons; false, with the problem said, when the helper was
+    /// not built or sway refused it.
+    bool addPointer();
 
     /// Puts the seat's pointer at this point of the layout, as a real mouse would.
     bool movePointer(QPoint point) const;

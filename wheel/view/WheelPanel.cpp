@@ -13,6 +13,8 @@
 #include "WheelModel.h"
 #include "WheelPlacement.h"
 #include "WheelView.h"
+#include "platform/session/SessionType.h"
+#include "platform/session/SwayCommand.h"
 
 namespace kelvo {
 
@@ -23,6 +25,13 @@ namespace {
 // only, so that focus the user moved on purpose is left alone.
 constexpr int focusRetryMilliseconds = 150;
 constexpr int focusRequestsAfterShow = 6;
+
+// Sway centres every floating X11 window whatever position it asks for, when it maps it:
+// there the wheel is watched for a while after it shows and moved back where it belongs
+// through sway's own command whenever it is elsewhere.
+constexpr int swayWatchMilliseconds = 1500;
+constexpr int swayCheckMilliseconds = 15;
+constexpr int swayReplyMilliseconds = 100;
 
 }  // namespace
 
@@ -37,6 +46,8 @@ WheelPanel::WheelPanel(WheelModel& wheel)
     view_->move(0, 0);
     focusRetry_.setInterval(focusRetryMilliseconds);
     connect(&focusRetry_, &QTimer::timeout, this, &WheelPanel::askForFocusAgain);
+    swayMove_.setInterval(swayCheckMilliseconds);
+    connect(&swayMove_, &QTimer::timeout, this, &WheelPanel::moveOnSway);
 }
 
 DesktopScreens DesktopScreens::now() {
@@ -101,6 +112,31 @@ void WheelPanel::present() {
     freshenEventTime(*this);
     focusRequestsLeft_ = focusRequestsAfterShow;
     focusRetry_.start();
+    if (SessionType::current().sway) {
+        swayPlace_ = pos();
+        swayChecksLeft_ = swayWatchMilliseconds / swayCheckMilliseconds;
+        swayMove_.start();
+    }
+}
+
+void WheelPanel::moveOnSway() {
+    if (!isVisible() || swayChecksLeft_-- <= 0) {
+        swayMove_.stop();
+        return;
+    }
+    if (pos() == swayPlace_) {
+        return;
+    }
+    // Sway's layout is XWayland's root window: device pixels.
+    const QScreen* on = screen();
+    const QPoint origin = on->geometry().topLeft();
+    const QPoint native = origin + (swayPlace_ - origin) * on->devicePixelRatio();
+    const QString command = QString("[id=%1] move absolute position %2 %3")
+                                .arg(winId())
+                                .arg(native.x())
+                                .arg(native.y());
+    // Refused while sway has not taken the window in yet: the next check asks again.
+    runSwayCommand(command.toStdString(), swayReplyMilliseconds);
 }
 
 void WheelPanel::askForFocusAgain() {

@@ -47,6 +47,8 @@ class WheelPanel : public QWidget {
   private:
     void updateMask();
     void askForFocusAgain();
+    /// Asks sway to put the window back where it was placed when sway moved it.
+    void moveOnSway();
     /// The backdrop's disc in the panel's coordinates.
     QRegion disc() const;
     QPainterPath discPath() const;
@@ -59,6 +61,9 @@ class WheelPanel : public QWidget {
     bool cutRound_ = false;  // the window is cut to the disc (no compositor blends it)
     QTimer focusRetry_;
     int focusRequestsLeft_ = 0;
+    QTimer swayMove_;
+    QPoint swayPlace_;  // where the panel belongs while sway may still move it
+    int swayChecksLeft_ = 0;
 };
 
 }  // namespace kelvo
