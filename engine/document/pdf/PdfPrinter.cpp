@@ -186,6 +186,9 @@ class PrintedRun {
           frame_(pageFrameOf(text)),
           stated_(PrintedPage::of(frame_)),
           pixelsPerPoint_(writer.resolution() / 72.0) {
+        // No layout until the page size is set below: Qt would otherwise lay the whole text
+        // out unwrapped after each change made here (an empty page size stops it).
+        text.setPageSize(QSizeF(0, 0));
         PrintedMarkers::drawAsText(text);
         LongLines::breakForLayout(text);
         markLinks(text, palette);

@@ -55,11 +55,17 @@ void PrintedRowHeights::apply(QTextDocument& text, const QPaintDevice& device) {
             std::vector<QTextTableCell> cells;
             for (int column = 0; column < table->columns(); ++column) {
                 const QTextTableCell cell = table->cellAt(row, column);
-                if (cell.row() != row || cell.column() != column || cell.rowSpan() > 1) {
-                    continue;
+                if (cell.row() == row && cell.column() == column && cell.rowSpan() == 1) {
+                    cells.push_back(cell);
+                    stated = std::max(stated, cell.format().doubleProperty(RowHeights::stated));
                 }
+            }
+            // Only rows with a stated height are measured: measuring lays the text out.
+            if (stated <= 0) {
+                continue;
+            }
+            for (const QTextTableCell& cell : cells) {
                 const QTextTableCellFormat format = cell.format().toTableCellFormat();
-                stated = std::max(stated, format.doubleProperty(RowHeights::stated));
                 const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
                 const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
                 const qreal cellTop =
@@ -69,10 +75,9 @@ void PrintedRowHeights::apply(QTextDocument& text, const QPaintDevice& device) {
                 top = measured ? std::min(top, cellTop) : cellTop;
                 bottom = measured ? std::max(bottom, cellBottom) : cellBottom;
                 measured = true;
-                cells.push_back(cell);
             }
             const qreal missing = stated * scale - (bottom - top);
-            if (!measured || stated <= 0 || missing <= slack) {
+            if (!measured || missing <= slack) {
                 continue;
             }
             for (const QTextTableCell& cell : cells) {
