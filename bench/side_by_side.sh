@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Single engines side by side with ours, in interleaved pairs (bench/pairs.py, medians), on all
-# cores and on two (`taskset -c 0,1` for both sides), everything niced:
+# cores and on two (`taskset -c 2,3` for both sides), everything niced; "all cores" are the
+# cores the script may run on (`taskset -c 2-14 bench/side_by_side.sh` keeps cores 0 and 1 free):
 #   batch of 24 PNG photos to JPG   vs xargs -P$(nproc) vips copy     goal: at most 1.05
 #   30 s 1080p clip to MP4, compress vs ffmpeg, same x264 settings    goal: at most 1.02
 #   100 text pages, 20 photo pages to PNG  vs mutool draw -r 144 run over as many page ranges as
@@ -16,7 +17,7 @@ kelvo="${KELVO:-$bench_dir/../build/app/kelvo-convert}"
 stall="${STALL:-$bench_dir/../build/bench/batch/main_thread_stall_bench}"
 runs="${PAIR_RUNS:-5}"
 pairs() { nice python3 "$bench_dir/pairs.py" "$@" "$runs"; }
-two="taskset -c 0,1"
+two="taskset -c ${TWO_CORES:-2,3}"
 rows=("$@")
 [ ${#rows[@]} -gt 0 ] || rows=(batch video pdf)
 wanted() { [[ " ${rows[*]} " == *" $1 "* ]]; }

@@ -67,6 +67,14 @@ bool photographic(const vips::VImage& image) {
 // (screenshots, pages, few colours) pack best unfiltered, at the default level.
 constexpr int photoPngCompression = 3;
 
+// Rendered pages that are not photos: zlib's last fast level.
+constexpr int drawnPagePngCompression = 3;
+
+bool isRenderedPage(const vips::VImage& image) {
+    return image.get_typeof(ConvertEngine::renderedPageField) != 0 &&
+           image.get_int(ConvertEngine::renderedPageField) != 0;
+}
+
 // The largest side a WebP holds (14 bits of width and height).
 constexpr int maxWebpSide = 16383;
 
@@ -77,6 +85,8 @@ Saver saverFor(const vips::VImage& image, ImageType type, double quality, bool s
             if (photo) {
                 options->set("filter", VIPS_FOREIGN_PNG_FILTER_UP)
                     ->set("compression", photoPngCompression);
+            } else if (isRenderedPage(image)) {
+                options->set("compression", drawnPagePngCompression);
             }
             return {"pngsave", image, options};
         case ImageType::jpeg:

@@ -20,6 +20,11 @@ enum class KeptMetadata {
 /// sources' pixels always are (PNG with the "up" filter).
 inline constexpr const char* photoPixelsField = "kelvo-photo-pixels";
 
+/// An image field, set to 1 on a rendered page: one that is not a photo's is written as PNG at
+/// zlib's fast level 3, since a page of text is mostly runs of paper that every level packs
+/// alike (a text page 1.13 times the size of the default level's in under half its time).
+inline constexpr const char* renderedPageField = "kelvo-rendered-page";
+
 /// Encodes `image` into `file` as `type`; quality 0..1 maps onto the saver's own scale.
 /// Writes no metadata. Throws ConvertError.
 void write(const vips::VImage& image, const std::filesystem::path& file, ImageType type,

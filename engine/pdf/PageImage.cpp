@@ -53,7 +53,8 @@ PageLook lookOf(const unsigned char* rows, int stride, int width, int height) {
 // or one grey byte a pixel for a page without colour (text, scans in grey): a third of the
 // memory and of the work of the encoder, and a smaller file. The image is a plain memory image
 // of libvips's own, made without any operation, so nothing but the caller holds a page's
-// pixels. Marked as a photo's (`photoPixelsField`) when it looks like one.
+// pixels. Marked as a rendered page (`renderedPageField`), and as a photo's
+// (`photoPixelsField`) when it looks like one.
 std::optional<vips::VImage> imageOf(cairo_surface_t* surface, int width, int height) {
     const unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -83,6 +84,7 @@ std::optional<vips::VImage> imageOf(cairo_surface_t* surface, int width, int hei
         }
     }
     image.set(ConvertEngine::photoPixelsField, look.photo ? 1 : 0);
+    image.set(ConvertEngine::renderedPageField, 1);
     return image;
 }
 
