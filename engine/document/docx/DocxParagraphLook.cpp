@@ -14,6 +14,11 @@ using OfficeUnits::maxTwips;
 using QtLengths::pixelsOfTwips;
 // "auto" line spacing counts 240ths of a single line.
 constexpr double singleLine = 240;
+// Word's own limits of a border line's width, in eighths of a point, and of its distance
+// from the text, in points.
+constexpr int thinnestBorder = 2;
+constexpr int widestBorder = 96;
+constexpr int farthestBorder = 31;
 
 // A length attribute in twips, in pixels.
 std::optional<double> twipsAttribute(const SafeXmlReader& reader, QStringView name,
@@ -98,6 +103,84 @@ void readTab(const SafeXmlReader& reader, QList<QTextOption::Tab>& tabs) {
     tabs.append(tab);
 }
 
+// A colour attribute: hexadecimal RGB, or "auto" for none stated.
+std::optional<QColor> colourAttribute(const SafeXmlReader& reader, QStringView name) {
+    const QString value = reader.attribute(name);
+    if (value.isEmpty() || value == u"auto") {
+        return std::nullopt;
+    }
+    const QColor colour(u'#' + value);
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
+// One side of w:pBdr; none for "none" and "nil".
+std::optional<BorderLine> borderLine(const SafeXmlReader& reader, double& padding) {
+    const QString kind = reader.attribute(u"w:val");
+    if (kind.isEmpty() || kind == u"nil" || kind == u"none") {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int eighths = reader.attribute(u"w:sz").toInt(&ok);
+    BorderLine line;
+    line.width = (ok ? std::clamp(eighths, thinnestBorder, widestBorder) : 4) /
+                 OfficeUnits::eighthsPerPoint * QtLengths::pixelsPerPoint;
+    if (kind == u"double") {
+        line.width *= 3;  // two lines and the gap between them, drawn as one
+    }
+    line.colour = colourAttribute(reader, u"w:color").value_or(QColor(Qt::black));
+    const int space = reader.attribute(u"w:space").toInt(&ok);
+    if (ok) {
+        padding =
+            std::max(padding, std::clamp(space, 0, farthestBorder) * QtLengths::pixelsPerPoint);
+    }
+    return line;
+}
+
+// w:pBdr's sides, read to its end.
+ParagraphBorders readBorders(SafeXmlReader& reader) {
+    ParagraphBorders borders;
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        if (name == u"w:top") {
+            borders.top = borderLine(reader, borders.padding);
+        } else if (name == u"w:bottom") {
+            borders.bottom = borderLine(reader, borders.padding);
+        } else if (name == u"w:left" || name == u"w:start") {
+            borders.left = borderLine(reader, borders.padding);
+        } else if (name == u"w:right" || name == u"w:end") {
+            borders.right = borderLine(reader, borders.padding);
+        }
+    }
+    return borders;
+}
+
+// w:shd: the fill, or for a solid or percentage pattern its colour laid over the fill.
+QColor shadingOf(const SafeXmlReader& reader) {
+    const QString pattern = reader.attribute(u"w:val");
+    const QColor fill = colourAttribute(reader, u"w:fill").value_or(QColor());
+    if (pattern == u"solid") {
+        return colourAttribute(reader, u"w:color").value_or(QColor(Qt::black));
+    }
+    if (pattern.startsWith(u"pct")) {
+        bool ok = false;
+        const int percent = pattern.mid(3).toInt(&ok);
+        const QColor ink = colourAttribute(reader, u"w:color").value_or(QColor(Qt::black));
+        const QColor under = fill.isValid() ? fill : QColor(Qt::white);
+        if (ok && percent > 0 && percent <= 100) {
+            const double share = percent / 100.0;
+            return QColor::fromRgbF(
+                static_cast<float>(under.redF() * (1 - share) + ink.redF() * share),
+                static_cast<float>(under.greenF() * (1 - share) + ink.greenF() * share),
+                static_cast<float>(under.blueF() * (1 - share) + ink.blueF() * share));
+        }
+    }
+    return fill;
+}
+
 }  // namespace
 
 DocxParagraphLook DocxParagraphLook::overlaidWith(const DocxParagraphLook& over) const {
@@ -121,6 +204,8 @@ DocxParagraphLook DocxParagraphLook::overlaidWith(const DocxParagraphLook& over)
     take(result.tabs, over.tabs);
     take(result.numId, over.numId);
     take(result.numLevel, over.numLevel);
+    take(result.borders, over.borders);
+    take(result.shading, over.shading);
     return result;
 }
 
@@ -154,6 +239,12 @@ QTextBlockFormat DocxParagraphLook::blockFormat(bool inList) const {
     if (tabs && !tabs->isEmpty()) {
         format.setTabPositions(*tabs);
     }
+    if (borders) {
+        borders->setOn(format);
+    }
+    if (shading && shading->isValid()) {
+        format.setBackground(*shading);
+    }
     return format;
 }
 
@@ -179,6 +270,10 @@ bool readParagraphProperty(SafeXmlReader& reader, DocxParagraphLook& look) {
             look.tabs.emplace();
         }
         readTab(reader, *look.tabs);
+    } else if (name == u"w:pBdr") {
+        look.borders = readBorders(reader);
+    } else if (name == u"w:shd") {
+        look.shading = shadingOf(reader);
     } else if (name == u"w:numId") {
         look.numId = value;
     } else if (name == u"w:ilvl") {

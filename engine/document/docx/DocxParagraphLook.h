@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/ParagraphBorders.h"
 
 namespace kelvo {
 
@@ -31,6 +32,8 @@ struct DocxParagraphLook {
     std::optional<QList<QTextOption::Tab>> tabs;
     std::optional<QString> numId;  ///< "0" takes a style's list away
     std::optional<int> numLevel;
+    std::optional<ParagraphBorders> borders;  ///< w:pBdr
+    std::optional<QColor> shading;            ///< w:shd; an invalid colour for none
 
     /// This look with every property that `over` states replaced by its value.
     DocxParagraphLook overlaidWith(const DocxParagraphLook& over) const;
@@ -41,7 +44,8 @@ struct DocxParagraphLook {
 };
 
 /// Reads the paragraph property the reader stands on into `look`, when it is one (w:spacing,
-/// w:ind, w:jc, w:pageBreakBefore, w:bidi, w:tabs, w:numPr's w:numId and w:ilvl); false for
+/// w:ind, w:jc, w:pageBreakBefore, w:bidi, w:tabs, w:numPr's w:numId and w:ilvl, w:pBdr with
+/// its sides, w:shd); false for
 /// any other element.
 bool readParagraphProperty(SafeXmlReader& reader, DocxParagraphLook& look);
 

@@ -926,6 +926,8 @@ const Body::ElementTable& Body::paragraphPropertyElements() {
         {u"w:bidi", readsProperty},
         {u"w:tabs", readsProperty},
         {u"w:tab", readsProperty},
+        {u"w:pBdr", readsProperty},
+        {u"w:shd", readsProperty},
         // The paragraph mark's own look.
         {u"w:rPr", skipsElement},
         // A section that ends with this paragraph; the next paragraph or table starts the next.

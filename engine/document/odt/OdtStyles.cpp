@@ -64,7 +64,55 @@ double borderWidth(const QString& border) {
     return first == u"thin" ? 0.5 : first == u"thick" ? 2 : 1;
 }
 
+// A border attribute ("0.06pt solid #000000") as a line; none for "none" or no width.
+std::optional<BorderLine> borderLineOf(const QString& border) {
+    const double width = borderWidth(border);
+    if (width <= 0) {
+        return std::nullopt;
+    }
+    BorderLine line{width * QtLengths::pixelsPerPoint, Qt::black};
+    for (const QString& part : border.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.startsWith(u'#') && QColor(part).isValid()) {
+            line.colour = QColor(part);
+        }
+        if (part == u"double") {
+            line.width *= 3;  // two lines and the gap between them, drawn as one
+        }
+    }
+    return line;
+}
+
+// A paragraph's fo:border and its sides, when it states any.
+std::optional<ParagraphBorders> paragraphBordersOf(const SafeXmlReader& reader) {
+    ParagraphBorders borders;
+    bool stated = false;
+    const QString all = reader.attribute(u"fo:border");
+    if (!all.isEmpty()) {
+        borders.top = borders.bottom = borders.left = borders.right = borderLineOf(all);
+        stated = true;
+    }
+    const std::pair<std::optional<BorderLine>*, QStringView> sides[] = {
+        {&borders.top, u"fo:border-top"},
+        {&borders.bottom, u"fo:border-bottom"},
+        {&borders.left, u"fo:border-left"},
+        {&borders.right, u"fo:border-right"}};
+    for (const auto& [side, name] : sides) {
+        const QString value = reader.attribute(name);
+        if (!value.isEmpty()) {
+            *side = borderLineOf(value);
+            stated = true;
+        }
+    }
+    if (const auto padding = lengthAttribute(reader, u"fo:padding")) {
+        borders.padding = std::clamp(*padding, 0.0, 72.0) * QtLengths::pixelsPerPoint;
+    }
+    return stated ? std::optional(borders) : std::nullopt;
+}
+
 void readParagraphProperties(const SafeXmlReader& reader, OdtParagraphLook& look) {
+    if (auto borders = paragraphBordersOf(reader)) {
+        look.borders = borders;
+    }
     if (const auto alignment = alignmentOf(reader.attribute(u"fo:text-align"))) {
         look.alignment = alignment;
     }
@@ -175,6 +223,7 @@ OdtParagraphLook OdtParagraphLook::overlaidWith(const OdtParagraphLook& over) co
     take(result.breakBefore, over.breakBefore);
     take(result.columnBreakBefore, over.columnBreakBefore);
     take(result.breakAfter, over.breakAfter);
+    take(result.borders, over.borders);
     take(result.background, over.background);
     take(result.tabs, over.tabs);
     return result;
@@ -221,6 +270,9 @@ void OdtParagraphLook::applyTo(QTextBlockFormat& format) const {
     }
     if (background && background->isValid()) {
         format.setBackground(*background);
+    }
+    if (borders) {
+        borders->setOn(format);
     }
     if (tabs) {
         QList<QTextOption::Tab> positions = *tabs;

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "engine/document/model/ListNumbering.h"
+#include "engine/document/model/ParagraphBorders.h"
 #include "engine/document/model/RunLook.h"
 #include "engine/document/model/SectionColumns.h"
 
@@ -33,6 +34,7 @@ struct OdtParagraphLook {
     std::optional<bool> columnBreakBefore;
     std::optional<QColor> background;
     std::optional<QList<QTextOption::Tab>> tabs;  ///< positions in points
+    std::optional<ParagraphBorders> borders;      ///< fo:border and its sides, fo:padding
 
     /// This look with every attribute that `over` states replaced by its value.
     OdtParagraphLook overlaidWith(const OdtParagraphLook& over) const;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BlockIndents.h"
+#include "BorderedParagraphs.h"
 #include "BreakSpacing.h"
 #include "GridTables.h"
 #include "KeptHeadings.h"
@@ -37,6 +38,7 @@
 #include "engine/core/RunControl.h"
 #include "engine/document/model/DocumentMessages.h"
 #include "engine/document/model/PageFrame.h"
+#include "engine/document/model/QtLengths.h"
 
 namespace kelvo {
 
@@ -46,6 +48,8 @@ constexpr int cachedLayoutLimit = 4'000'000;  // characters
 constexpr double headerGap = 6;               // between a header or footer and the body, points
 constexpr double headerShare = 1.0 / 3;       // of the paper's height a header may take at most
 constexpr int titleLength = 200;              // characters of a heading kept as a title
+constexpr qreal outside = 1e7;                // a box drawn across, in device pixels
+constexpr qreal boxRoom = 120;                // a box's lines above and below a page's text
 
 // Text in the default colours prints dark whatever the desktop's theme; links show as links.
 QPalette printPalette() {
@@ -223,6 +227,7 @@ class PrintedRun {
 
         // Lay out at the writer's resolution, in a column exactly as wide as the space between
         // the margins; the text breaks anywhere when a word is wider than the column.
+        BorderedParagraphs::makeRoom(text);
         BreakSpacing::dropBeforeBreaks(text);
         BlockIndents::scaleTo(text, writer);
         text.documentLayout()->setPaintDevice(&writer);
@@ -244,6 +249,8 @@ class PrintedRun {
         grids_->reserveHeaders(text);
         notes_->paginate(text);
         slices_ = std::make_unique<PageSlices>(text);
+        boxes_ = std::make_unique<BorderedParagraphs>(
+            text, writer.logicalDpiX() / QtLengths::pixelsPerInch);
         pages_ = std::max(slices_->count(), notes_->pageCount());
     }
 
@@ -263,6 +270,17 @@ class PrintedRun {
         painter.save();
         painter.translate(bodyOrigin);
         slices_->draw(painter, index, palette);
+        if (!boxes_->empty()) {
+            // A box's lines stand out of the text by its padding, into the margins.
+            const qreal height = text_.pageSize().height();
+            const QRectF slice(-outside, index * height, 2 * outside, height);
+            painter.save();
+            painter.setClipRect(
+                QRectF(0, -boxRoom, 2 * outside, height + 2 * boxRoom).translated(-outside, 0));
+            painter.translate(0, -slice.top());
+            boxes_->draw(painter, slice);
+            painter.restore();
+        }
         notes_->draw(painter, index, parts_.body.column().height() * pixelsPerPoint_, palette);
         painter.restore();
         const bool titlePage = index == 0 && frame_.ownFirstPage;
@@ -313,6 +331,7 @@ class PrintedRun {
     std::unique_ptr<PageNotes> notes_;
     std::unique_ptr<GridTables> grids_;  // draws the rows of big tables while the run prints
     std::unique_ptr<PageSlices> slices_;
+    std::unique_ptr<BorderedParagraphs> boxes_;
     int pages_ = 0;
 };
 

@@ -190,4 +190,12 @@ QImage pageImage(const std::filesystem::path& pdf, int page, int dpi) {
     return QImage(QString::fromStdString((folder / "page.png").string()));
 }
 
+QImage pageColourImage(const std::filesystem::path& pdf, int page, int dpi) {
+    TempFolder folder;
+    const std::string number = std::to_string(page);
+    run("pdftoppm", {"-png", "-r", std::to_string(dpi), "-f", number, "-l", number, "-singlefile",
+                     pdf.string(), (folder / "page").string()});
+    return QImage(QString::fromStdString((folder / "page.png").string()));
+}
+
 }  // namespace kelvo::test

@@ -77,6 +77,9 @@ std::map<std::string, QRectF> wordPlaces(const std::filesystem::path& pdf, int p
 /// One page rendered in grey levels at `dpi` pixels per inch (36 unless told).
 QImage pageImage(const std::filesystem::path& pdf, int page, int dpi = 36);
 
+/// One page rendered in colour at `dpi` pixels per inch.
+QImage pageColourImage(const std::filesystem::path& pdf, int page, int dpi);
+
 inline std::ostream& operator<<(std::ostream& out, const OutlineEntry& entry) {
     return out << entry.depth << " \"" << entry.title << "\" p" << entry.page;
 }
