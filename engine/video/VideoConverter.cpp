@@ -28,9 +28,10 @@ using Streams = ExportPlan::Streams;
 
 // The export targets in the order they are tested; "gif" goes to the GIF maker instead.
 // "mp4" is visually lossless (x264 quality 18), "compress" a good sharing quality within
-// 1280 x 720 (quality 23); their sound is AAC. "webm" is AV1 by SVT-AV1 with Opus: in our
-// measurements it takes under half the time of the MP4 for a smaller file, where VP9 took
-// three times as long (bench/webm_choice.sh). "mp3" is the sound track alone.
+// 1280 x 720 (quality 23); their sound is AAC. "webm" is AV1 by SVT-AV1 with Opus: at crf 24,
+// preset 8 it comes within 0.0025 of the MP4's SSIM on camera footage and drawn pictures, in
+// 0.4 to 0.9 of its time (bench/webm_choice.sh); lower crfs and slower presets gain under
+// 0.002 more, and VP9 is no closer in twice the time. "mp3" is the sound track alone.
 const std::array<VideoTarget, 6> targets = {{
     {"mp4", "mp4", "", {Streams::reencode, "mp4", 18, "medium", 0, 0, 256000}},
     {"mov", "mov", "", {Streams::passthrough, "mov", 0, nullptr, 0, 0, 0}},
