@@ -2,7 +2,8 @@
 # The newer formats against the bare tools on the same files and at the same settings:
 # MKV to MP4 by stream copy (ffmpeg -c copy), FLAC to MP3 (LAME, variable bit rate of quality
 # 2), WAV to FLAC (the flac command line), MP4 to WebM (SVT-AV1 and Opus), a 12 MP photo to
-# WebP and AVIF (vips copy, with the sizes and the luma SSIM of both). Goal: ours at most 1.05.
+# WebP and AVIF (vips copy, with the sizes and the luma SSIM of both), and the copy and the MP3
+# again on ten minutes. Goal: ours at most 1.05.
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -27,6 +28,25 @@ compare "mkv to mp4 copy" "rm -f '$work'/clip\ *.mp4 '$work'/peer.mp4" \
 compare "flac to mp3" "rm -f '$work'/song.mp3 '$work'/peer.mp3" \
   "'$kelvo' --convert-test '$work/song.flac' mp3" \
   "ffmpeg $quiet -i 'file:$work/song.flac' -map 0:a -c:a libmp3lame -q:a 2 -f mp3 'file:$work/peer.mp3'"
+
+# The same on ten minutes, where the start (the same few milliseconds as above) no longer
+# counts: what is left is the work itself. The copy syncs the file to the disk before naming it
+# (a full disk or a quota met late shows there, not after the file was reported made); the
+# second peer does the same with `sync -d`.
+[ -f "$work/long.mkv" ] || ffmpeg $quiet -f lavfi -i "testsrc2=size=1280x720:rate=30:duration=600" \
+  -f lavfi -i "sine=frequency=330:duration=600" -c:v libx264 -preset ultrafast -crf 30 -pix_fmt yuv420p \
+  -c:a aac -b:a 128k -ac 2 "$work/long.mkv"
+[ -f "$work/long.flac" ] || ffmpeg $quiet -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:duration=600" \
+  -af "lowpass=f=9000" -ac 2 -ar 44100 -c:a flac "$work/long.flac"
+compare "10-min mkv to mp4 copy" "rm -f '$work'/long*.mp4 '$work'/peer.mp4" \
+  "'$kelvo' --convert-test '$work/long.mkv' mp4" \
+  "ffmpeg $quiet -i 'file:$work/long.mkv' -map 0 -c copy -movflags +faststart -f mp4 'file:$work/peer.mp4'"
+compare "10-min mkv to mp4 copy, synced peer" "rm -f '$work'/long*.mp4 '$work'/peer.mp4" \
+  "'$kelvo' --convert-test '$work/long.mkv' mp4" \
+  "ffmpeg $quiet -i 'file:$work/long.mkv' -map 0 -c copy -movflags +faststart -f mp4 'file:$work/peer.mp4' && sync -d '$work/peer.mp4'"
+BENCH_RUNS="${AUDIO_RUNS:-5}" compare "10-min flac to mp3" "rm -f '$work'/long*.mp3 '$work'/peer.mp3" \
+  "'$kelvo' --convert-test '$work/long.flac' mp3" \
+  "ffmpeg $quiet -i 'file:$work/long.flac' -map 0:a -c:a libmp3lame -q:a 2 -f mp3 'file:$work/peer.mp3'"
 
 compare "wav to flac" "rm -f '$work'/song\ *.flac '$work'/peer.flac" \
   "'$kelvo' --convert-test '$work/song.wav' flac" \
