@@ -12,6 +12,7 @@
 #include "platform/actions/PcmanfmModules.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
+#include "platform/session/PointerCatch.h"
 #include "platform/session/SessionType.h"
 #include "triggers/HotKeyChord.h"
 #include "triggers/HotKeys.h"
@@ -64,11 +65,15 @@ void ConvertApp::launch() {
     trayIcon_->setToolTip("Kelvo Convert");
     connect(menu_.get(), &QMenu::aboutToShow, this, &ConvertApp::rebuildMenu);
     trayIcon_->setContextMenu(menu_.get());
-    // A left click opens the same menu as a right click, like a menu-bar item.
+    // A left click opens the same menu as a right click, like a menu-bar item. A tray that
+    // shows no menu of its own (sway's bar asks the icon's ContextMenu) gets it on a right
+    // click too. Either opens at the pointer, which on Wayland lies over the panel, a Wayland
+    // window, where XWayland's position is stale.
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger) {
-                    menu_->popup(QCursor::pos());
+                if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) &&
+                    !menu_->isVisible()) {
+                    menu_->popup(currentPointer().value_or(QCursor::pos()));
                 }
             });
     trayIcon_->show();

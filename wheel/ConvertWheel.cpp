@@ -1,15 +1,12 @@
 #include "ConvertWheel.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QThreadPool>
 
 #include "platform/DesktopWords.h"
 #include "platform/ShownText.h"
 #include "platform/input/InputEvents.h"
 #include "platform/session/PointerCatch.h"
-#include "platform/session/PointerPosition.h"
-#include "platform/session/SessionType.h"
 #include "wheel/WheelOffer.h"
 #include "wheel/batch/ResultMessage.h"
 #include "wheel/view/WheelPanel.h"
@@ -43,21 +40,7 @@ ConvertWheel& ConvertWheel::shared() {
 }
 
 ConvertWheel::ConvertWheel(WheelServices services, BatchCapacity capacity)
-    : pointer([]() -> std::optional<QPoint> {
-          const bool wayland = SessionType::current().wayland;
-          const std::optional<bool> overXWindow = pointerOverXWindow();
-          if (pointerPositionKnown(overXWindow, wayland)) {
-              return QCursor::pos();
-          }
-          // Over a Wayland window XWayland's position is stale until a window of its own takes
-          // the pointer for a moment.
-          if (overXWindow && wayland) {
-              if (const auto caught = catchPointer(pointerCatchLimit)) {
-                  return fromDevicePixels(*caught);
-              }
-          }
-          return std::nullopt;
-      }),
+    : pointer(&currentPointer),
       services_(std::move(services)),
       queue_(*services_.runner, capacity) {
     queue_.connect(

@@ -1,10 +1,13 @@
 #include "PointerCatch.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "PointerPosition.h"
+#include "SessionType.h"
 #include "SwayCommand.h"
 #include "platform/x11/XConnection.h"
 
@@ -126,6 +129,22 @@ QPoint fromDevicePixels(QPoint native) {
         screens.push_back({screen->geometry(), screen->devicePixelRatio()});
     }
     return fromDevicePixels(native, screens);
+}
+
+std::optional<QPoint> currentPointer() {
+    const bool wayland = SessionType::current().wayland;
+    const std::optional<bool> overXWindow = pointerOverXWindow();
+    if (pointerPositionKnown(overXWindow, wayland)) {
+        return QCursor::pos();
+    }
+    // Over a Wayland window XWayland's position is stale until a window of its own takes the
+    // pointer for a moment.
+    if (overXWindow && wayland) {
+        if (const auto caught = catchPointer(pointerCatchLimit)) {
+            return fromDevicePixels(*caught);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace kelvo

@@ -33,4 +33,9 @@ QPoint fromDevicePixels(QPoint native, const std::vector<ScreenPixels>& screens)
 /// The same, over the screens this application has now.
 QPoint fromDevicePixels(QPoint native);
 
+/// Where the pointer is now, in Qt's global coordinates: where the X server knows it, else,
+/// in a Wayland session, where catchPointer finds it within pointerCatchLimit; none when it
+/// cannot be known. Main thread only.
+std::optional<QPoint> currentPointer();
+
 }  // namespace kelvo

@@ -70,7 +70,7 @@ std::optional<std::string> SwaySession::missingTool(std::initializer_list<const 
     return std::nullopt;
 }
 
-SwaySession::SwaySession() {
+SwaySession::SwaySession(const std::string& moreConfig) {
     if (qEnvironmentVariableIsSet("DISPLAY")) {
         previousDisplay_ = qgetenv("DISPLAY");
     }
@@ -89,7 +89,7 @@ SwaySession::SwaySession() {
         return;
     }
     const std::filesystem::path config = runtime_ / "sway.config";
-    std::ofstream(config) << swayConfig;
+    std::ofstream(config) << swayConfig << moreConfig;
     ::chmod(runtime_.path().c_str(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH);
     ::chmod(config.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
 
@@ -297,9 +297,9 @@ bool SwaySession::movePointer(QPoint point) const {
         .has_value();
 }
 
-bool SwaySession::click() const {
-    return swaymsg({"seat", "-", "cursor", "press", "button1"}) &&
-           swaymsg({"seat", "-", "cursor", "release", "button1"});
+bool SwaySession::click(const QString& button) const {
+    return swaymsg({"seat", "-", "cursor", "press", button}) &&
+           swaymsg({"seat", "-", "cursor", "release", button});
 }
 
 }  // namespace kelvo::test

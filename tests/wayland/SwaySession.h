@@ -24,7 +24,8 @@ class SwaySession {
     /// installed, or none.
     static std::optional<std::string> missingTool(std::initializer_list<const char*> others = {});
 
-    SwaySession();
+    /// A session whose sway reads `moreConfig` after its own lines (a bar, for example).
+    explicit SwaySession(const std::string& moreConfig = {});
     ~SwaySession();
     SwaySession(const SwaySession&) = delete;
     SwaySession& operator=(const SwaySession&) = delete;
@@ -66,8 +67,9 @@ class SwaySession {
 
     /// Puts the seat's pointer at this point of the layout, as a real mouse would.
     bool movePointer(QPoint point) const;
-    /// Presses and releases the left button where the pointer is.
-    bool click() const;
+    /// Presses and releases the left button (or `button`, as sway names it: "button3" is the
+    /// right one) where the pointer is.
+    bool click(const QString& button = "button1") const;
 
   private:
     QProcess& start(const QString& program, const QStringList& arguments,
