@@ -34,9 +34,9 @@ run_packages=(
   # GIFs with a palette per frame
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libimagequant-dev
-  # documents: PDF through Poppler's GLib interface, PDF outlines, Markdown, Word, RTF,
-  # OpenDocument, legacy Word and web archives
-  libpoppler-glib-dev libqpdf-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
+  # documents: PDF through Poppler's GLib interface (its pages written as PNG by libpng), PDF
+  # outlines, Markdown, Word, RTF, OpenDocument, legacy Word and web archives
+  libpoppler-glib-dev libpng-dev libqpdf-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
   libzip-dev libplist-dev libgsf-1-dev
   # the code page of legacy text files that declare none
   libuchardet-dev

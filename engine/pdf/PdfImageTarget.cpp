@@ -4,6 +4,7 @@
 
 #include "PageFileNames.h"
 #include "PageImage.h"
+#include "PagePng.h"
 #include "PagesInOrder.h"
 #include "PdfMessages.h"
 #include "PdfTargets.h"
@@ -75,12 +76,16 @@ ConvertOutcome pdfToImages(ImageType type, const std::string& optionId,
     // the pages written before a failure (a full disk) are the first ones.
     const PageWork drawPage = [&](PopplerPage& page,
                                   size_t position) -> std::optional<std::string> {
+        const std::string shownName = pageFile(position).filename().string();
+        if (type == ImageType::png) {
+            // Straight from the drawn bitmap: no copy of the page's pixels, no libvips threads.
+            return ConvertEngine::pagePng(page, pageImageScale, shownName);
+        }
         const std::optional<vips::VImage> image = ConvertEngine::pageImage(page, pageImageScale);
         if (!image) {
             return std::nullopt;
         }
-        return ConvertEngine::encode(*image, type, pageImageQuality,
-                                     pageFile(position).filename().string());
+        return ConvertEngine::encode(*image, type, pageImageQuality, shownName);
     };
     RunControl& control = RunControl::current();
     size_t written = 0;

@@ -6,6 +6,7 @@
 #include "PdfFixtures.h"
 #include "engine/image/ImageWriter.h"
 #include "engine/pdf/PageImage.h"
+#include "engine/pdf/PagePng.h"
 #include "engine/pdf/PdfOpening.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
@@ -167,6 +168,44 @@ TEST(PageImage, IsGreyUnlessThePageHasColour) {
         int y = 0;
         (void)(*image).bandmean().min(vips::VImage::option()->set("x", &x)->set("y", &y));
         EXPECT_EQ((*image).getpoint(x, y), c.ink) << c.what;
+    }
+}
+
+// The PNG of a page, encoded straight from the drawn bitmap, holds exactly the page's pixels in
+// grey or RGB as the page has colour, with the filter that packs it best.
+TEST(PageImage, PngOfThePageHoldsItsPixels) {
+    struct Case {
+        std::string what;
+        FixturePage page;
+        int bands;
+        int filter;
+    };
+    const std::vector<Case> cases = {
+        {"text", {300, 200, 0, {{"Kelvo"}, {"Convert", "Times-Italic", 30}}, {}}, 1, 0},
+        {"coloured text",
+         {300, 200, 0, {{"Kelvo", "Helvetica-Bold", 40, 0.2, 0.4, 0.9}}, {}},
+         3,
+         0},
+        {"photo", {300, 200, 0, {}, grainScan(600, 400)}, 1, 2},
+        {"photo with a coloured title",
+         {300, 200, 0, {{"Kelvo", "Helvetica", 12, 1, 0, 0}}, grainScan(600, 400)},
+         3,
+         2},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const PdfDocument document = openPdf(folder.write("page.pdf", test::pdfBytes({c.page})));
+        const PageList pages(*document);
+        const auto image = ConvertEngine::pageImage(*pages.page(0), pageImageScale);
+        const auto png = ConvertEngine::pagePng(*pages.page(0), pageImageScale, "page.png");
+        ASSERT_TRUE(image.has_value() && png.has_value()) << c.what;
+        const vips::VImage decoded = vips::VImage::new_from_buffer(*png, "");
+        EXPECT_EQ(decoded.bands(), c.bands) << c.what;
+        ASSERT_EQ(decoded.width(), image->width()) << c.what;
+        ASSERT_EQ(decoded.height(), image->height()) << c.what;
+        ASSERT_EQ(decoded.bands(), image->bands()) << c.what;
+        EXPECT_EQ((decoded - *image).abs().max(), 0) << c.what;
+        EXPECT_EQ(secondRowFilter(*png, image->width()), c.filter) << c.what;
     }
 }
 

@@ -1,0 +1,115 @@
+#include "PagePng.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "PageDrawing.h"
+#include "engine/core/ConvertError.h"
+#include "engine/image/PngIntegrity.h"
+
+namespace kelvo {
+
+namespace {
+
+// zlib's last fast level: pages of text are mostly runs of paper, which every level packs
+// alike (a text page 1.13 times the size of level 6's in under half its time), and photo pages
+// after the "up" filter gain little from slower levels.
+constexpr int pageCompression = 3;
+
+// libpng's write state, ended with the object.
+class PngWriteState {
+  public:
+    PngWriteState()
+        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+    ~PngWriteState() { png_destroy_write_struct(&png_, &info_); }
+    PngWriteState(const PngWriteState&) = delete;
+    PngWriteState& operator=(const PngWriteState&) = delete;
+
+    png_structp png() const { return png_; }
+    png_infop info() const { return info_; }
+
+  private:
+    png_structp png_;
+    png_infop info_;
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    try {
+        out->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");
+    }
+}
+
+void noFlush(png_structp /*png*/) {}
+
+// One row of the page in the PNG's pixel layout: grey bytes or RGB triples.
+void packRow(const DrawnPage& drawn, int y, std::vector<png_byte>& row) {
+    const std::uint32_t* in = drawn.row(y);
+    png_byte* out = row.data();
+    if (drawn.grey) {
+        for (int x = 0; x < drawn.width; ++x) {
+            *out++ = static_cast<png_byte>(in[x]);
+        }
+        return;
+    }
+    for (int x = 0; x < drawn.width; ++x) {
+        const std::uint32_t pixel = in[x];
+        *out++ = static_cast<png_byte>(pixel >> 16);
+        *out++ = static_cast<png_byte>(pixel >> 8);
+        *out++ = static_cast<png_byte>(pixel);
+    }
+}
+
+// libpng reports its failures by a long jump back here; everything the jump leaves behind was
+// made before it (the caller's buffers and `state`), so nothing is skipped on the way out.
+bool encodeRows(const DrawnPage& drawn, PngWriteState& state, std::vector<png_byte>& row,
+                std::string& out) {
+    png_structp png = state.png();
+    png_infop info = state.info();
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(drawn.width),
+                 static_cast<png_uint_32>(drawn.height), 8,
+                 drawn.grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, drawn.photo ? PNG_FILTER_UP : PNG_FILTER_NONE);
+    png_set_compression_level(png, pageCompression);
+    png_write_info(png, info);
+    for (int y = 0; y < drawn.height; ++y) {
+        packRow(drawn, y, row);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ConvertEngine::pagePng(PopplerPage& page, double scale,
+                                                  const std::string& shownName) {
+    const std::optional<DrawnPage> drawn = drawPage(page, scale);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    const ConvertError unwritable("I couldn't write " + shownName);
+    PngWriteState state;
+    if (!state.png() || !state.info()) {
+        throw unwritable;
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>(drawn->width) * (drawn->grey ? 1 : 3));
+    std::string out;
+    if (!encodeRows(*drawn, state, row, out) || !pngChunksIntact(out)) {
+        throw unwritable;
+    }
+    return out;
+}
+
+}  // namespace kelvo
