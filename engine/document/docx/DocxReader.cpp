@@ -49,6 +49,7 @@ struct Style {
     RunLook look;
     DocxParagraphLook paragraph;
     DocxBorders tableBorders;
+    DocxTableStyle table;  // the looks of a table style's parts
     int headingLevel = 0;
 };
 
@@ -199,6 +200,8 @@ class Styles {
     RunLook look(const QString& id) const;
     DocxParagraphLook paragraphLook(const QString& id) const;
     DocxBorders tableBorders(const QString& id) const;
+    /// A table style's parts, each from the style nearest `id` in its chain that has it.
+    DocxTableStyle tableStyle(const QString& id) const;
     int headingLevel(const QString& id) const;
     const RunLook& defaults() const { return defaults_; }
     const DocxParagraphLook& paragraphDefaults() const { return paragraphDefaults_; }
@@ -241,9 +244,29 @@ void Styles::load(const QByteArray& xml) {
         } else if (name == u"w:style") {
             current = reader.attribute(u"w:styleId");
         } else if (name == u"w:tblStylePr") {
-            // A table style's looks for its first row, last column and so on are not the
-            // whole table's.
-            skipElement(reader);
+            // A table style's looks for its first row, last column and so on, given to the
+            // cells of those parts.
+            if (current.isEmpty()) {
+                skipElement(reader);
+                continue;
+            }
+            DocxCellLook& part = styles_[current].table.parts[reader.attribute(u"w:type")];
+            DocxTables::readCellLook(reader, part, [this](SafeXmlReader& inner, RunLook& look) {
+                readRunLook(inner, theme_, look);
+            });
+        } else if (name == u"w:tcPr" && !current.isEmpty()) {
+            // A table style's cell properties are those of the whole table's cells.
+            DocxCellLook& whole = styles_[current].table.parts[QStringLiteral("wholeTable")];
+            DocxTables::readCellLook(reader, whole,
+                                     [](SafeXmlReader& inner, RunLook&) { skipElement(inner); });
+        } else if ((name == u"w:tblStyleRowBandSize" || name == u"w:tblStyleColBandSize") &&
+                   !current.isEmpty()) {
+            bool ok = false;
+            const int band = reader.attribute(u"w:val").toInt(&ok);
+            if (ok && band > 0) {
+                (name == u"w:tblStyleRowBandSize" ? styles_[current].table.rowBand
+                                                  : styles_[current].table.columnBand) = band;
+            }
         } else if (name == u"w:name" && !current.isEmpty()) {
             const int level = HeadingNames::levelOf(reader.attribute(u"w:val"));
             if (level > 0) {
@@ -286,6 +309,21 @@ DocxParagraphLook Styles::paragraphLook(const QString& id) const {
         look = look.overlaidWith((*style)->paragraph);
     }
     return look;
+}
+
+DocxTableStyle Styles::tableStyle(const QString& id) const {
+    DocxTableStyle style;
+    for (const Style* link :
+         StyleChain::of(styles_, id, [](const auto& style) { return style.basedOn; })) {
+        style.parts.insert(link->table.parts.begin(), link->table.parts.end());
+        if (!style.rowBand) {
+            style.rowBand = link->table.rowBand;
+        }
+        if (!style.columnBand) {
+            style.columnBand = link->table.columnBand;
+        }
+    }
+    return style;
 }
 
 DocxBorders Styles::tableBorders(const QString& id) const {
@@ -458,6 +496,7 @@ class Body {
     std::set<std::pair<QString, int>> usedLevels_;  // by numId and level, for start overrides
     std::optional<OpenTable> table_;
     double cellPoints_ = 0;  // the width of the cell being read
+    RunLook cellRun_;        // what the table style's parts give the text of that cell
     int flattenedTables_ = 0;
     std::optional<PendingPicture> picture_;
     struct KeptPicture {
@@ -606,6 +645,7 @@ void Body::paragraphPropertiesDone() {
     blockFormat_ = format;
     paragraphLook_ = styles_.defaults()
                          .overlaidWith(tableStyle.isEmpty() ? RunLook() : styles_.look(tableStyle))
+                         .overlaidWith(table_ ? cellRun_ : RunLook())
                          .overlaidWith(styles_.look(style));
     runLook_ = paragraphLook_;
     markerPending_ = false;
@@ -694,6 +734,7 @@ void Body::startTable() {
     OpenTable open;
     open.plan = std::move(part_.tables.front());
     part_.tables.pop_front();
+    DocxTables::applyStyle(open.plan, styles_.tableStyle(open.plan.style));
     open.table =
         DocxTables::insert(out_, open.plan, columnPoints_, styles_.tableBorders(open.plan.style));
     if (std::exchange(pageBreakPending_, false)) {
@@ -718,6 +759,7 @@ void Body::startCell(SafeXmlReader& reader) {
         return;
     }
     const DocxCellPlan& cell = table_->plan.cells[table_->nextCell++];
+    cellRun_ = cell.styleRun;
     if (cell.continuesAbove || cell.row >= table_->table->rows() ||
         cell.column >= table_->table->columns()) {
         skip(reader);  // the merged cell above holds its text

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/ConvertError.h"
 #include "engine/document/io/SafeXmlReader.h"
@@ -116,7 +118,166 @@ QMarginsF readMargins(SafeXmlReader& reader) {
     return margins;
 }
 
+// w:tblLook: its bits in w:val (Word 2007), or an attribute for each (later versions).
+DocxTableLook lookOf(const SafeXmlReader& reader) {
+    DocxTableLook look;
+    bool ok = false;
+    const int bits = reader.attribute(u"w:val").toInt(&ok, 16);
+    if (ok) {
+        look.firstRow = bits & 0x0020;
+        look.lastRow = bits & 0x0040;
+        look.firstColumn = bits & 0x0080;
+        look.lastColumn = bits & 0x0100;
+        look.rowBands = !(bits & 0x0200);
+        look.columnBands = !(bits & 0x0400);
+    }
+    for (const auto& [attribute, flag, shows] :
+         {std::tuple{u"w:firstRow", &look.firstRow, true},
+          std::tuple{u"w:lastRow", &look.lastRow, true},
+          std::tuple{u"w:firstColumn", &look.firstColumn, true},
+          std::tuple{u"w:lastColumn", &look.lastColumn, true},
+          std::tuple{u"w:noHBand", &look.rowBands, false},
+          std::tuple{u"w:noVBand", &look.columnBands, false}}) {
+        const QString given = reader.attribute(QStringView(attribute));
+        if (!given.isEmpty()) {
+            *flag = switchedOn(given) == shows;
+        }
+    }
+    return look;
+}
+
+std::optional<int> bandOf(const SafeXmlReader& reader) {
+    bool ok = false;
+    const int size = reader.attribute(u"w:val").toInt(&ok);
+    return ok && size > 0 ? std::optional(std::min(size, maxColumns)) : std::nullopt;
+}
+
 }  // namespace
+
+void DocxTables::readCellLook(SafeXmlReader& reader, DocxCellLook& look,
+                              const std::function<void(SafeXmlReader&, RunLook&)>& readRun) {
+    const int depth = reader.depth();
+    while (reader.next() && reader.depth() >= depth) {
+        if (!reader.isStart()) {
+            continue;
+        }
+        const QStringView name = reader.name();
+        if (name == u"w:rPr") {
+            readRun(reader, look.run);
+        } else if (name == u"w:shd") {
+            look.shading = shadingOf(reader);
+        } else if (name == u"w:tcBorders" || name == u"w:tblBorders") {
+            const DocxBorders read = readBorders(reader);
+            for (const auto& [into, from] : {std::pair{&look.borders.top, &read.top},
+                                             std::pair{&look.borders.left, &read.left},
+                                             std::pair{&look.borders.bottom, &read.bottom},
+                                             std::pair{&look.borders.right, &read.right},
+                                             std::pair{&look.borders.insideH, &read.insideH},
+                                             std::pair{&look.borders.insideV, &read.insideV}}) {
+                if (*from) {
+                    *into = *from;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// A part of a table style that holds a cell, and which of the cell's edges are the part's.
+struct HeldBy {
+    const DocxCellLook* look;
+    bool top, bottom, left, right;
+};
+
+// The parts of `style` that hold `cell`, the highest first, as Word lays them over each other.
+std::vector<HeldBy> partsHolding(const DocxTablePlan& plan, const DocxTableStyle& style,
+                                 const DocxCellPlan& cell) {
+    const DocxTableLook& look = plan.look;
+    const int rows = plan.rows;
+    const int columns = plan.columns;
+    const int rowEnd = cell.row + cell.rowSpan;
+    const int columnEnd = cell.column + cell.columnSpan;
+    const bool firstRow = look.firstRow && cell.row == 0;
+    const bool lastRow = look.lastRow && rowEnd >= rows && rows > 1;
+    const bool firstColumn = look.firstColumn && cell.column == 0;
+    const bool lastColumn = look.lastColumn && columnEnd >= columns && columns > 1;
+    const int bodyTop = look.firstRow ? 1 : 0;
+    const int bodyBottom = look.lastRow ? rows - 1 : rows;
+    const int bodyLeft = look.firstColumn ? 1 : 0;
+    const int bodyRight = look.lastColumn ? columns - 1 : columns;
+    std::vector<HeldBy> held;
+    const auto add = [&](const QString& type, bool top, bool bottom, bool left, bool right) {
+        const auto part = style.parts.find(type);
+        if (part != style.parts.end()) {
+            held.push_back({&part->second, top, bottom, left, right});
+        }
+    };
+    const bool atTop = cell.row == 0;
+    const bool atBottom = rowEnd >= rows;
+    const bool atLeft = cell.column == 0;
+    const bool atRight = columnEnd >= columns;
+    if (firstRow) {
+        add(QStringLiteral("firstRow"), true, true, atLeft, atRight);
+    }
+    if (lastRow) {
+        add(QStringLiteral("lastRow"), true, true, atLeft, atRight);
+    }
+    if (firstColumn) {
+        add(QStringLiteral("firstCol"), atTop, atBottom, true, true);
+    }
+    if (lastColumn) {
+        add(QStringLiteral("lastCol"), atTop, atBottom, true, true);
+    }
+    if (look.rowBands && !firstRow && !lastRow) {
+        const int band = plan.rowBand.value_or(style.rowBand.value_or(1));
+        const bool odd = ((cell.row - bodyTop) / band) % 2 == 0;
+        add(odd ? QStringLiteral("band1Horz") : QStringLiteral("band2Horz"), cell.row == bodyTop,
+            rowEnd >= bodyBottom, atLeft, atRight);
+    }
+    if (look.columnBands && !firstColumn && !lastColumn) {
+        const int band = plan.columnBand.value_or(style.columnBand.value_or(1));
+        const bool odd = ((cell.column - bodyLeft) / band) % 2 == 0;
+        add(odd ? QStringLiteral("band1Vert") : QStringLiteral("band2Vert"), atTop, atBottom,
+            cell.column == bodyLeft, columnEnd >= bodyRight);
+    }
+    add(QStringLiteral("wholeTable"), atTop, atBottom, atLeft, atRight);
+    return held;
+}
+
+}  // namespace
+
+void DocxTables::applyStyle(DocxTablePlan& plan, const DocxTableStyle& style) {
+    if (style.parts.empty()) {
+        return;
+    }
+    for (DocxCellPlan& cell : plan.cells) {
+        const std::vector<HeldBy> held = partsHolding(plan, style, cell);
+        for (auto part = held.rbegin(); part != held.rend(); ++part) {
+            const DocxCellLook& look = *part->look;
+            cell.styleRun = cell.styleRun.overlaidWith(look.run);
+            if (look.shading) {
+                cell.styleShading = look.shading;
+            }
+        }
+        // Each edge from the highest part that states it: at the part's edge its outer line,
+        // inside the part its inner one.
+        for (const HeldBy& part : held) {
+            const DocxBorders& lines = part.look->borders;
+            DocxBorders& edges = cell.styleBorders;
+            for (const auto& [edge, outer, inner, atEdge] :
+                 {std::tuple{&edges.top, &lines.top, &lines.insideH, part.top},
+                  std::tuple{&edges.bottom, &lines.bottom, &lines.insideH, part.bottom},
+                  std::tuple{&edges.left, &lines.left, &lines.insideV, part.left},
+                  std::tuple{&edges.right, &lines.right, &lines.insideV, part.right}}) {
+                const std::optional<DocxBorder>& line = atEdge ? *outer : *inner;
+                if (!*edge && line) {
+                    *edge = line;
+                }
+            }
+        }
+    }
+}
 
 DocxBorders DocxTables::readBorders(SafeXmlReader& reader) {
     DocxBorders borders;
@@ -224,6 +385,12 @@ std::deque<DocxTablePlan> DocxTables::planOf(const QByteArray& xml,
             }
         } else if (name == u"w:tblStyle") {
             plan->style = value;
+        } else if (name == u"w:tblLook" && !cell) {
+            plan->look = lookOf(reader);
+        } else if (name == u"w:tblStyleRowBandSize" && !cell) {
+            plan->rowBand = bandOf(reader);
+        } else if (name == u"w:tblStyleColBandSize" && !cell) {
+            plan->columnBand = bandOf(reader);
         } else if (name == u"w:jc" && !cell) {
             plan->alignment = value == u"center"                       ? Qt::AlignHCenter
                               : (value == u"right" || value == u"end") ? Qt::AlignRight
@@ -305,8 +472,8 @@ QTextTableCellFormat cellFormat(const DocxTablePlan& plan, const DocxCellPlan& c
                            plan.rowHeights[cell.row].first * QtLengths::pixelsPerPoint);
         format.setProperty(RowHeights::exact, plan.rowHeights[cell.row].second);
     }
-    if (cell.shading) {
-        format.setBackground(*cell.shading);
+    if (const auto shading = cell.shading ? cell.shading : cell.styleShading) {
+        format.setBackground(*shading);
     }
     // The table's edges and inner lines, each cell's own over them.
     const bool top = cell.row == 0;
@@ -314,18 +481,22 @@ QTextTableCellFormat cellFormat(const DocxTablePlan& plan, const DocxCellPlan& c
     const bool left = cell.column == 0;
     const bool right = cell.column + cell.columnSpan >= plan.columns;
     const auto pick = [](const std::optional<DocxBorder>& own,
-                         const std::optional<DocxBorder>& given) { return own ? own : given; };
+                         const std::optional<DocxBorder>& style,
+                         const std::optional<DocxBorder>& given) {
+        return own ? own : style ? style : given;
+    };
     const DocxBorders& own = cell.borders;
-    applyEdge(format, pick(own.top, top ? table.top : table.insideH),
+    const DocxBorders& style = cell.styleBorders;
+    applyEdge(format, pick(own.top, style.top, top ? table.top : table.insideH),
               &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderBrush,
               &QTextTableCellFormat::setTopBorderStyle);
-    applyEdge(format, pick(own.bottom, bottom ? table.bottom : table.insideH),
+    applyEdge(format, pick(own.bottom, style.bottom, bottom ? table.bottom : table.insideH),
               &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderBrush,
               &QTextTableCellFormat::setBottomBorderStyle);
-    applyEdge(format, pick(own.left, left ? table.left : table.insideV),
+    applyEdge(format, pick(own.left, style.left, left ? table.left : table.insideV),
               &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderBrush,
               &QTextTableCellFormat::setLeftBorderStyle);
-    applyEdge(format, pick(own.right, right ? table.right : table.insideV),
+    applyEdge(format, pick(own.right, style.right, right ? table.right : table.insideV),
               &QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderBrush,
               &QTextTableCellFormat::setRightBorderStyle);
     return format;

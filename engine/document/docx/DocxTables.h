@@ -12,10 +12,12 @@
 #include <QTextTable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/document/io/SafeXmlReader.h"
+#include "engine/document/model/RunLook.h"
 #include "engine/document/model/StyledTextBuilder.h"
 
 namespace kelvo {
@@ -30,6 +32,33 @@ struct DocxBorders {
     bool any() const;
 };
 
+/// What a table style gives the cells of one of its parts (w:tblStylePr): their fill, their
+/// lines (top, bottom, left and right at the part's edges, insideH and insideV within it) and
+/// the look of their text.
+struct DocxCellLook {
+    std::optional<QColor> shading;
+    DocxBorders borders;
+    RunLook run;
+};
+
+/// A table style's parts by w:tblStylePr's type ("wholeTable", "firstRow", "band1Horz", ...)
+/// and the rows and columns a band takes.
+struct DocxTableStyle {
+    std::map<QString, DocxCellLook> parts;
+    std::optional<int> rowBand;
+    std::optional<int> columnBand;
+};
+
+/// Which parts of its style a table shows (w:tblLook); Word's default without one.
+struct DocxTableLook {
+    bool firstRow = true;
+    bool lastRow = false;
+    bool firstColumn = true;
+    bool lastColumn = false;
+    bool rowBands = true;
+    bool columnBands = false;
+};
+
 struct DocxCellPlan {
     int row = 0;
     int column = 0;
@@ -39,6 +68,10 @@ struct DocxCellPlan {
     std::optional<QColor> shading;
     DocxBorders borders;
     std::optional<QMarginsF> margins;  ///< w:tcMar, points
+    /// What the table style's parts give the cell: its fill, edges and text look.
+    std::optional<QColor> styleShading;
+    DocxBorders styleBorders;
+    RunLook styleRun;
 };
 
 struct DocxTablePlan {
@@ -55,6 +88,9 @@ struct DocxTablePlan {
     std::vector<std::pair<double, bool>> rowHeights;
     /// The cells' margins (top, left, bottom, right) in points, where the table states them.
     std::optional<QMarginsF> cellMargins;
+    DocxTableLook look;
+    std::optional<int> rowBand;  ///< w:tblStyleRowBandSize of the table itself
+    std::optional<int> columnBand;
 };
 
 namespace DocxTables {
@@ -67,6 +103,15 @@ std::deque<DocxTablePlan> planOf(const QByteArray& xml,
 
 /// Reads a w:tblBorders or w:tcBorders element the reader stands on.
 DocxBorders readBorders(SafeXmlReader& reader);
+
+/// Gives each cell of `plan` what the parts of `style` that hold it give: the first and last
+/// row and column where the table's look shows them, its band of rows or columns, the whole
+/// table; a higher part's fill, line or text look over a lower one's.
+void applyStyle(DocxTablePlan& plan, const DocxTableStyle& style);
+
+/// Reads a w:tblStylePr element the reader stands on into `look`; `readRun` reads its w:rPr.
+void readCellLook(SafeXmlReader& reader, DocxCellLook& look,
+                  const std::function<void(SafeXmlReader&, RunLook&)>& readRun);
 
 /// Inserts the table of `plan` with `out`, framed for a column `columnPoints` wide; the
 /// style's borders stand in when the table states none.

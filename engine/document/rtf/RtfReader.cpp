@@ -281,6 +281,7 @@ class Parser {
     RtfRowDefinition row_;
     RtfCellDefinition cellDefinition_;
     bool borderSidePending_ = false;
+    std::optional<RtfCellEdge>* cellEdge_ = nullptr;  // the cell side whose line is described
     // Lists
     RtfLists lists_;
     ListCounters listCounters_;
@@ -854,13 +855,28 @@ bool Parser::applyWord(const WordTable& table, std::string_view word, WordValue 
 }
 
 void Parser::textWord(std::string_view word, WordValue parameter) {
+    if (cellEdge_ && *cellEdge_ && (word == "brdrw" || word == "brdrcf")) {
+        // The width (twips) and colour of the cell side's line.
+        if (word == "brdrw") {
+            (*cellEdge_)->widthPoints =
+                static_cast<double>(std::clamp(parameter.value, 1L, 255L)) / 20.0;
+        } else if (const std::optional<QColor> colour = colourAt(parameter.value)) {
+            (*cellEdge_)->colour = *colour;
+        }
+        return;
+    }
     if (applyWord(textWords(), word, parameter) || applyWord(paragraphWords(), word, parameter) ||
         applyWord(tableWords(), word, parameter) || applyWord(pageWords(), word, parameter)) {
         return;
     }
     if (word.starts_with("brdr") && borderSidePending_ && word != "brdrw" && word != "brdrcf" &&
         word != "brdrsp") {
-        row_.bordered = true;  // a line style for the cell or row side just named
+        // A line style for the cell or row side just named.
+        if (cellEdge_) {
+            *cellEdge_ = RtfCellEdge();
+        } else {
+            row_.bordered = true;
+        }
         borderSidePending_ = false;
         return;
     }
@@ -1343,7 +1359,16 @@ const Parser::WordTable& Parser::paragraphWords() {
 
 const Parser::WordTable& Parser::tableWords() {
     // A side of a cell or row is described next: its line style tells whether it is drawn.
-    static const auto bordersSide = [](Parser& p, WordValue) { p.borderSidePending_ = true; };
+    static const auto bordersSide = [](Parser& p, WordValue) {
+        p.borderSidePending_ = true;
+        p.cellEdge_ = nullptr;
+    };
+    static const auto cellSide = [](std::optional<RtfCellEdge> RtfCellDefinition::*side) {
+        return [side](Parser& p) {
+            p.borderSidePending_ = true;
+            p.cellEdge_ = &(p.cellDefinition_.*side);
+        };
+    };
     static const WordTable table = {
         {"intbl", [](Parser& p, WordValue v) { p.state().paragraph.inTable = v.on(); }},
         {"itap", [](Parser& p, WordValue v) { p.state().paragraph.inTable = v.value > 0; }},
@@ -1364,6 +1389,7 @@ const Parser::WordTable& Parser::tableWords() {
          [](Parser& p, WordValue) {
              p.row_ = RtfRowDefinition();
              p.cellDefinition_ = RtfCellDefinition();
+             p.cellEdge_ = nullptr;
          }},
         {"trgaph",
          [](Parser& p, WordValue v) {
@@ -1387,22 +1413,29 @@ const Parser::WordTable& Parser::tableWords() {
                  p.row_.cells.push_back(p.cellDefinition_);
              }
              p.cellDefinition_ = RtfCellDefinition();
+             p.cellEdge_ = nullptr;
          }},
         {"clmrg", [](Parser& p, WordValue) { p.cellDefinition_.mergesLeft = true; }},
         {"clvmrg", [](Parser& p, WordValue) { p.cellDefinition_.mergesUp = true; }},
         {"clcbpat",
          [](Parser& p, WordValue v) { p.cellDefinition_.shading = p.colourAt(v.value); }},
-        {"clbrdrt", bordersSide},
-        {"clbrdrl", bordersSide},
-        {"clbrdrb", bordersSide},
-        {"clbrdrr", bordersSide},
+        {"clbrdrt", [](Parser& p, WordValue) { cellSide (&RtfCellDefinition::top)(p); }},
+        {"clbrdrl", [](Parser& p, WordValue) { cellSide (&RtfCellDefinition::left)(p); }},
+        {"clbrdrb", [](Parser& p, WordValue) { cellSide (&RtfCellDefinition::bottom)(p); }},
+        {"clbrdrr", [](Parser& p, WordValue) { cellSide (&RtfCellDefinition::right)(p); }},
         {"trbrdrt", bordersSide},
         {"trbrdrl", bordersSide},
         {"trbrdrb", bordersSide},
         {"trbrdrr", bordersSide},
         {"trbrdrh", bordersSide},
         {"trbrdrv", bordersSide},
-        {"brdrnone", [](Parser& p, WordValue) { p.borderSidePending_ = false; }},
+        {"brdrnone",
+         [](Parser& p, WordValue) {
+             p.borderSidePending_ = false;
+             if (p.cellEdge_) {
+                 p.cellEdge_->reset();
+             }
+         }},
     };
     return table;
 }

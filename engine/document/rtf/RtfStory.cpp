@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/ConvertError.h"
+#include "engine/document/model/OfficeUnits.h"
 #include "engine/document/model/QtLengths.h"
 #include "engine/document/model/RichLimits.h"
 #include "engine/document/model/RowHeights.h"
@@ -87,6 +88,19 @@ struct PlacedCell {
     int columnSpan = 1;
     std::vector<RtfParagraph> paragraphs;
     std::optional<QColor> shading;
+    std::optional<RtfCellEdge> top, left, bottom, right;  // its lines
+    bool hasEdges() const { return top || left || bottom || right; }
+
+    /// Takes the lines of `definition`, a cell it starts with or that merges into it from
+    /// the right: its right side, and its top and bottom where it states them.
+    void takeEdges(const RtfCellDefinition& definition, bool first) {
+        if (first) {
+            left = definition.left;
+        }
+        right = definition.right;
+        top = top ? top : definition.top;
+        bottom = bottom ? bottom : definition.bottom;
+    }
 };
 
 class Grid {
@@ -172,6 +186,7 @@ std::vector<PlacedCell> Grid::place(std::vector<RtfStory::Row>& rows) const {
             if (definition.mergesLeft && last >= 0 && placed[last].row == r &&
                 placed[last].rowSpan == 1) {
                 placed[last].columnSpan = end - placed[last].column + 1;
+                placed[last].takeEdges(definition, false);
                 appendMerged(placed[last].paragraphs, content);
                 continue;
             }
@@ -187,12 +202,39 @@ std::vector<PlacedCell> Grid::place(std::vector<RtfStory::Row>& rows) const {
             }
             placed.push_back(
                 {r, start, 1, end - start + 1, std::move(content), definition.shading});
+            placed.back().takeEdges(definition, true);
             last = static_cast<int>(placed.size()) - 1;
             here[start] = last;
         }
         above = std::move(here);
     }
     return placed;
+}
+
+// The lines a cell draws along its sides; a side without one draws none.
+void setEdges(QTextTableCellFormat& format, const PlacedCell& definition) {
+    const auto widthOf = [](const std::optional<RtfCellEdge>& edge) {
+        return edge ? edge->widthPoints * QtLengths::pixelsPerPoint : 0.0;
+    };
+    const auto styleOf = [](const std::optional<RtfCellEdge>& edge) {
+        return edge && edge->widthPoints > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                             : QTextFrameFormat::BorderStyle_None;
+    };
+    const auto brushOf = [](const std::optional<RtfCellEdge>& edge) {
+        return QBrush(edge ? edge->colour : QColor(Qt::black));
+    };
+    format.setTopBorder(widthOf(definition.top));
+    format.setTopBorderStyle(styleOf(definition.top));
+    format.setTopBorderBrush(brushOf(definition.top));
+    format.setBottomBorder(widthOf(definition.bottom));
+    format.setBottomBorderStyle(styleOf(definition.bottom));
+    format.setBottomBorderBrush(brushOf(definition.bottom));
+    format.setLeftBorder(widthOf(definition.left));
+    format.setLeftBorderStyle(styleOf(definition.left));
+    format.setLeftBorderBrush(brushOf(definition.left));
+    format.setRightBorder(widthOf(definition.right));
+    format.setRightBorderStyle(styleOf(definition.right));
+    format.setRightBorderBrush(brushOf(definition.right));
 }
 
 QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, double scale,
@@ -210,7 +252,8 @@ QTextTableFormat tableFormatOf(const Grid& grid, const RtfRowDefinition& first, 
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(QtLengths::pixelsOfTwips(std::clamp(first.gapTwips, 0, 1440)));
+    // The cells' padding is their own: \trgaph pads the sides only, not the top and bottom.
+    format.setCellPadding(0);
     format.setAlignment(first.alignment);
     return format;
 }
@@ -260,8 +303,12 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     // A table wider than the column is narrowed to fit it.
     const double total = grid.widthPoints(0, grid.columns());
     const double scale = total > widthPoints && widthPoints > 0 ? widthPoints / total : 1.0;
-    const bool bordered = std::any_of(
-        rows.begin(), rows.end(), [](const RtfStory::Row& row) { return row.definition.bordered; });
+    // Lines the cells draw themselves take the place of the thin grid of the row's sides.
+    const bool cellLines = std::any_of(placed.begin(), placed.end(),
+                                       [](const PlacedCell& cell) { return cell.hasEdges(); });
+    const bool bordered =
+        !cellLines && std::any_of(rows.begin(), rows.end(),
+                                  [](const RtfStory::Row& row) { return row.definition.bordered; });
     QTextTable* table =
         cursor.insertTable(static_cast<int>(rows.size()), grid.columns(),
                            tableFormatOf(grid, rows.front().definition, scale, bordered));
@@ -272,7 +319,8 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
         format.setHeaderRowCount(static_cast<int>(headings - rows.begin()));
         table->setFormat(format);
     }
-    const double paddingPoints = table->format().cellPadding() / QtLengths::pixelsPerPoint;
+    const double paddingPoints =
+        std::clamp(rows.front().definition.gapTwips, 0, 1440) / OfficeUnits::twipsPerPoint;
     for (const PlacedCell& cell : placed) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1) {
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
@@ -281,10 +329,17 @@ void writeTable(QTextCursor& cursor, std::vector<RtfStory::Row>& rows, double wi
     for (const PlacedCell& cell : placed) {
         QTextTableCell target = table->cellAt(cell.row, cell.column);
         const int height = rows[static_cast<std::size_t>(cell.row)].definition.heightTwips;
-        if (cell.shading || height != 0) {
+        {
             QTextTableCellFormat format = target.format().toTableCellFormat();
+            format.setLeftPadding(paddingPoints * QtLengths::pixelsPerPoint);
+            format.setRightPadding(paddingPoints * QtLengths::pixelsPerPoint);
+            format.setTopPadding(0);
+            format.setBottomPadding(0);
             if (cell.shading) {
                 format.setBackground(*cell.shading);
+            }
+            if (cellLines) {
+                setEdges(format, cell);
             }
             if (height != 0) {
                 format.setProperty(RowHeights::stated, QtLengths::pixelsOfTwips(std::abs(height)));

@@ -33,12 +33,20 @@ struct RtfParagraph {
     std::optional<RtfListPlace> list;
 };
 
-/// A cell as its row defines it: its right edge and how it merges.
+/// A line along one side of a cell (\clbrdrt ... with \brdrs, \brdrw, \brdrcf).
+struct RtfCellEdge {
+    double widthPoints = 0.5;  ///< 0 for none
+    QColor colour = Qt::black;
+};
+
+/// A cell as its row defines it: its right edge, how it merges, its fill and lines.
 struct RtfCellDefinition {
     int rightTwips = 0;
     bool mergesLeft = false;  ///< \clmrg: part of the cell before it
     bool mergesUp = false;    ///< \clvmrg: part of the cell above it
     std::optional<QColor> shading;
+    std::optional<RtfCellEdge> top, left, bottom, right;
+    bool hasEdges() const { return top || left || bottom || right; }
 };
 
 struct RtfRowDefinition {

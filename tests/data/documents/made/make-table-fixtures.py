@@ -46,10 +46,40 @@ def row_heights(folder, profile):
             out.write(f"{word} {float(found.group(1)):.2f}\n")
 
 
+# The banded table's rows: their first words and the fills the style gives them.
+BANDED_ROWS = [("HeadRow", "4F81BD"), ("BandOne", "D3DFEE"), ("BandTwo", None),
+               ("BandThree", "D3DFEE"), ("BandFour", None)]
+
+
+def banded_table(folder, profile):
+    """A 5x3 table in the template's "Medium Shading 1 Accent 1" style, which python-docx
+    marks with the look of a first row and first column and no column bands: the first row
+    filled 4F81BD in bold white, odd rows below it D3DFEE (band1Horz), even ones unfilled,
+    1 pt lines of 7BA0CD around and between the rows. Then LibreOffice's RTF and Word 97
+    copies, which state each cell's fill and lines of its own."""
+    document = docx.Document()
+    document.add_paragraph("A banded table.")
+    table = document.add_table(rows=len(BANDED_ROWS), cols=3)
+    table.style = "Medium Shading 1 Accent 1"
+    for row, (word, _) in zip(table.rows, BANDED_ROWS):
+        for index, cell in enumerate(row.cells):
+            cell.text = word if index == 0 else f"cell{index}"
+    document.add_paragraph("After the banded table.")
+    path = os.path.join(HERE, "pydocx_banded_table.docx")
+    document.save(path)
+    for kind in ("rtf", "doc"):
+        subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
+                        "--convert-to", kind, "--outdir", folder, path], check=True,
+                       capture_output=True)
+        os.replace(os.path.join(folder, "pydocx_banded_table." + kind),
+                   os.path.join(HERE, "lo_banded_table." + kind))
+
+
 def main():
     folder = tempfile.mkdtemp()
     try:
         row_heights(folder, os.path.join(folder, "profile"))
+        banded_table(folder, os.path.join(folder, "profile"))
     finally:
         shutil.rmtree(folder)
 

@@ -35,6 +35,26 @@ std::vector<QTextTable*> tablesOf(const QTextDocument& text) {
     return tables;
 }
 
+// Whether the table draws any line: its own grid, or a side of one of its cells.
+bool drawsLines(QTextTable* table) {
+    if (table->format().border() > 0) {
+        return true;
+    }
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCellFormat cell =
+                table->cellAt(row, column).format().toTableCellFormat();
+            for (const qreal side :
+                 {cell.topBorder(), cell.bottomBorder(), cell.leftBorder(), cell.rightBorder()}) {
+                if (side > 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 QString cellText(QTextTable* table, int row, int column) {
     const QTextTableCell cell = table->cellAt(row, column);
     QTextCursor cursor = cell.firstCursorPosition();
@@ -71,7 +91,7 @@ TEST_F(LibreOfficeRtf, TableKeepsItsGridSpansWidthsAndShading) {
     EXPECT_NEAR(widths[0].rawValue(), 113.4, 2);
     EXPECT_NEAR(widths[1].rawValue(), 151.2, 2);
     EXPECT_NEAR(widths[2].rawValue(), 113.4, 2);
-    EXPECT_GT(table->format().border(), 0);
+    EXPECT_TRUE(drawsLines(table));
 }
 
 TEST_F(LibreOfficeRtf, PictureInItsShapeIsShownAtTheShapesSize) {
@@ -317,7 +337,7 @@ TEST(RtfTables, HorizontalMergesSpanColumns) {
     EXPECT_EQ(cellText(tables[0], 0, 0), QStringLiteral("A"));
     EXPECT_EQ(cellText(tables[0], 0, 2), QStringLiteral("B"));
     EXPECT_EQ(plainOf(text).substr(plainOf(text).size() - 5), "after");
-    EXPECT_GT(tables[0]->format().border(), 0);  // one side of one cell has a line
+    EXPECT_TRUE(drawsLines(tables[0]));  // one side of one cell has a line
 }
 
 TEST(RtfShapes, TextBoxTextIsReadOnce) {
@@ -341,7 +361,7 @@ TEST(RtfTables, CellsPastTheDefinitionsShareTheLastCellsRoom) {
         EXPECT_NEAR(width.rawValue(), 66.667, 0.01);  // 50 points
     }
     EXPECT_EQ(cellText(tables[0], 0, 3), QStringLiteral("D"));
-    EXPECT_EQ(tables[0]->format().border(), 0);  // the row draws no lines
+    EXPECT_FALSE(drawsLines(tables[0]));  // the row draws no lines
 }
 
 TEST(RtfTables, TableWiderThanTheColumnIsNarrowedToIt) {
