@@ -66,7 +66,7 @@ test_packages=(
   # presses (xdotool), window properties (xprop, xwininfo), a root background (xsetroot),
   # screenshots (import), a compositor, a session bus, and real file managers
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils xcompmgr dbus-x11 dbus-daemon dbus-bin
-  pcmanfm dolphin thunar
+  pcmanfm libfm-modules dolphin thunar
   # the accessible tree read as a screen reader reads it, over the AT-SPI bus
   at-spi2-core python3-pyatspi
   # the Wayland end-to-end test: sway headless with its XWayland, a Wayland-native Nautilus,

@@ -1,5 +1,7 @@
 #include "ActionFiles.h"
 
+#include <QFileInfo>
+
 #include "ExecQuoting.h"
 #include "platform/DesktopWords.h"
 
@@ -8,6 +10,7 @@ namespace kelvo::ActionFiles {
 namespace {
 
 constexpr const char* openArguments = " --open -- ";
+constexpr const char* iconName = "kelvo-convert";
 
 }  // namespace
 
@@ -63,22 +66,30 @@ QString nemoAction(const QString& program) {
              keyFileValue(doubleQuotedWord(program)), openArguments);
 }
 
+QString actionIcon(const QString& program) {
+    // Installed, the program is PREFIX/bin/kelvo-convert and its icon PREFIX/share/icons/...
+    const QString installed = QFileInfo(program).absolutePath() + "/../share/icons/hicolor/" +
+                              "scalable/apps/" + iconName + ".svg";
+    return QFileInfo(installed).isFile() ? QFileInfo(installed).canonicalFilePath()
+                                         : QString(iconName);
+}
+
 QString fileManagerAction(const QString& program) {
     return QStringLiteral(
                "[Desktop Entry]\n"
                "%1\n"
                "Type=Action\n"
                "Name=%2\n"
-               "Tooltip=%3\n"
-               "Icon=kelvo-convert\n"
+               "Description=%3\n"
+               "Icon=%4\n"
                "Profiles=files;\n"
                "\n"
                "[X-Action-Profile files]\n"
-               "Exec=%4%5%F\n"
+               "Exec=%5%6%F\n"
                "MimeTypes=all/allfiles;\n"
                "SelectionCount=>0\n")
         .arg(ownMark, DesktopWords::convertWithKelvo, DesktopWords::convertWithKelvoTooltip,
-             execArgument(program), openArguments);
+             actionIcon(program), execArgument(program), openArguments);
 }
 
 QString thunarCommand(const QString& program) {

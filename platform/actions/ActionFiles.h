@@ -22,8 +22,16 @@ QString kioServiceMenu(const QString& program);
 /// The Nemo action. Nemo puts each path in double quotes and splits the line like a shell.
 QString nemoAction(const QString& program);
 
-/// The file-manager action of PCManFM and PCManFM-Qt (a desktop entry of type Action).
+/// The file-manager action of PCManFM and PCManFM-Qt (a desktop entry of type Action). It has
+/// no Tooltip: libfm labels the entry with the tooltip where there is one, so the sentence that
+/// says what the entry does is its Description, which libfm shows as the entry's tooltip. The
+/// icon is the installed icon's file (actionIcon).
 QString fileManagerAction(const QString& program);
+
+/// The icon of an action: the file of the icon installed with `program` (PREFIX/bin's
+/// PREFIX/share/icons/hicolor/scalable/apps/kelvo-convert.svg), which needs no icon theme that
+/// knows the prefix or an up-to-date icon cache, or the icon's name where there is none.
+QString actionIcon(const QString& program);
 
 /// The command of Thunar's custom action. Thunar replaces %F with the paths, each in shell
 /// quotes, turns "%%" into "%", and runs the result with "sh -c".

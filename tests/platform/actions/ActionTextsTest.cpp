@@ -2,11 +2,13 @@
 
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <filesystem>
 
 #include "platform/actions/ActionFiles.h"
 #include "platform/actions/ExecQuoting.h"
 #include "platform/actions/ScriptsAccels.h"
 #include "platform/actions/ThunarActions.h"
+#include "tests/support/TempFolder.h"
 
 #include <glib.h>
 
@@ -120,6 +122,13 @@ TEST(ActionFiles, DesktopEntriesReadAsTheirFileManagersExpect) {
          "files;"},
         {"fm files", ActionFiles::fileManagerAction(program), "X-Action-Profile files", "MimeTypes",
          "all/allfiles;"},
+        // libfm labels the entry with its Tooltip where there is one, and shows the
+        // Description as the tooltip.
+        {"fm label", ActionFiles::fileManagerAction(program), "Desktop Entry", "Name",
+         "Convert with Kelvo Convert…"},
+        {"fm no tooltip", ActionFiles::fileManagerAction(program), "Desktop Entry", "Tooltip", ""},
+        {"fm description", ActionFiles::fileManagerAction(program), "Desktop Entry", "Description",
+         "Convert the selected files with Kelvo Convert"},
     };
     for (const Case& c : cases) {
         GKeyFile* file = g_key_file_new();
@@ -294,6 +303,19 @@ TEST(ThunarActions, AFileItCannotReadIsRefused) {
         EXPECT_FALSE(ThunarActions::withOurAction(xml, "x %F")) << xml.toStdString();
         EXPECT_FALSE(ThunarActions::withoutOurAction(xml)) << xml.toStdString();
     }
+}
+
+TEST(ActionFiles, TheActionIconIsTheInstalledFileWhereThereIsOne) {
+    const test::TempFolder prefix;
+    std::filesystem::create_directories(prefix / "bin");
+    const QString program = QString::fromStdString((prefix / "bin" / "kelvo-convert").string());
+    EXPECT_EQ(ActionFiles::actionIcon(program), "kelvo-convert") << "not installed: the name";
+    const auto icon = prefix / "share/icons/hicolor/scalable/apps/kelvo-convert.svg";
+    std::filesystem::create_directories(icon.parent_path());
+    prefix.write("share/icons/hicolor/scalable/apps/kelvo-convert.svg", "<svg/>");
+    const QString path = QString::fromStdString(std::filesystem::canonical(icon).string());
+    EXPECT_EQ(ActionFiles::actionIcon(program), path);
+    EXPECT_TRUE(ActionFiles::fileManagerAction(program).contains("\nIcon=" + path + "\n"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ScreenText.h"
 #include "tests/app/WindowsOnScreen.h"
 #include "tests/support/Renders.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 #include "tests/support/Waits.h"
@@ -35,6 +36,9 @@ struct FileManagerCase {
     const char* windowClass;
     /// The file the application writes the file manager's entry into, under the home.
     const char* entry;
+    /// The entry names the installed icon's file, so that its icon shows beside it although
+    /// the test's prefix is in no icon theme's search path (libfm's file-manager actions).
+    bool showsOurIcon;
 };
 
 void PrintTo(const FileManagerCase& manager, std::ostream* out) {
@@ -42,9 +46,27 @@ void PrintTo(const FileManagerCase& manager, std::ostream* out) {
 }
 
 const FileManagerCase fileManagers[] = {
-    {"Dolphin", "dolphin", "dolphin", ".local/share/kio/servicemenus/kelvo-convert.desktop"},
-    {"Thunar", "thunar", "Thunar", ".config/Thunar/uca.xml"},
+    {"Dolphin", "dolphin", "dolphin", ".local/share/kio/servicemenus/kelvo-convert.desktop", false},
+    {"Thunar", "thunar", "Thunar", ".config/Thunar/uca.xml", false},
+    // Through libfm's file-manager actions, which libfm-modules provides.
+    {"PCManFM", "pcmanfm", "Pcmanfm", ".local/share/file-manager/actions/kelvo-convert.desktop",
+     true},
 };
+
+/// True when `area` of `screen` holds the orange of our icon's arrow (#e07b00), which neither
+/// a menu's greys nor the icon theme's broken-image mark have.
+bool showsOurArrow(const QImage& screen, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = screen.pixelColor(x, y);
+            if (colour.hsvSaturation() > 150 && colour.hsvHue() >= 20 && colour.hsvHue() <= 45 &&
+                colour.value() > 150) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // A session bus that starts no services: the desktop's own (gvfs, the accessibility bus, kded)
 // would outlive the test and run with another home.
@@ -169,8 +191,12 @@ TEST_P(FileManagerRoad, ItsContextMenuEntryOpensTheWheelForTheFileAndAClickConve
     const auto photo = test::copyOfDataFile("images/libvips_sample.jpg", photos / "photo.jpg");
     const auto original = test::snapshotOf(photo);
 
-    // The application, as a user starts it; it owns its name and writes the entries.
-    session->launch(KELVO_CONVERT_BINARY, {}, environment);
+    // The application installed, as a user starts it; it owns its name and writes the entries.
+    const test::TempFolder prefix;
+    const auto install = test::runProgram(
+        KELVO_CMAKE_COMMAND, {"--install", KELVO_BUILD_DIR, "--prefix", prefix.path().string()});
+    ASSERT_EQ(install.exitStatus, 0) << install.standardError;
+    session->launch((prefix / "bin/kelvo-convert").string(), {}, environment);
     ASSERT_TRUE(waitUntil([&] { return nameOwned(busAddress, serviceName); }, 30))
         << "the tray application owns its name on the bus";
     const auto entry = home / manager.entry;
@@ -219,6 +245,14 @@ TEST_P(FileManagerRoad, ItsContextMenuEntryOpensTheWheelForTheFileAndAClickConve
     ASSERT_TRUE(line) << "the menu offers Convert with Kelvo Convert…; it reads:\n"
                       << read.toStdString();
     test::screenshot(*session, shotName("menu"));
+    // The entry's label, not the sentence that says what it does (libfm once showed that).
+    EXPECT_TRUE(line->text.contains("Convert with") && !line->text.contains("selected"))
+        << "the entry reads: " << line->text.toStdString();
+    if (manager.showsOurIcon) {
+        // Left of the words, or at the line's start where the reading took the icon for one.
+        const QRect beside(line->box.left() - 32, line->box.top() - 6, 56, line->box.height() + 12);
+        EXPECT_TRUE(showsOurArrow(screen(), beside)) << "the entry shows our icon";
+    }
 
     const QStringList shown = test::visibleWindows();
     const QPoint at = line->box.center();
