@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "DocxFormFields.h"
 #include "DocxNumbering.h"
 #include "DocxParagraphLook.h"
 #include "DocxPictures.h"
@@ -365,7 +366,12 @@ class Body {
           kind_(kind),
           columnPoints_(columnPoints),
           text_(text),
+          pictureHome_(&text),
           out_(text) {}
+
+    /// Keeps the pictures this part shows as resources of `home`, the main text, where the
+    /// header or footer being read finds them when it is printed.
+    void keepPicturesIn(QTextDocument& home) { pictureHome_ = &home; }
 
     /// Reads the main text, up to the end of the element at `stopBelow` when that is given;
     /// note references become numbers and are remembered.
@@ -396,6 +402,7 @@ class Body {
         QString relationshipId;
         QSizeF points;
         QString description;
+        bool chart;  ///< a chart, drawn from its data; emplace() starts it false
     };
 
     void startParagraph() {
@@ -429,7 +436,8 @@ class Body {
     void skip(SafeXmlReader& reader);
     void readRunProperties(SafeXmlReader& reader);
     void addSymbol(const SafeXmlReader& reader);
-    void readFieldCharacter(const SafeXmlReader& reader);
+    void readFieldCharacter(SafeXmlReader& reader);
+    void addChartStandIn(const PendingPicture& picture);
     void readSimpleField(Place& place);
     void openHyperlink(Place& place);
     void addNoteReference(const SafeXmlReader& reader);
@@ -505,6 +513,12 @@ class Body {
     };
     std::map<QString, KeptPicture> pictures_;  // by media part
     Pictures::Budget pictureBudget_;
+    QTextDocument* pictureHome_;  // where the pictures are kept: the main text's resources
+    // For each alternative rendering open, how many characters the text had at its start: a
+    // fallback is read only when the first choice showed nothing (a chart, a shape of a
+    // newer kind).
+    std::vector<int> alternatives_;
+    int charts_ = 0;  // charts shown as stand-ins so far, to name the next one by
     std::optional<DocxSection> section_;
     std::vector<DocxSection> sections_;
     int sectionBeginPending_ = 0;  // the index of the section the next paragraph starts
@@ -798,7 +812,11 @@ void Body::endTable() {
 
 void Body::addPicture() {
     const std::optional<PendingPicture> picture = std::exchange(picture_, std::nullopt);
-    if (!picture || kind_ != PartKind::body) {
+    if (!picture) {
+        return;
+    }
+    if (picture->chart && picture->relationshipId.isEmpty()) {
+        addChartStandIn(*picture);
         return;
     }
     const auto relationship = part_.relationships.find(picture->relationshipId);
@@ -819,7 +837,7 @@ void Body::addPicture() {
             } else {
                 standInFor = picture->description.isEmpty() ? QStringLiteral("Picture")
                                                             : picture->description;
-                Pictures::addStandIn(text_, name, picture->points, standInFor);
+                Pictures::addStandIn(*pictureHome_, name, picture->points, standInFor);
             }
         } else {
             QByteArray bytes;
@@ -828,7 +846,7 @@ void Body::addPicture() {
             } catch (const ConvertError&) {
                 // Too large or damaged: the picture is left out, the text goes on.
             }
-            if (!Pictures::add(text_, name, bytes, picture->points, pictureBudget_)) {
+            if (!Pictures::add(*pictureHome_, name, bytes, picture->points, pictureBudget_)) {
                 name.clear();
             }
         }
@@ -850,6 +868,25 @@ void Body::addPicture() {
     if (!known->second.standInFor.isEmpty()) {
         format.setProperty(Pictures::standInDescription, known->second.standInFor);
     }
+    out_.addPicture(format);
+}
+
+void Body::addChartStandIn(const PendingPicture& picture) {
+    // A chart is drawn from its data, which this reader does not draw: a box of its size
+    // says what was there, as for a picture of a format that cannot be drawn.
+    if (picture.points.isEmpty()) {
+        return;
+    }
+    const QString standInFor =
+        picture.description.isEmpty() ? QStringLiteral("Chart") : picture.description;
+    const QString name = QStringLiteral("docx-chart:") + QString::number(++charts_);
+    Pictures::addStandIn(*pictureHome_, name, picture.points, standInFor);
+    if (markerPending_) {
+        paragraphPropertiesDone();
+    }
+    breakBeforeMore();
+    QTextImageFormat format = Pictures::formatOf(name, picture.points);
+    format.setProperty(Pictures::standInDescription, standInFor);
     out_.addPicture(format);
 }
 
@@ -945,6 +982,12 @@ const Body::ElementTable& Body::endElements() {
         {u"w:drawing", endsPicture},
         {u"w:pict", endsPicture},
         {u"w:object", endsPicture},
+        {u"mc:AlternateContent",
+         [](Body& body, Place&) {
+             if (!body.alternatives_.empty()) {
+                 body.alternatives_.pop_back();
+             }
+         }},
     };
     return table;
 }
@@ -1085,7 +1128,21 @@ const Body::ElementTable& Body::startElements() {
         // Deleted text, duplicate renderings.
         {u"w:del", skipsElement},
         {u"w:moveFrom", skipsElement},
-        {u"mc:Fallback", skipsElement},
+        {u"mc:AlternateContent",
+         [](Body& body, Place&) { body.alternatives_.push_back(body.text_.characterCount()); }},
+        {u"mc:Fallback",
+         [](Body& body, Place& place) {
+             if (body.alternatives_.empty() ||
+                 body.alternatives_.back() != body.text_.characterCount()) {
+                 body.skip(place.reader);
+             }
+         }},
+        {u"c:chart",
+         [](Body& body, Place&) {
+             if (body.picture_) {
+                 body.picture_->chart = true;
+             }
+         }},
         {u"w:sectPr",
          [](Body& body, Place& place) {
              body.section_ = readSection(place.reader);
@@ -1112,9 +1169,13 @@ void Body::addSymbol(const SafeXmlReader& reader) {
     }
 }
 
-void Body::readFieldCharacter(const SafeXmlReader& reader) {
+void Body::readFieldCharacter(SafeXmlReader& reader) {
     const QString type = reader.attribute(u"w:fldCharType");
     if (type == u"begin") {
+        // What a form field shows goes before its field code, which shows nothing.
+        if (const std::optional<QString> shown = DocxFormFields::shownOf(reader)) {
+            addText(*shown);
+        }
         if (fields_.size() < 64) {
             fields_.push_back({});
         }
@@ -1214,17 +1275,20 @@ PartContext contextOf(const ZipArchive& archive, const QString& name, const QByt
     return {&archive, name, relationshipsOf(archive, name), DocxTables::planOf(xml, onSection)};
 }
 
-/// The header or footer part `name` as Qt HTML; empty when it holds no text.
-QString headerOrFooterHtml(const Package& package, const QString& name, double columnPoints) {
+/// The header or footer part `name` as Qt HTML, its pictures kept in `mainText`; empty when
+/// it holds no text and no picture.
+QString headerOrFooterHtml(const Package& package, const QString& name, double columnPoints,
+                           QTextDocument& mainText) {
     const QByteArray xml = partBytes(package.archive, name);
     if (xml.isEmpty()) {
         return {};
     }
     QTextDocument text;
     SafeXmlReader reader(xml);
-    Body body(package.styles, package.numbering, contextOf(package.archive, name, xml),
-              PartKind::headerOrFooter, columnPoints, text);
-    body.read(reader);
+    Body reading(package.styles, package.numbering, contextOf(package.archive, name, xml),
+                 PartKind::headerOrFooter, columnPoints, text);
+    reading.keepPicturesIn(mainText);
+    reading.read(reader);
     if (text.toPlainText().trimmed().isEmpty()) {
         return {};
     }
@@ -1328,7 +1392,7 @@ void keepPageFrames(const Package& package, const Body& body, const Relationship
         }
         const auto [kept, added] = read.try_emplace({id, column});
         if (added) {
-            kept->second = headerOrFooterHtml(package, partOf(id), column);
+            kept->second = headerOrFooterHtml(package, partOf(id), column, text);
         }
         return kept->second;
     };

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Makes the documents the tests of drawn things read: paragraphs with borders and shading.
+"""Makes the documents the tests of drawn things read: paragraphs with borders and shading; a
+header picture, legacy form fields and charts with and without a picture to fall back on.
 python-docx writes the Word document (python3-docx), LibreOffice (soffice) the OpenDocument
 copy. Run from anywhere: ./make-drawing-fixtures.py; it writes beside itself."""
 
@@ -43,7 +44,94 @@ def python_docx_boxes():
     return path
 
 
+def png(width, height, rgb):
+    """A PNG of one colour."""
+    import struct
+    import zlib
+
+    raw = (b"\x00" + bytes(rgb) * width) * height
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def form_field(paragraph, instruction, data):
+    """Appends a legacy form field (w:fldChar with w:ffData) to a python-docx paragraph."""
+    from docx.oxml import parse_xml
+    from docx.oxml.ns import nsdecls
+
+    w = nsdecls("w")
+    for xml in (f'<w:r {w}><w:fldChar w:fldCharType="begin"><w:ffData>{data}</w:ffData>'
+                '</w:fldChar></w:r>',
+                f'<w:r {w}><w:instrText xml:space="preserve"> {instruction} </w:instrText></w:r>',
+                f'<w:r {w}><w:fldChar w:fldCharType="end"/></w:r>'):
+        paragraph._p.append(parse_xml(xml))
+
+
+def python_docx_drawn():
+    import io
+
+    import docx
+    from docx.oxml import parse_xml
+    from docx.oxml.ns import nsdecls
+    from docx.shared import Inches
+
+    document = docx.Document()
+    header = document.sections[0].header.paragraphs[0]
+    header.add_run("Logo ")
+    header.add_run().add_picture(io.BytesIO(png(60, 20, (200, 30, 30))), width=Inches(0.6))
+    document.add_paragraph("Form fields follow.")
+    agree = document.add_paragraph()
+    form_field(agree, "FORMCHECKBOX", '<w:checkBox><w:sizeAuto/><w:checked/></w:checkBox>')
+    agree.add_run(" Agree")
+    decline = document.add_paragraph()
+    form_field(decline, "FORMCHECKBOX", '<w:checkBox><w:sizeAuto/><w:default w:val="0"/>'
+               '</w:checkBox>')
+    decline.add_run(" Decline")
+    choice = document.add_paragraph("Choice: ")
+    form_field(choice, "FORMDROPDOWN", '<w:ddList><w:result w:val="1"/>'
+               '<w:listEntry w:val="First entry"/><w:listEntry w:val="Second entry"/>'
+               '</w:ddList>')
+    # A chart of a newer kind with a picture to fall back on, as Word writes it.
+    fallback = document.add_paragraph("Chart with a picture: ")
+    run = fallback.add_run()
+    run.add_picture(io.BytesIO(png(120, 80, (30, 30, 200))), width=Inches(1.2))
+    drawing = run._r[-1]
+    run._r.remove(drawing)
+    mc = ('xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" '
+          'xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" '
+          'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+          'xmlns:cx="http://schemas.microsoft.com/office/drawing/2014/chartex" '
+          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" ')
+    alternate = parse_xml(
+        f'<mc:AlternateContent {mc} {nsdecls("w")}><mc:Choice Requires="cx1"><w:drawing>'
+        '<wp:inline><wp:extent cx="1097280" cy="731520"/><wp:docPr id="90" name="Chart 1"/>'
+        '<a:graphic><a:graphicData uri="http://schemas.microsoft.com/office/drawing/2014/chartex">'
+        '<cx:chart r:id="rId900"/></a:graphicData></a:graphic></wp:inline></w:drawing>'
+        '</mc:Choice><mc:Fallback/></mc:AlternateContent>')
+    alternate[1].append(drawing)
+    run._r.append(alternate)
+    # A chart with nothing to fall back on: a box says it was there.
+    plain = document.add_paragraph("Chart without a picture: ")
+    plain._p.append(parse_xml(
+        f'<w:r {mc} {nsdecls("w")} '
+        'xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><w:drawing>'
+        '<wp:inline><wp:extent cx="1828800" cy="914400"/>'
+        '<wp:docPr id="91" name="Chart 2" descr="Sales by region"/><a:graphic>'
+        '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">'
+        '<c:chart r:id="rId901"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>'))
+    document.add_paragraph("Closing words.")
+    path = os.path.join(HERE, "pydocx_drawn.docx")
+    document.save(path)
+
+
 def main():
+    python_docx_drawn()
     docx_path = python_docx_boxes()
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run(["soffice", "--headless", "--convert-to", "odt", "--outdir", folder,

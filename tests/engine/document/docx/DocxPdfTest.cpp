@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/engine/document/PdfProbe.h"
@@ -87,6 +88,28 @@ TEST_F(DocxPdf, APageBreakAloneInItsParagraphLeavesNoEmptyLineAtTheTopOfThePage)
         ASSERT_NE(found, places.end()) << first << " on page " << page;
         EXPECT_NEAR(found->second.top(), topMargin, 2) << "page " << page;
     }
+}
+
+// A header's picture, legacy form fields and charts print: the fields as their box and
+// chosen entry, a chart as the picture it falls back on, or a box saying what it was.
+TEST_F(DocxPdf, HeaderPicturesFormFieldsAndChartsPrint) {
+    const std::filesystem::path pdf = printed(folder_, "pydocx_drawn.docx");
+    ASSERT_FALSE(pdf.empty());
+    const QStringList lines = layoutLines(pdf);
+    for (const char* line :
+         {"Logo", "\u2612 Agree", "\u2610 Decline", "Choice: Second entry", "Closing words."}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << "no line \"" << line << "\" in\n"
+                                                             << lines.join(u'\n').toStdString();
+    }
+    // The header's logo, the chart's own picture (once, not from both renderings) and the
+    // box of the chart that has none, 2 by 1 inches at 144 pixels to the inch.
+    const std::vector<QSize> sizes = pdfImageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 3u);
+    for (const QSize size : {QSize(60, 20), QSize(120, 80), QSize(288, 144)}) {
+        EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end())
+            << size.width() << "x" << size.height();
+    }
+    EXPECT_LT(wordPlaces(pdf, 1).at("Logo").top(), wordPlaces(pdf, 1).at("Form").top());
 }
 
 }  // namespace
