@@ -97,7 +97,7 @@ namespace {
 
 // A table's or a cell's margins, in points, up to the end of the element the reader is on.
 QMarginsF readMargins(SafeXmlReader& reader) {
-    QMarginsF margins(0, cellPadding, 0, cellPadding);  // left and right: Word's defaults
+    QMarginsF margins(cellPadding, 0, cellPadding, 0);  // Word's defaults: left and right
     const int depth = reader.depth();
     while (reader.next() && reader.depth() >= depth) {
         if (!reader.isStart() || reader.attribute(u"w:type") == u"pct") {
@@ -461,7 +461,7 @@ QTextTableCellFormat cellFormat(const DocxTablePlan& plan, const DocxCellPlan& c
                                 const DocxBorders& table) {
     QTextTableCellFormat format;
     const QMarginsF margins =
-        cell.margins.value_or(plan.cellMargins.value_or(QMarginsF(0, cellPadding, 0, cellPadding)));
+        cell.margins.value_or(plan.cellMargins.value_or(QMarginsF(cellPadding, 0, cellPadding, 0)));
     format.setTopPadding(margins.top() * QtLengths::pixelsPerPoint);
     format.setLeftPadding(margins.left() * QtLengths::pixelsPerPoint);
     format.setBottomPadding(margins.bottom() * QtLengths::pixelsPerPoint);

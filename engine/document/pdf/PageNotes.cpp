@@ -81,6 +81,32 @@ bool moveOn(QTextDocument& text, const QTextBlock& block, int index) {
     return true;
 }
 
+// Moves the table that holds `block` to the next page, whole, where it starts on the page
+// that begins at `top`: its lines stay together, so the notes of the lines before it make
+// their room that way. `text` holds `block`.
+bool moveTableOn(QTextDocument& text, const QTextBlock& block, qreal top) {
+    QTextTable* table = QTextCursor(block).currentTable();
+    while (table && table->parentFrame() && qobject_cast<QTextTable*>(table->parentFrame())) {
+        table = qobject_cast<QTextTable*>(table->parentFrame());
+    }
+    if (!table) {
+        return false;
+    }
+    QTextTableFormat format = table->format();
+    if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+        text.documentLayout()->frameBoundingRect(table).top() < top) {
+        return false;
+    }
+    QTextCursor cursor(&text);
+    cursor.beginEditBlock();
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
+    const int start = table->firstPosition() - 1;
+    text.markContentsDirty(start, text.characterCount() - start);
+    cursor.endEditBlock();
+    return true;
+}
+
 }  // namespace
 
 PageNotes::PageNotes(QTextDocument& text, QPaintDevice& device, qreal width)
@@ -242,7 +268,8 @@ void PageNotes::paginate(QTextDocument& text) {
                     }
                     const qreal lineBottom = origin + line.y() + line.height();
                     if (need > 0 && lineBottom > bottom - need && !firstLine &&
-                        moves < movesPerPage && moveOn(text, block, index)) {
+                        moves < movesPerPage &&
+                        (moveOn(text, block, index) || moveTableOn(text, block, top))) {
                         moved = true;
                         break;
                     }

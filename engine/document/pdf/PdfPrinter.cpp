@@ -33,6 +33,7 @@
 #include "PrintedRowHeights.h"
 #include "RunningText.h"
 #include "SectionTexts.h"
+#include "TableSpacing.h"
 #include "TextLayerRepair.h"
 #include "engine/core/ConvertError.h"
 #include "engine/core/RunControl.h"
@@ -229,6 +230,7 @@ class PrintedRun {
         // the margins; the text breaks anywhere when a word is wider than the column.
         BorderedParagraphs::makeRoom(text);
         BreakSpacing::dropBeforeBreaks(text);
+        TableSpacing::keepAroundTables(text);
         BlockIndents::scaleTo(text, writer);
         text.documentLayout()->setPaintDevice(&writer);
         text.setDocumentMargin(0);

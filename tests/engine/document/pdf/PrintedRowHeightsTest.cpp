@@ -49,6 +49,17 @@ TEST(PrintedRowHeights, RowsTakeTheirStatedHeightsAsLibreOfficePrintsThem) {
     const auto theirPitch = [&](const char* row, const char* next) {
         return theirs.at(next) - theirs.at(row);
     };
+    // The table starts where LibreOffice starts it, below the paragraph and the space after
+    // it.
+    EXPECT_NEAR(ours.at("RowAuto").top(), theirs.at("RowAuto"), withinPoints);
+    // Rows that state no height are as tall as their text with Word's cell margins, none
+    // above or below it.
+    for (const auto& [row, next] :
+         {std::pair{"RowAuto", "RowAtLeast"}, std::pair{"RowSmall", "RowLast"},
+          std::pair{"RowLast", "AfterTable"}}) {
+        ASSERT_TRUE(ours.count(next) && theirs.count(next)) << next;
+        EXPECT_NEAR(ourPitch(row, next), theirPitch(row, next), withinPoints) << row;
+    }
     EXPECT_NEAR(ourPitch("RowAtLeast", "RowExact"), theirPitch("RowAtLeast", "RowExact"),
                 withinPoints);
     EXPECT_NEAR(ourPitch("RowExact", "RowSmall"), theirPitch("RowExact", "RowSmall"), withinPoints);
