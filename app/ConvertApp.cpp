@@ -3,7 +3,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QMimeData>
 
 #include "TrayIcon.h"
 #include "WelcomeAlert.h"
@@ -12,6 +15,7 @@
 #include "platform/actions/PcmanfmModules.h"
 #include "platform/input/ActiveWindow.h"
 #include "platform/input/InputEvents.h"
+#include "platform/selection/FileManagerSelection.h"
 #include "platform/session/PointerCatch.h"
 #include "platform/session/SessionType.h"
 #include "triggers/HotKeyChord.h"
@@ -43,6 +47,11 @@ ConvertApp::ConvertApp(InputEvents& events, ConvertWheel& wheel)
     : trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
       fileManagerInFront(&fileManagerIsActive),
       session(SessionType::current()),
+      copiedFiles([] {
+          const QMimeData* copied = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+          return copied != nullptr ? pathsFromUriList(copied->data("text/uri-list"))
+                                   : std::vector<std::filesystem::path>();
+      }),
       events_(events),
       wheel_(wheel),
       settings_("Kelvo", "Kelvo Convert"),
@@ -206,6 +215,9 @@ void ConvertApp::syncHotKey() {
     if (!combination) {
         HotKeys::unregisterHotKey(convertHotKeyId);
         hotKeyTaken_ = false;
+        hotKeyThroughPortal_ = false;
+        portalShortcut_.reset();
+        portalTrigger_.clear();
         return;
     }
     QPointer<ConvertApp> self(this);
@@ -216,6 +228,44 @@ void ConvertApp::syncHotKey() {
             }
         });
     hotKeyTaken_ = registration == HotKeys::Registration::taken;
+    hotKeyThroughPortal_ = false;
+    // On Wayland an X grab hears only keys typed into X11 windows: the portal, where offered,
+    // hears them everywhere.
+    if (session.wayland) {
+        bindThroughPortal(portalTriggerOf(storedHotKey()).value_or(QString()));
+    }
+}
+
+void ConvertApp::bindThroughPortal(const QString& trigger) {
+    portalTrigger_ = trigger;
+    portalShortcut_ = std::make_unique<PortalShortcut>(portalBus);
+    PortalShortcut* shortcut = portalShortcut_.get();
+    connect(shortcut, &PortalShortcut::bound, this, [this, shortcut](bool held) {
+        if (!held || portalShortcut_.get() != shortcut) {
+            return;
+        }
+        HotKeys::unregisterHotKey(convertHotKeyId);
+        hotKeyTaken_ = false;
+        hotKeyThroughPortal_ = true;
+    });
+    connect(shortcut, &PortalShortcut::activated, this, &ConvertApp::portalHotKey);
+    shortcut->bind("convert",
+                   QCoreApplication::translate("Kelvo", DesktopWords::convertWithKelvoTooltip),
+                   trigger);
+}
+
+void ConvertApp::portalHotKey() {
+    if (wheel_.panelVisible() || fileManagerInFront()) {
+        wheel_.summon(false);
+        return;
+    }
+    const std::vector<std::filesystem::path> files =
+        copiedFiles ? copiedFiles() : std::vector<std::filesystem::path>();
+    if (files.empty()) {
+        say(DesktopWords::cannotReadWaylandSelection);
+        return;
+    }
+    wheel_.openFiles(files);
 }
 
 void ConvertApp::setHotKey(const QString& chord) {

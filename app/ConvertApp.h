@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
@@ -7,6 +8,8 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "SettingsWindow.h"
 #include "Toaster.h"
 #include "TrayMenu.h"
+#include "platform/hotkey/PortalShortcut.h"
 #include "platform/reveal/FileManagerSource.h"
 #include "platform/session/SessionType.h"
 #include "triggers/KeyWatcher.h"
@@ -59,6 +63,13 @@ class ConvertApp : public QObject {
     void syncHotKey();
     /// Whether another program holds the stored hot key.
     bool hotKeyTaken() const { return hotKeyTaken_; }
+    /// True while the desktop portal holds the hot key (a Wayland session that offers
+    /// GlobalShortcuts, as KDE Plasma does), in place of the X grab.
+    bool hotKeyThroughPortal() const { return hotKeyThroughPortal_; }
+    /// The hot key held by the portal: as the X grab where an X11 file manager is in front,
+    /// otherwise the wheel for the files copied to the clipboard (a Wayland window's selection
+    /// cannot be read).
+    void portalHotKey();
 
     /// The menu as it would be built now.
     std::vector<MenuEntry> menuEntries() const;
@@ -94,6 +105,11 @@ class ConvertApp : public QObject {
     std::function<bool()> fileManagerInFront;
     /// The session the application runs in, read at construction; tests set their own.
     SessionType session;
+    /// The bus on which the desktop portal is asked for the hot key in a Wayland session;
+    /// tests set their own.
+    QDBusConnection portalBus = QDBusConnection::sessionBus();
+    /// The local files copied to the clipboard (its text/uri-list); tests set their own.
+    std::function<std::vector<std::filesystem::path>()> copiedFiles;
     /// Whether to show the welcome alert and the set-up note; tests switch it off.
     bool alertsEnabled = true;
     /// The welcome alert while it is up.
@@ -120,6 +136,8 @@ class ConvertApp : public QObject {
     void addEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
     /// Shows in the tray whether conversions run, and how far.
     void followRuns();
+    /// Asks the desktop portal to hold the hot key as `trigger`; once it does, the X grab goes.
+    void bindThroughPortal(const QString& trigger);
 
     InputEvents& events_;
     ConvertWheel& wheel_;
@@ -135,7 +153,10 @@ class ConvertApp : public QObject {
     QPointer<QMessageBox> setUpNote_;
     bool showsBusy_ = false;
     bool hotKeyTaken_ = false;
-    int badgeStep_ = -1;  // the busy badge's step drawn last
+    bool hotKeyThroughPortal_ = false;
+    std::unique_ptr<PortalShortcut> portalShortcut_;
+    QString portalTrigger_;  // the trigger the portal was last asked for
+    int badgeStep_ = -1;     // the busy badge's step drawn last
 };
 
 }  // namespace kelvo

@@ -67,8 +67,9 @@ test_packages=(
   # screenshots (import), a compositor, a session bus, and real file managers
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils xcompmgr dbus-x11 dbus-daemon dbus-bin
   pcmanfm libfm-modules dolphin thunar
-  # the accessible tree read as a screen reader reads it, over the AT-SPI bus
-  at-spi2-core python3-pyatspi
+  # the accessible tree read as a screen reader reads it, over the AT-SPI bus; the stand-in
+  # for the desktop portal's global shortcuts on a test's bus
+  at-spi2-core python3-pyatspi python3-dbus python3-gi
   # the Wayland end-to-end test: sway headless with its XWayland, a Wayland-native Nautilus,
   # its screenshots (grim), and the tests' virtual pointer for its seat (wayland-client and
   # wayland-scanner)

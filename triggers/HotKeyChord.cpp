@@ -1,6 +1,8 @@
 #include "HotKeyChord.h"
 
 #include <QKeySequence>
+#include <QStringList>
+#include <utility>
 
 // Xlib's macros clash with Qt's names, so the X headers come after every Qt header.
 #include <X11/X.h>
@@ -48,6 +50,32 @@ std::optional<HotKeys::KeyCombination> combinationOf(const QString& chord) {
     modifiers |= held & Qt::ShiftModifier ? ShiftMask : 0U;
     modifiers |= held & Qt::MetaModifier ? Mod4Mask : 0U;
     return HotKeys::KeyCombination{*keysym, modifiers};
+}
+
+std::optional<QString> portalTriggerOf(const QString& chord) {
+    const auto combination = combinationOf(chord);
+    if (!combination) {
+        return std::nullopt;
+    }
+    QStringList parts;
+    const std::pair<unsigned int, const char*> modifiers[] = {
+        {ControlMask, "CTRL"}, {Mod1Mask, "ALT"}, {ShiftMask, "SHIFT"}, {Mod4Mask, "LOGO"}};
+    for (const auto& [mask, name] : modifiers) {
+        if ((combination->modifiers & mask) != 0) {
+            parts << name;
+        }
+    }
+    const unsigned long key = combination->keysym;
+    if (key >= XK_a && key <= XK_z) {
+        parts << QString(QChar(static_cast<char16_t>('a' + (key - XK_a))));
+    } else if (key >= XK_0 && key <= XK_9) {
+        parts << QString::number(key - XK_0);
+    } else if (key >= XK_F1 && key <= XK_F12) {
+        parts << "F" + QString::number(key - XK_F1 + 1);
+    } else {
+        parts << "space";
+    }
+    return parts.join('+');
 }
 
 }  // namespace kelvo

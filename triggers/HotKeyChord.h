@@ -18,4 +18,9 @@ inline constexpr const char* defaultHotKeyValue = "Ctrl+Alt+C";
 /// and for a chord without Ctrl, Alt or Super (it would take a key from typing).
 std::optional<HotKeys::KeyCombination> combinationOf(const QString& chord);
 
+/// The same chord in the desktop portal's trigger form (the XDG shortcuts format, for example
+/// "CTRL+ALT+c"), which the GlobalShortcuts portal takes as a preferred trigger; none where
+/// combinationOf gives none.
+std::optional<QString> portalTriggerOf(const QString& chord);
+
 }  // namespace kelvo

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QTextDocumentFragment>
 #include <ctime>
@@ -17,15 +19,20 @@
 #include "app/WelcomeAlert.h"
 #include "engine/core/Leftovers.h"
 #include "platform/DesktopWords.h"
+#include "tests/app/SessionBus.h"
 #include "tests/support/FakeInputEvents.h"
 #include "tests/support/Renders.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ScopedHome.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Waits.h"
 
 #include <X11/keysym.h>
 
 namespace kelvo {
 namespace {
+
+using test::waitUntil;
 
 // Keeps a picture of the widget at its own size, to be looked at.
 void saveRender(QWidget& widget, const char* name) {
@@ -246,6 +253,54 @@ TEST_F(App, ADoubleTapOutsideAFileManagerSaysWhyAndWhatToDo) {
         app->doubleTapped();
         ASSERT_NE(app->toaster().current(), nullptr) << "wayland " << c.wayland;
         EXPECT_EQ(app->toaster().current()->message(), c.said);
+    }
+}
+
+// The hot key on Wayland through a stand-in for the desktop portal on a bus of the test's own:
+// pressed while a Wayland window is in front, it opens the wheel for the files copied to the
+// clipboard, or says why it cannot when none were copied.
+TEST_F(App, OnWaylandThePortalsHotKeyOpensTheWheelForTheCopiedFiles) {
+    const test::TempFolder services;  // none: the bus starts nothing, not the real portal
+    test::SessionBus bus(QProcessEnvironment::systemEnvironment(), services.path());
+    ASSERT_FALSE(bus.address().isEmpty()) << "the test's bus started";
+    QProcess portal;
+    portal.start("/usr/bin/python3", {KELVO_FAKE_PORTAL, bus.address()});
+    QByteArray said;
+    const auto portalSaid = [&] { return said += portal.readAllStandardOutput(); };
+    ASSERT_TRUE(waitUntil([&] { return portalSaid().contains("ready"); }, 30))
+        << portal.readAllStandardError().toStdString();
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), "app-portal");
+        app->portalBus = connection;
+        app->session.wayland = true;
+        app->fileManagerInFront = [] { return false; };
+        const test::TempFolder photos;
+        std::vector<std::filesystem::path> copied;
+        app->copiedFiles = [&] { return copied; };
+        app->launch();
+        ASSERT_TRUE(waitUntil([&] { return app->hotKeyThroughPortal(); }, 30))
+            << portalSaid().toStdString();
+        EXPECT_TRUE(portalSaid().contains(" convert CTRL+ALT+c | "));
+
+        portal.write("activate convert\n");
+        ASSERT_TRUE(waitUntil([&] { return app->toaster().current() != nullptr; }, 30))
+            << "nothing copied: the toast says what to do";
+        EXPECT_EQ(app->toaster().current()->message(),
+                  QCoreApplication::translate("Kelvo", DesktopWords::cannotReadWaylandSelection));
+        EXPECT_FALSE(ConvertWheel::shared().panelVisible());
+
+        copied = {photos.write("copied.png", "bytes")};
+        portal.write("activate convert\n");
+        EXPECT_TRUE(waitUntil([&] { return ConvertWheel::shared().panelVisible(); }, 30))
+            << "the wheel opened for the copied photo";
+        ConvertWheel::shared().close();
+        app.reset();
+    }
+    QDBusConnection::disconnectFromBus("app-portal");
+    portal.closeWriteChannel();
+    if (!portal.waitForFinished(5000)) {
+        portal.kill();
+        portal.waitForFinished();
     }
 }
 

@@ -43,5 +43,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChordCase{"Shift+K", refused}, ChordCase{"Ctrl+Alt+C, Ctrl+D", refused},
         ChordCase{"Ctrl+Alt+Home", refused}, ChordCase{"nonsense", refused}));
 
+TEST(PortalTriggers, AreTheChordInTheShortcutsFormat) {
+    struct Case {
+        const char* chord;
+        std::optional<QString> trigger;
+    };
+    const Case cases[] = {
+        {"Ctrl+Alt+C", QString("CTRL+ALT+c")},
+        {"Ctrl+Shift+K", QString("CTRL+SHIFT+k")},
+        {"Meta+5", QString("LOGO+5")},
+        {"Alt+F9", QString("ALT+F9")},
+        {"Ctrl+Alt+F12", QString("CTRL+ALT+F12")},
+        {"Ctrl+Space", QString("CTRL+space")},
+        {"off", std::nullopt},
+        {"Shift+K", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(portalTriggerOf(c.chord), c.trigger) << c.chord;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
