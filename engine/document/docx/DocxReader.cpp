@@ -380,6 +380,11 @@ class Body {
     /// its number, at the end of the text; `notes` is that part.
     void readNotes(SafeXmlReader& reader, const QString& kind, PartContext notes);
     bool hasNotes() const { return !noteNumbers_.empty(); }
+    /// How the footnotes and the endnotes are numbered, before the text is read.
+    void numberNotes(NoteMarks::Numbering footnotes, NoteMarks::Numbering endnotes) {
+        footnoteCounter_ = NoteMarks::NoteCounter(std::move(footnotes));
+        endnoteCounter_ = NoteMarks::NoteCounter(std::move(endnotes));
+    }
     /// The last section the text stated.
     const std::optional<DocxSection>& section() const { return section_; }
     /// Every section the text stated, in order; the paragraph or table that starts each one,
@@ -498,6 +503,9 @@ class Body {
     std::vector<QString> hyperlinks_;
     std::vector<Field> fields_;
     std::map<QString, int> noteNumbers_;  // "footnote 2" -> 1
+    std::map<int, QString> noteLabels_;   // 1 -> "i", the mark printed for the note
+    NoteMarks::NoteCounter footnoteCounter_;
+    NoteMarks::NoteCounter endnoteCounter_;
     int currentNote_ = 0;
     std::map<std::pair<QString, int>, QTextList*> lists_;  // by numId and level
     ListCounters listCounters_;
@@ -538,7 +546,8 @@ void Body::addNoteNumber(int number, bool footnoteReference) {
     if (footnoteReference) {
         NoteMarks::markReference(format, number);
     }
-    out_.add(QString::number(number), format);
+    const auto label = noteLabels_.find(number);
+    out_.add(label == noteLabels_.end() ? QString::number(number) : label->second, format);
 }
 
 void Body::skip(SafeXmlReader& reader) {
@@ -1234,6 +1243,11 @@ void Body::addNoteReference(const SafeXmlReader& reader) {
     if (!noteNumbers_.count(key)) {
         const int number = static_cast<int>(noteNumbers_.size()) + 1;
         noteNumbers_[key] = number;
+        // Footnotes and endnotes are counted apart, each kind as the settings say.
+        // A paragraph that ends a section states it before its text.
+        const int section = static_cast<int>(sections_.size()) - (sectionEndsHere_ > 0 ? 1 : 0);
+        noteLabels_[number] = key.startsWith(u"footnote") ? footnoteCounter_.next(section)
+                                                          : endnoteCounter_.next(section);
     }
     addNoteNumber(noteNumbers_[key], currentNote_ == 0 && key.startsWith(u"footnote"));
 }
@@ -1313,6 +1327,41 @@ QString titleOf(const ZipArchive& archive, const Relationships& packageRelations
         }
     }
     return title.simplified();
+}
+
+/// How the settings part numbers footnotes (`kind` "footnote") or endnotes ("endnote"):
+/// w:footnotePr's w:numFmt, w:numStart and w:numRestart. Restarting on each page counts on
+/// through the document.
+NoteMarks::Numbering noteNumberingOf(const QByteArray& settings, const QString& kind) {
+    NoteMarks::Numbering numbering;
+    if (kind == u"endnote") {
+        numbering.format = QStringLiteral("lowerRoman");  // Word's own for endnotes
+    }
+    constexpr int highestStart = 32767;
+    if (settings.isEmpty()) {
+        return numbering;
+    }
+    const QString properties = QStringLiteral("w:") + kind + QStringLiteral("Pr");
+    SafeXmlReader reader(settings);
+    bool inside = false;
+    while (reader.next()) {
+        if (reader.name() == properties) {
+            inside = reader.isStart();
+            continue;
+        }
+        if (!inside || !reader.isStart()) {
+            continue;
+        }
+        const QString value = reader.attribute(u"w:val");
+        if (reader.name() == u"w:numFmt" && !value.isEmpty()) {
+            numbering.format = value;
+        } else if (reader.name() == u"w:numStart") {
+            numbering.start = std::clamp(value.toInt(), 0, highestStart);
+        } else if (reader.name() == u"w:numRestart") {
+            numbering.restartEachSection = value == u"eachSect";
+        }
+    }
+    return numbering;
 }
 
 /// Whether the settings part asks for even pages' own headers and footers.
@@ -1466,6 +1515,11 @@ void DocxReader::read(const ZipArchive& archive, QTextDocument& text) {
         lastSection ? lastSection->columnWidth(PageSetup::columnWidth) : PageSetup::columnWidth;
     SafeXmlReader reader(documentXml);
     Body body(styles, numbering, std::move(context), PartKind::body, column, text);
+    const QByteArray settings =
+        partBytes(archive, relatedPart(relationships, document, QStringLiteral("/settings"),
+                                       QStringLiteral("word/settings.xml")));
+    body.numberNotes(noteNumberingOf(settings, QStringLiteral("footnote")),
+                     noteNumberingOf(settings, QStringLiteral("endnote")));
     body.read(reader);
     if (body.hasNotes()) {
         for (const char* kind : {"footnote", "endnote"}) {

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ListMarkers.h"
+
 namespace kelvo {
 
 void NoteMarks::markReference(QTextCharFormat& format, int number) {
@@ -74,6 +76,25 @@ void NoteMarks::removeRanges(QTextDocument& text, std::vector<NoteRange> ranges)
         cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+}
+
+QString NoteMarks::label(int value, const QString& format) {
+    if (format == u"chicago") {
+        static const char16_t symbols[] = {u'*', u'\u2020', u'\u2021', u'\u00A7'};
+        constexpr int count = 4;
+        constexpr int mostRepeats = 8;  // a mark stays short whatever number a file starts at
+        const int index = std::max(value, 1) - 1;
+        return QString(std::min(index / count + 1, mostRepeats), QChar(symbols[index % count]));
+    }
+    return ListMarkers::numberText(value, format);
+}
+
+QString NoteMarks::NoteCounter::next(int section) {
+    if (numbering_.restartEachSection && section != section_) {
+        count_ = 0;
+    }
+    section_ = section;
+    return label(numbering_.start + count_++, numbering_.format);
 }
 
 }  // namespace kelvo

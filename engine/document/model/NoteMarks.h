@@ -5,8 +5,10 @@
 // of the page that cites them. The notes' paragraphs follow the main text; endnotes carry
 // neither mark and stay there.
 
+#include <QString>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <utility>
 #include <vector>
 
 namespace kelvo::NoteMarks {
@@ -38,5 +40,30 @@ std::vector<int> citedFootnotes(const QTextDocument& text);
 
 /// Removes the paragraphs of `ranges` from `text`, each with the paragraph break before it.
 void removeRanges(QTextDocument& text, std::vector<NoteRange> ranges);
+
+/// How a document numbers one kind of its notes: the format of the numbers (as
+/// ListMarkers::numberText takes it, or "chicago" for *, †, ‡, § and then doubled), the first
+/// number, and whether each section counts again from it.
+struct Numbering {
+    QString format = QStringLiteral("decimal");
+    int start = 1;
+    bool restartEachSection = false;
+};
+
+/// Counts one kind of note as `numbering` says, giving each its mark.
+class NoteCounter {
+  public:
+    explicit NoteCounter(Numbering numbering = {}) : numbering_(std::move(numbering)) {}
+    /// The mark of the next note, cited in section `section` (from 0).
+    QString next(int section);
+
+  private:
+    Numbering numbering_;
+    int count_ = 0;
+    int section_ = 0;
+};
+
+/// `value` written in the note number format `format`.
+QString label(int value, const QString& format);
 
 }  // namespace kelvo::NoteMarks

@@ -41,7 +41,8 @@ const CorpusCase corpusCases[] = {
      {"This picture \uFFFC is an identicon.", "Here is one  \uFFFC that links."},
      {{.needle = "one", .underline = true, .href = "http://www.google.com"}}},
     {"documents/pandoc_notes.docx",
-     {"A footnote", "Test footnote.1 Test endnote.2\n1 My note.\n2 This is an endnote at the end"},
+     // Footnotes and endnotes counted apart, endnotes in Word's roman, as LibreOffice prints.
+     {"A footnote", "Test footnote.1 Test endnote.i\n1 My note.\ni This is an endnote at the end"},
      {{.needle = "A footnote", .bold = true, .headingLevel = 2}}},
     {"documents/pandoc_table_with_list_cell.docx",
      {"Cell with text\nCell with text\n", "• Bullet list", "1. Cell with\n2. A\n3. Numbered list."},

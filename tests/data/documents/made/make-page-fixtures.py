@@ -92,6 +92,46 @@ def pandoc_many_notes(folder):
                    check=True)
 
 
+def numbered_notes(folder):
+    """Three paragraphs citing footnotes "Footnote alpha/beta/gamma text." (pandoc), the
+    second ending a section of its own page (python-docx), the settings numbering footnotes
+    in lower-case roman from 3, again in each section, and endnotes in capitals: LibreOffice
+    prints iii and iv on page 1, iii on page 2."""
+    import copy
+    import docx
+    from docx.oxml.ns import qn
+    from docx.oxml import OxmlElement
+
+    source = os.path.join(folder, "numbered.md")
+    with open(source, "w", encoding="utf-8") as out:
+        out.write("First cited[^1] paragraph.\n\nSecond cited[^2] paragraph.\n\n"
+                  "Third cited[^3] paragraph.\n\n[^1]: Footnote alpha text.\n\n"
+                  "[^2]: Footnote beta text.\n\n[^3]: Footnote gamma text.\n")
+    made = os.path.join(folder, "numbered.docx")
+    subprocess.run(["pandoc", source, "-o", made], check=True)
+    document = docx.Document(made)
+    second = document.paragraphs[1]._p
+    second.get_or_add_pPr().append(copy.deepcopy(document.sections[-1]._sectPr))
+    # Word takes them from the settings and from each section; LibreOffice from sections.
+    places = [document.settings.element, second.pPr.find(qn("w:sectPr")),
+              document.sections[-1]._sectPr]
+    for place in places:
+        for index, (kind, values) in enumerate(
+                (("footnotePr", (("numFmt", "lowerRoman"), ("numStart", "3"),
+                                 ("numRestart", "eachSect"))),
+                 ("endnotePr", (("numFmt", "upperLetter"),)))):
+            properties = OxmlElement("w:" + kind)
+            for name, value in values:
+                child = OxmlElement("w:" + name)
+                child.set(qn("w:val"), value)
+                properties.append(child)
+            if place is document.settings.element:
+                place.append(properties)
+            else:
+                place.insert(index, properties)
+    document.save(os.path.join(HERE, "pydocx_numbered_notes.docx"))
+
+
 def python_docx_sections():
     """Four sections, each starting a new page: A4 portrait with "Opening header" and footer
     "Left part<tab>Centre part<tab>Right part" (centre and right tab stops); A4 landscape
@@ -158,4 +198,5 @@ python_docx_sections()
 with tempfile.TemporaryDirectory() as folder:
     pandoc_page_notes(folder)
     pandoc_many_notes(folder)
+    numbered_notes(folder)
     libreoffice_title_page_doc(folder)

@@ -72,6 +72,24 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, PageNotes,
                              return name;
                          });
 
+// The settings number footnotes in roman from 3, again in each section; the second paragraph
+// ends the first section, on page 1.
+TEST_F(PrintedPdfTest, NotesAreNumberedAsTheSettingsSay) {
+    auto text = readRich(dataFile("documents/made/pydocx_numbered_notes.docx"));
+    const auto pdf = printed(*text, folder_.path());
+    ASSERT_EQ(pdfInfo(pdf, "Pages"), "2");
+    const std::string first = pdfPageText(pdf, 1);
+    const std::string second = pdfPageText(pdf, 2);
+    for (const char* words : {"First citediii paragraph", "Second citediv paragraph",
+                              "Footnote alpha text", "Footnote beta text"}) {
+        EXPECT_NE(first.find(words), std::string::npos) << words;
+    }
+    for (const char* words : {"Third citediii paragraph", "Footnote gamma text"}) {
+        EXPECT_NE(second.find(words), std::string::npos) << words;
+    }
+    EXPECT_EQ(first.find("citedi "), std::string::npos);
+}
+
 std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
