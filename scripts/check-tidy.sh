@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when clang-tidy, with the checks of .clang-tidy, finds anything in the sources of the
-# product, the tests or the benchmarks. Reads build/compile_commands.json, which configuring
+# product, the tests' shared support or the benchmarks. The test cases themselves are left out:
+# they are over half the files, and parsing GoogleTest and Qt for each would double the time
+# of the check on a two-core machine. Reads build/compile_commands.json, which configuring
 # writes: build/ is configured first when it has none. Prints each finding once (a finding in
 # a header is reported by every file that includes it) and a count per check.
 set -euo pipefail
@@ -23,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 python3 - "$top" "$build/compile_commands.json" "$work" <<'EOF'
 import json, pathlib, re, sys
 top, database, work = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
-folders = ("engine", "wheel", "triggers", "app", "platform", "tests", "bench")
+folders = ("engine", "wheel", "triggers", "app", "platform", "tests/support", "bench")
 files = set()
 for entry in json.load(open(database)):
     path = (pathlib.Path(entry["directory"]) / entry["file"]).resolve()
@@ -31,7 +33,7 @@ for entry in json.load(open(database)):
         relative = path.relative_to(top)
     except ValueError:
         continue
-    if path.suffix == ".cpp" and relative.parts[0] in folders:
+    if path.suffix == ".cpp" and any(relative.as_posix().startswith(f + "/") for f in folders):
         files.add(path)
 qpdf = re.compile(r"^\s*#\s*include\s*<qpdf/", re.MULTILINE)
 lists = {"qpdf": [], "rest": []}

@@ -5,12 +5,16 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+# Line tables only (-g1): enough for every stack trace the tests and sanitizers print, where full
+# debug information makes compiling a third slower and linking and the build folder larger.
+lines_only="-g1"
 
-"$top/scripts/build.sh"
+"$top/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $lines_only -DNDEBUG"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 
 echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="$lines_only" >/dev/null
 cmake --build "$top/build-sanitize"
 logs="$top/build-sanitize/sanitizer-logs"
 rm -rf "$logs" && mkdir -p "$logs"
