@@ -93,8 +93,11 @@ bool moveTableOn(QTextDocument& text, const QTextBlock& block, qreal top) {
         return false;
     }
     QTextTableFormat format = table->format();
+    // Where its first cell's text starts: asking for the table's frame would make Qt finish
+    // its lazy layout of the whole text.
     if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
-        text.documentLayout()->frameBoundingRect(table).top() < top) {
+        text.documentLayout()->blockBoundingRect(table->firstCursorPosition().block()).top() <
+            top) {
         return false;
     }
     QTextCursor cursor(&text);
