@@ -4,6 +4,8 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/document/model/EncodedPicture.h"
@@ -60,13 +62,21 @@ QString colourOf(const QBrush& brush) {
 
 // The generic family a face falls back to in a browser: serif for faces with serifs.
 QString genericFamily(const QStringList& families, bool fixedPitch) {
-    if (fixedPitch) {
-        return u"monospace"_qs;
-    }
+    static const char16_t* const monospaced[] = {u"mono",  u"courier", u"consolas",
+                                                 u"menlo", u"monaco",  u"lucida console"};
     static const char16_t* const serifs[] = {
         u"serif",   u"times",    u"roman",      u"georgia",      u"cambria",
         u"caladea", u"garamond", u"palatino",   u"book antiqua", u"baskerville",
-        u"century", u"minion",   u"constantia", u"bodoni",       u"didot"};
+        u"century", u"minion",   u"constantia", u"bodoni",       u"didot",
+        u"tinos",   u"charter",  u"gelasio",    u"perpetua",     u"rockwell",
+        u"goudy",   u"bembo",    u"utopia",     u"mincho",       u"batang"};
+    const auto named = [](const QString& face, const auto& names) {
+        return std::any_of(std::begin(names), std::end(names),
+                           [&](const char16_t* name) { return face.contains(QStringView(name)); });
+    };
+    if (fixedPitch || (!families.isEmpty() && named(families.front().toLower(), monospaced))) {
+        return u"monospace"_qs;
+    }
     for (const QString& family : families) {
         const QString face = family.toLower();
         if (face.contains(u"sans")) {
@@ -263,7 +273,18 @@ class Writer {
         if (!title.isEmpty()) {
             out_ += u"<title>"_qs + escaped(title) + u"</title>\n"_qs;
         }
-        out_ += u"</head>\n<body>"_qs;
+        // The document's own face and size are those of every run that states none.
+        QTextCharFormat defaults;
+        const QFont font = text_.defaultFont();
+        if (font.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)) {
+            defaults.setFontFamilies(font.families().isEmpty() ? QStringList{font.family()}
+                                                               : font.families());
+            defaults.setFontFixedPitch(font.fixedPitch());
+        }
+        if ((font.resolveMask() & QFont::SizeResolved) && font.pointSizeF() > 0) {
+            defaults.setFontPointSize(font.pointSizeF());
+        }
+        out_ += u"</head>\n<body"_qs + attribute(u"style"_qs, runStyle(defaults)) + u'>';
         contents(text_.rootFrame()->begin());
         closeLists();
         out_ += u"</body></html>"_qs;

@@ -58,10 +58,28 @@ TEST(HtmlWriter, FacesFallBackToTheirGenericFamily) {
         bool fixedPitch;
         const char* generic;
     };
-    const Case cases[] = {{"Times New Roman", false, "serif"}, {"Cambria", false, "serif"},
-                          {"DejaVu Serif", false, "serif"},    {"Georgia", false, "serif"},
-                          {"Arial", false, "sans-serif"},      {"DejaVu Sans", false, "sans-serif"},
-                          {"Calibri", false, "sans-serif"},    {"Courier New", true, "monospace"}};
+    const Case cases[] = {{"Times New Roman", false, "serif"},
+                          {"Cambria", false, "serif"},
+                          {"DejaVu Serif", false, "serif"},
+                          {"Georgia", false, "serif"},
+                          {"Arial", false, "sans-serif"},
+                          {"DejaVu Sans", false, "sans-serif"},
+                          {"Calibri", false, "sans-serif"},
+                          {"Courier New", true, "monospace"},
+                          // The metric-compatible faces a document's are printed with.
+                          {"Tinos", false, "serif"},
+                          {"Liberation Serif", false, "serif"},
+                          {"Caladea", false, "serif"},
+                          {"Carlito", false, "sans-serif"},
+                          {"Liberation Sans", false, "sans-serif"},
+                          {"Noto Serif", false, "serif"},
+                          {"Noto Sans", false, "sans-serif"},
+                          {"Book Antiqua", false, "serif"},
+                          {"MS Mincho", false, "serif"},
+                          // A fixed-pitch face is monospaced whether or not the run says so.
+                          {"Courier New", false, "monospace"},
+                          {"Liberation Mono", false, "monospace"},
+                          {"DejaVu Sans Mono", false, "monospace"}};
     for (const Case& each : cases) {
         QTextDocument text;
         QTextCharFormat format;
