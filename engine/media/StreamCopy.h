@@ -14,6 +14,8 @@ class StreamCopy : public StreamRecoder {
   private:
     const AVStream& input_;
     AVStream* output_;
+    // The rounding carried from one sound packet's time to the next (av_rescale_delta).
+    int64_t lastSoundTime_ = AV_NOPTS_VALUE;
 };
 
 }  // namespace kelvo

@@ -151,6 +151,21 @@ TEST(VideoInputs, MatroskaWithMp4StreamsIsCopied) {
             << streams;
     }
     EXPECT_TRUE(test::indexAtFront(made[0]));
+    // Matroska counts time in milliseconds, coarser than the 1024 samples of an AAC frame at
+    // 44.1 kHz. Rounded packet by packet, most copied frames would last 1014 or 1058 samples;
+    // with the rounding carried along they last their 1024, but for the odd one where the
+    // Matroska writer's own rounding had moved a time by more than a sample.
+    const std::string durations = test::probe(made[0], "stream=time_base:packet=duration", "a:0");
+    EXPECT_NE(durations.find("time_base=1/44100"), std::string::npos) << durations;
+    std::size_t packets = 0;
+    std::size_t whole = 0;
+    for (std::size_t at = durations.find("packet|"); at != std::string::npos;
+         at = durations.find("packet|", at + 1)) {
+        ++packets;
+        whole += durations.compare(at, 21, "packet|duration=1024\n") == 0 ? 1 : 0;
+    }
+    EXPECT_GT(packets, 40u);
+    EXPECT_GE(whole * 10, packets * 9) << durations;
 }
 
 // Codecs with no place in a QuickTime movie (VP8 and Vorbis, AV1) are encoded again into the
