@@ -1,8 +1,15 @@
 #include "GifAnimation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
+
+#include "engine/core/FileDescriptor.h"
 
 namespace kelvo {
 
@@ -16,6 +23,9 @@ constexpr int extensionIntroducer = 0x21;
 constexpr int imageIntroducer = 0x2c;
 constexpr int colourTableFlag = 0x80;
 constexpr int colourTableSizeBits = 0x07;
+// The wheel asks while it opens, on its own thread: it reads no more than this of a GIF. A
+// first picture larger than that (a screen-sized GIF that changes little) counts as a still.
+constexpr std::size_t animationProbeBytes = 2u << 20;
 
 // Moves past `count` bytes; false when the data ends first.
 bool skip(std::istream& in, std::streamoff count) {
@@ -86,8 +96,24 @@ bool gifIsAnimated(std::istream& in) {
 }
 
 bool gifFileIsAnimated(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in && gifIsAnimated(in);
+    // Not blocking, and regular files only: a pipe or a device named like a GIF is not read.
+    const FileDescriptor descriptor = FileDescriptor::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (!descriptor || ::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    std::string head(animationProbeBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < head.size()) {
+        const ssize_t got = ::read(descriptor.get(), head.data() + filled, head.size() - filled);
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    head.resize(filled);
+    std::istringstream in(std::move(head));
+    return gifIsAnimated(in);
 }
 
 }  // namespace kelvo

@@ -11,7 +11,7 @@ namespace kelvo {
 /// ends or breaks before a second picture.
 bool gifIsAnimated(std::istream& in);
 
-/// gifIsAnimated on the file's bytes; false when it cannot be read.
+/// gifIsAnimated on the first 2 MiB of a regular file; false when it cannot be read.
 bool gifFileIsAnimated(const std::filesystem::path& file);
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "ImageKind.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "GifAnimation.h"
@@ -49,15 +50,26 @@ BatchWeight imageWeight(const std::filesystem::path& file, unsigned /*cores*/) {
 }
 
 // The everyday formats first, the web's next, then those of cameras, print and paper.
-const std::vector<std::string> pictureFormats = {"png",  "jpg",  "webp", "avif",
-                                                 "heic", "tiff", "pdf"};
+const std::vector<std::string>& pictureFormats() {
+    static const std::vector<std::string> formats = {"png",  "jpg",  "webp", "avif",
+                                                     "heic", "tiff", "pdf"};
+    return formats;
+}
+
 // An animated GIF: the movies first, then its first picture; the inner ring holds seven, so
 // the camera's and the printer's formats give way, the least wanted for an animation.
-const std::vector<std::string> animatedGifFormats = {"mp4",  "webm", "png", "jpg",
-                                                     "webp", "avif", "pdf"};
+const std::vector<std::string>& animatedGifFormats() {
+    static const std::vector<std::string> formats = [] {
+        std::vector<std::string> all = animationFormats();
+        std::ranges::copy_if(pictureFormats(), std::back_inserter(all),
+                             [](const std::string& f) { return f != "heic" && f != "tiff"; });
+        return all;
+    }();
+    return formats;
+}
 
 std::vector<std::string> imageFormatsFor(const std::filesystem::path& file) {
-    return isAnimatedGif(file) ? animatedGifFormats : pictureFormats;
+    return isAnimatedGif(file) ? animatedGifFormats() : pictureFormats();
 }
 
 }  // namespace
@@ -94,7 +106,7 @@ const KindEntry& imageKind() {
                          {"image/x-portable-graymap", "pgm"},
                          {"image/x-portable-bitmap", "pbm"},
                          {"image/x-portable-anymap", "pnm"}},
-        .formats = pictureFormats,
+        .formats = pictureFormats(),
         .actions =
             {
                 compressAction,

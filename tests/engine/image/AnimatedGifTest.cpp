@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <string>
@@ -41,6 +42,15 @@ TEST(AnimatedGif, IsOfferedTheMoviesFirstAndAStillOneIsNot) {
     EXPECT_EQ(formatIds(animated), animationRing);
     EXPECT_EQ(formatIds(unnamed), animationRing);
     EXPECT_EQ(formatIds(stillGif(folder / "still.gif")),
+              (std::vector<std::string>{"png", "jpg", "webp", "avif", "heic", "tiff", "pdf"}));
+}
+
+TEST(AnimatedGif, APipeNamedLikeAGifIsNeverRead) {
+    // Nobody writes into it: reading would wait for ever.
+    TempFolder folder;
+    const auto pipe = folder / "cogs.gif";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(formatIds(pipe),
               (std::vector<std::string>{"png", "jpg", "webp", "avif", "heic", "tiff", "pdf"}));
 }
 
