@@ -1,8 +1,30 @@
 #include "ToastPlacement.h"
 
+#include <QWidget>
 #include <algorithm>
 
 namespace kelvo {
+
+namespace {
+
+/// The screen under the pointer, else the main one.
+std::optional<ScreenArea> screenFor(QPoint pointer, const std::vector<ScreenArea>& screens,
+                                    const std::optional<ScreenArea>& mainScreen) {
+    for (const auto& candidate : screens) {
+        if (candidate.frame.contains(pointer)) {
+            return candidate;
+        }
+    }
+    return mainScreen;
+}
+
+}  // namespace
+
+int toastWidest(QPoint pointer, const std::vector<ScreenArea>& screens,
+                const std::optional<ScreenArea>& mainScreen) {
+    const std::optional<ScreenArea> screen = screenFor(pointer, screens, mainScreen);
+    return screen ? screen->available.width() : QWIDGETSIZE_MAX;
+}
 
 QPoint toastOrigin(QPoint pointer, QSize size, const std::vector<ScreenArea>& screens,
                    const std::optional<ScreenArea>& mainScreen) {
@@ -10,16 +32,7 @@ QPoint toastOrigin(QPoint pointer, QSize size, const std::vector<ScreenArea>& sc
     const int h = size.height();
     QPoint origin(pointer.x() - w / 2, pointer.y() - toastLift - h);
 
-    std::optional<ScreenArea> screen;
-    for (const auto& candidate : screens) {
-        if (candidate.frame.contains(pointer)) {
-            screen = candidate;
-            break;
-        }
-    }
-    if (!screen) {
-        screen = mainScreen;
-    }
+    const std::optional<ScreenArea> screen = screenFor(pointer, screens, mainScreen);
     if (!screen) {
         return origin;
     }

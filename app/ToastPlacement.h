@@ -24,4 +24,10 @@ inline constexpr int toastLift = 18;
 QPoint toastOrigin(QPoint pointer, QSize size, const std::vector<ScreenArea>& screens,
                    const std::optional<ScreenArea>& mainScreen);
 
+/// The widest a toast may be for the pointer at `pointer`: the width of the available area of
+/// the screen under the pointer (else the main screen), where toastOrigin places it; no limit
+/// (QWIDGETSIZE_MAX) with no screen at all.
+int toastWidest(QPoint pointer, const std::vector<ScreenArea>& screens,
+                const std::optional<ScreenArea>& mainScreen);
+
 }  // namespace kelvo

@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 #include "wheel/view/DesktopWindow.h"
 
@@ -38,20 +42,41 @@ QAccessibleInterface* toastFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-QPainterPath capsulePath(const QRectF& rect) {
-    QPainterPath path;
-    const double radius = rect.height() / 2;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
+/// How text of a toast breaks: at spaces, and inside a word only where it is wider than the
+/// toast (a long file name).
+QTextOption wrapping(std::optional<int> width) {
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(width ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return option;
+}
+
+/// The size of `text` laid out in lines at most `width` wide.
+QSize wrappedSize(const QFont& font, const QString& text, int width) {
+    const QFontMetrics metrics(font);
+    QString laidOut = text;
+    laidOut.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    layout.setTextOption(wrapping(width));
+    double height = 0;
+    double widestLine = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widestLine = std::max(widestLine, line.naturalTextWidth());
+        height += metrics.height();
+    }
+    layout.endLayout();
+    return {static_cast<int>(std::ceil(widestLine)), static_cast<int>(std::ceil(height))};
 }
 
 }  // namespace
 
-ToastWindow::ToastWindow(const QString& message)
+ToastWindow::ToastWindow(const QString& message, int widest)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
                            Qt::X11BypassWindowManagerHint),
       message_(message),
+      widest_(widest),
       fade_(this, "windowOpacity") {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -68,7 +93,7 @@ ToastWindow::ToastWindow(const QString& message)
     font_.setWeight(QFont::Medium);
     resize(sizeHint());
     if (!compositorRunning()) {
-        cutToShape(*this, capsulePath(capsuleRect()));
+        cutToShape(*this, capsulePath());
     }
 
     wait_.setSingleShot(true);
@@ -83,11 +108,29 @@ ToastWindow::ToastWindow(const QString& message)
     });
 }
 
+std::optional<int> ToastWindow::wrapWidth() const {
+    const int around = 2 * (ToastStyle::paddingX + ToastStyle::margin);
+    if (QFontMetrics(font_).size(0, message_).width() + around <= widest_) {
+        return std::nullopt;
+    }
+    return std::max(1, widest_ - around);
+}
+
 QSize ToastWindow::sizeHint() const {
     const QFontMetrics metrics(font_);
-    const QSize text = metrics.size(0, message_);
+    const std::optional<int> width = wrapWidth();
+    const QSize text = width ? wrappedSize(font_, message_, *width) : metrics.size(0, message_);
     return {text.width() + 2 * (ToastStyle::paddingX + ToastStyle::margin),
             text.height() + 2 * (ToastStyle::paddingY + ToastStyle::margin)};
+}
+
+QPainterPath ToastWindow::capsulePath() const {
+    const QRectF rect = capsuleRect();
+    const double oneLine = QFontMetrics(font_).height() + 2.0 * ToastStyle::paddingY;
+    const double radius = std::min(rect.height(), oneLine) / 2;
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
 }
 
 void ToastWindow::startTimer() {
@@ -105,11 +148,17 @@ void ToastWindow::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillPath(capsulePath(capsuleRect()),
-                     QColor::fromRgbF(0, 0, 0, ToastStyle::capsuleOpacity));
+    painter.fillPath(capsulePath(), QColor::fromRgbF(0, 0, 0, ToastStyle::capsuleOpacity));
     painter.setPen(Qt::white);
     painter.setFont(font_);
-    painter.drawText(capsuleRect(), Qt::AlignCenter, message_);
+    const std::optional<int> width = wrapWidth();
+    if (width) {
+        const QRectF text = capsuleRect().adjusted(ToastStyle::paddingX, ToastStyle::paddingY,
+                                                   -ToastStyle::paddingX, -ToastStyle::paddingY);
+        painter.drawText(text, message_, wrapping(width));
+    } else {
+        painter.drawText(capsuleRect(), Qt::AlignCenter, message_);
+    }
 }
 
 void ToastWindow::showEvent(QShowEvent* event) {

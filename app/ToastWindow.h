@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 namespace kelvo {
 
@@ -23,9 +25,12 @@ inline constexpr int fadeMilliseconds = 300;
 class ToastWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ToastWindow(const QString& message);
+    /// A toast at most `widest` wide: a message that would be wider is wrapped onto more lines,
+    /// at spaces where it can be, so that it stays on a small screen.
+    explicit ToastWindow(const QString& message, int widest = QWIDGETSIZE_MAX);
 
-    /// The natural size: the text plus padding plus margin; no wrapping, no maximum.
+    /// The natural size: the text plus padding plus margin, on one line unless that would be
+    /// wider than `widest`.
     QSize sizeHint() const override;
 
     const QString& message() const { return message_; }
@@ -43,7 +48,12 @@ class ToastWindow : public QWidget {
 
   private:
     QRectF capsuleRect() const;
+    /// The widest the text may be, or none where it fits on one line.
+    std::optional<int> wrapWidth() const;
+    /// The capsule's outline: round ends for one line, round corners as wide for more.
+    QPainterPath capsulePath() const;
     QString message_;
+    int widest_;
     QFont font_;
     QTimer wait_;
     QPropertyAnimation fade_;

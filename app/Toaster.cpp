@@ -29,8 +29,12 @@ void Toaster::say(const QString& message) {
         current_->hide();
         current_.reset();
     }
-    ToastOwner toast(new ToastWindow(message));
-    toast->move(toastOrigin(pointer(), toast->size(), screenAreas(), primaryScreenArea()));
+    const QPoint at = pointer();
+    const std::vector<ScreenArea> screens = screenAreas();
+    const std::optional<ScreenArea> main = primaryScreenArea();
+    // On a small screen (at 2x, 1280 x 800 is 640 points wide) a long sentence wraps to stay on it.
+    ToastOwner toast(new ToastWindow(message, toastWidest(at, screens, main)));
+    toast->move(toastOrigin(at, toast->size(), screens, main));
     const ToastWindow* shown = toast.get();
     connect(toast.get(), &ToastWindow::faded, this, [this, shown] {
         if (current_.get() == shown) {

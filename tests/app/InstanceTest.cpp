@@ -432,6 +432,50 @@ TEST_P(Scaled, TheWheelStaysOnTheSmallScreen) {
     app.waitForFinished(test::scaledMilliseconds(5000));
 }
 
+// The toast that says there is no tray, the program's longest sentence, stays on the same small
+// screen: wrapped onto lines where one line would run off it.
+TEST_P(Scaled, TheNoTrayToastStaysOnTheSmallScreen) {
+    const ScaleCase& c = GetParam();
+    if (c.dpi != nullptr) {
+        QProcess resources;
+        resources.start("xrdb", {"-merge"});
+        ASSERT_TRUE(resources.waitForStarted());
+        resources.write(QByteArray("Xft.dpi: ") + c.dpi + "\n");
+        resources.closeWriteChannel();
+        ASSERT_TRUE(resources.waitForFinished(test::scaledMilliseconds(10000)));
+        ASSERT_EQ(resources.exitCode(), 0);
+    }
+    if (c.factor != nullptr) {
+        environment.insert("QT_SCALE_FACTOR", c.factor);
+    }
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", test::noBusAddress);
+    // No tray host runs here: the start says so in a toast, at the pointer in the middle.
+    QProcess move;
+    move.start("xdotool", {"mousemove", "640", "400"});
+    ASSERT_TRUE(move.waitForFinished(test::scaledMilliseconds(10000)));
+    QProcess& app = startTray();
+    std::optional<QRect> toast;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& window : visibleWindows()) {
+                const QRect geometry = test::windowGeometry(window);
+                if (geometry.width() > geometry.height()) {
+                    toast = geometry;
+                }
+            }
+            return toast.has_value();
+        },
+        20))
+        << "the toast that there is no tray showed";
+    test::serveEvents(300);
+    screenshot(*session, QString("scaled-toast-%1.png").arg(c.name));
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(*toast))
+        << "the toast at " << toast->x() << "," << toast->y() << " " << toast->width() << "x"
+        << toast->height();
+    app.terminate();
+    app.waitForFinished(test::scaledMilliseconds(5000));
+}
+
 INSTANTIATE_TEST_SUITE_P(TwiceTheSize, Scaled,
                          ::testing::Values(ScaleCase{"factor", "2", nullptr},
                                            ScaleCase{"dpi", nullptr, "192"},

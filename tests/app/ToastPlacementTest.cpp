@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "app/ToastPlacement.h"
 
 namespace kelvo {
@@ -46,6 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{
             "TallerThanTheAreaMeetsItsTopEdge", {640, 400}, {left}, left, {200, 900}, {540, 24}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToastWidest, IsTheUsableWidthOfTheScreenUnderThePointer) {
+    // 1280 x 800 at twice the size: 640 x 400 points.
+    const ScreenArea doubled{{0, 0, 640, 400}, {0, 0, 640, 400}};
+    EXPECT_EQ(toastWidest({300, 200}, {doubled}, doubled), 640);
+    EXPECT_EQ(toastWidest({1300, 500}, {left, right}, left), 1920) << "the second screen";
+    EXPECT_EQ(toastWidest({-500, 400}, {left, right}, left), 1280) << "off every screen";
+    EXPECT_EQ(toastWidest({100, 100}, {}, std::nullopt), QWIDGETSIZE_MAX) << "no screen";
+}
 
 }  // namespace
 }  // namespace kelvo

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/Toaster.h"
+#include "platform/DesktopWords.h"
 #include "tests/support/Renders.h"
 #include "tests/support/Waits.h"
 
@@ -39,6 +40,41 @@ TEST(ToastWindow, IsAsLargeAsItsTextWithPaddingAndMarginAndNeverWraps) {
         const ToastWindow toast(message);
         const QSize text = metrics.size(0, message);
         EXPECT_EQ(toast.size(), QSize(text.width() + 52, text.height() + 40)) << message.size();
+    }
+}
+
+TEST(ToastWindow, WrapsOnlyWhatWouldBeWiderThanItMayBe) {
+    QFont font;
+    font.setPixelSize(13);
+    font.setWeight(QFont::Medium);
+    const QFontMetrics metrics(font);
+    // The no-tray sentence on a 1280 x 800 screen at 2x (640 points), and a long file name
+    // with no space to break at.
+    struct Case {
+        QString message;
+        int widest;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {DesktopWords::noSystemTrayOnWayland, 640, true},
+        {QString(120, 'w') + ".png is ready", 640, true},
+        {"photo.png is ready", 640, false},
+        {DesktopWords::noSystemTrayOnWayland, 4000, false},
+    };
+    for (const Case& c : cases) {
+        const ToastWindow toast(c.message, c.widest);
+        const QSize oneLine = metrics.size(0, c.message) + QSize(52, 40);
+        if (!c.wraps) {
+            EXPECT_EQ(toast.size(), oneLine) << c.message.toStdString();
+            continue;
+        }
+        EXPECT_LE(toast.width(), c.widest) << c.message.toStdString();
+        EXPECT_GE(toast.height(), 2 * metrics.height() + 40)
+            << "on more lines: " << c.message.toStdString();
+        // Every line's text fits in the capsule: the lines hold the whole message.
+        EXPECT_GE(toast.width() * (toast.height() - 40) / metrics.height(),
+                  metrics.horizontalAdvance(c.message) * 9 / 10)
+            << c.message.toStdString();
     }
 }
 
