@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QtGlobal>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -19,7 +20,12 @@ struct Mode {
 };
 
 UsageError twoModes(std::string_view first, std::string_view second) {
-    return {std::string(first) + " and " + std::string(second) + " can't be used together"};
+    return {Sentence(QT_TRANSLATE_NOOP("Kelvo", "%1 and %2 can't be used together"),
+                     {std::string(first), std::string(second)})};
+}
+
+UsageError unexpected(const std::string& argument) {
+    return {Sentence(QT_TRANSLATE_NOOP("Kelvo", "unexpected argument '%1'"), {argument})};
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                 // File managers' actions put their selection after it, names beginning with a
                 // dash included: everything after it is a file.
                 if (!operands.empty()) {
-                    return UsageError{"unexpected argument '" + operands.front() + "'"};
+                    return unexpected(operands.front());
                 }
                 std::vector<std::string> files(
                     arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
@@ -60,7 +66,9 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             }
             if (argument == testModeSwitch) {
                 if (i + 2 >= arguments.size()) {
-                    return UsageError{std::string(testModeSwitch) + " needs a file and an option"};
+                    return UsageError{
+                        Sentence(QT_TRANSLATE_NOOP("Kelvo", "%1 needs a file and an option"),
+                                 {testModeSwitch})};
                 }
                 mode = Mode{testModeSwitch, TestRequest{arguments[i + 1], arguments[i + 2]}};
                 i += 2;
@@ -68,24 +76,26 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                 mode = Mode{optionsSwitch, ListOptions{}};
             }
         } else {
-            return UsageError{"unknown option '" + argument + "'"};
+            return UsageError{
+                Sentence(QT_TRANSLATE_NOOP("Kelvo", "unknown option '%1'"), {argument})};
         }
     }
     if (!mode) {
         if (!operands.empty()) {
-            return UsageError{"unexpected argument '" + operands.front() + "'"};
+            return unexpected(operands.front());
         }
         return StartTray{};
     }
     if (auto* listing = std::get_if<ListOptions>(&mode->command)) {
         if (operands.empty()) {
-            return UsageError{std::string(optionsSwitch) + " needs at least one file"};
+            return UsageError{Sentence(QT_TRANSLATE_NOOP("Kelvo", "%1 needs at least one file"),
+                                       {optionsSwitch})};
         }
         listing->files = std::move(operands);
         return mode->command;
     }
     if (!operands.empty()) {
-        return UsageError{"unexpected argument '" + operands.front() + "'"};
+        return unexpected(operands.front());
     }
     return mode->command;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestMode.h"
+#include "engine/ConvertEngine.h"
 
 namespace kelvo {
 
@@ -29,7 +30,7 @@ struct OpenFiles {
 };
 /// A command line that asks for nothing the program does: what is wrong, in one line.
 struct UsageError {
-    std::string message;
+    Sentence message;
 };
 
 using Command =

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the command line prints besides conversions: the help, the version, the hint after a
-// usage error, and the choices "--options" lists.
+// usage error, and the choices "--options" lists, in the user's language where the
+// application's translations are loaded.
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ std::string helpText(const std::vector<KindChoices>& kinds);
 std::string versionText();
 
 /// The two lines a usage error prints on standard error: what is wrong, and where help is.
-std::string usageErrorText(const std::string& message);
+std::string usageErrorText(const Sentence& message);
 
 /// "--options": one line per choice, its id and its label apart by a tab.
 std::string optionLines(const std::vector<ConvertOption>& options);

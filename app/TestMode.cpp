@@ -1,7 +1,6 @@
 #include "TestMode.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +25,7 @@ std::string printedPath(const std::string& path) {
 
 TestReport reportOf(const ConvertResult& result) {
     if (const auto* failure = std::get_if<ConvertError>(&result)) {
-        return {"FAILED: " + translated(failure->message()) + "\n", 1};
+        return {"FAILED: " + failure->translatedMessage() + "\n", 1};
     }
     return std::visit(
         [](const auto& outcome) -> TestReport {
@@ -52,14 +51,13 @@ ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::
     if (choices.empty()) {
         return result;
     }
-    QStringList ids;
+    std::string ids;
     for (const ConvertOption& option : choices) {
-        ids << QString::fromStdString(option.id);
+        ids += (ids.empty() ? "" : ", ") + option.id;
     }
-    return ConvertError(QCoreApplication::translate("Kelvo", "%1. %2 can become: %3")
-                            .arg(translated(QString::fromStdString(failure->message())),
-                                 QString::fromStdString(file.filename().string()), ids.join(", "))
-                            .toStdString());
+    // The refusal is put in the user's words first, so that the sentence holds it whole.
+    return ConvertError(QT_TRANSLATE_NOOP("Kelvo", "%1. %2 can become: %3"),
+                        {failure->translatedMessage(), file.filename().string(), ids});
 }
 
 void runTestMode(const TestRequest& request) {

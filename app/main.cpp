@@ -48,15 +48,15 @@ int listOptions(const kelvo::ListOptions& listing) {
         const std::filesystem::path file = std::filesystem::absolute(argument).lexically_normal();
         std::error_code error;
         const auto status = std::filesystem::status(file, error);
-        std::string refusal;
+        std::optional<kelvo::Sentence> refusal;
         if (!std::filesystem::exists(status)) {
-            refusal = "I couldn't find " + std::filesystem::path(argument).filename().string();
+            refusal = kelvo::Sentence(QT_TRANSLATE_NOOP("Kelvo", "I couldn't find %1"),
+                                      {std::filesystem::path(argument).filename().string()});
         } else if (std::filesystem::is_directory(status)) {
-            refusal = "I can't convert a folder";
+            refusal = kelvo::Sentence(QT_TRANSLATE_NOOP("Kelvo", "I can't convert a folder"));
         }
-        if (!refusal.empty()) {
-            print(stderr,
-                  std::string(kelvo::programName) + ": " + kelvo::translated(refusal) + "\n");
+        if (refusal) {
+            print(stderr, std::string(kelvo::programName) + ": " + refusal->translated() + "\n");
             return kelvo::failureStatus;
         }
         files.push_back(file);
@@ -115,16 +115,20 @@ int main(int argc, char* argv[]) {
     kelvo::ConvertEngine::prepareProcess();  // while this is the only thread
     const std::vector<std::string> arguments(argv, argv + argc);
     const kelvo::Command command = kelvo::parseCommandLine(arguments);
-    if (const auto* error = std::get_if<kelvo::UsageError>(&command)) {
-        print(stderr, kelvo::usageErrorText(error->message));
-        return kelvo::usageStatus;
-    }
-    if (std::holds_alternative<kelvo::ShowHelp>(command)) {
-        print(stdout, kelvo::helpText(kelvo::ConvertEngine::kindChoices()));
-        return 0;
-    }
-    if (std::holds_alternative<kelvo::ShowVersion>(command)) {
-        print(stdout, kelvo::versionText());
+    const bool printsOnly = std::holds_alternative<kelvo::UsageError>(command) ||
+                            std::holds_alternative<kelvo::ShowHelp>(command) ||
+                            std::holds_alternative<kelvo::ShowVersion>(command);
+    if (printsOnly) {
+        // Only for the translations: nothing here needs an event loop or a display.
+        QCoreApplication application(argc, argv);
+        const kelvo::Translations translations;
+        if (const auto* error = std::get_if<kelvo::UsageError>(&command)) {
+            print(stderr, kelvo::usageErrorText(error->message));
+            return kelvo::usageStatus;
+        }
+        print(stdout, std::holds_alternative<kelvo::ShowHelp>(command)
+                          ? kelvo::helpText(kelvo::ConvertEngine::kindChoices())
+                          : kelvo::versionText());
         return 0;
     }
     if (const auto* listing = std::get_if<kelvo::ListOptions>(&command)) {

@@ -30,9 +30,10 @@ void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            throw ConvertError("I couldn't find " + displayName(file));
+            throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't find %1"),
+                               {displayName(file)});
         }
-        throw ConvertError("I couldn't open " + displayName(file));
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"), {displayName(file)});
     }
     // Bundles are folders; every other input is a plain file.
     const bool bundle = std::ranges::find(kind.bundles, lowerExtension(file)) != kind.bundles.end();
@@ -40,10 +41,10 @@ void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
         throw ConvertError(folderRefusal);
     }
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        throw ConvertError("I couldn't open " + displayName(file));
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"), {displayName(file)});
     }
     if (::access(file.c_str(), R_OK) != 0) {
-        throw ConvertError("I couldn't open " + displayName(file));
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"), {displayName(file)});
     }
 }
 

@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>PCManFM zeigt den Eintrag erst, wenn libfm-modules installiert ist</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>Nicht genug Arbeitsspeicher für diese Datei</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>Ich kann dieses Dokument nicht in %1 umwandeln</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>%1-Dateien kann ich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>Ich konnte %1 nicht lesen, weil es kein UTF-8-Text ist</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>Ich konnte %1 nicht lesen, weil es kein Text ist</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>Ich konnte %1 nicht öffnen</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Dieses EPUB-Buch ist zu groß zum Öffnen: Entpackt umfasst es mehr als %1 MB</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>Ich konnte %1 nicht finden</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>Ich kann Ton nicht in %1 umwandeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>Dieses Video hat mehr Spuren, als ich umwandeln kann: höchstens %n</numerusform><numerusform>Dieses Video hat mehr Spuren, als ich umwandeln kann: höchstens %n</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Dieses Bild ist zu groß für eine PDF-Seite: Jede Seite darf höchstens %n Pixel lang sein</numerusform><numerusform>Dieses Bild ist zu groß für eine PDF-Seite: Jede Seite darf höchstens %n Pixel lang sein</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>Ich konnte %1 nicht schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Dieses Bild ist zu groß für %1: Jede Seite darf höchstens %n Pixel lang sein</numerusform><numerusform>Dieses Bild ist zu groß für %1: Jede Seite darf höchstens %n Pixel lang sein</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>Ich kann ein Video nicht in %1 umwandeln</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>Ich konnte %1 nicht starten</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>Ich habe keine Berechtigung, %1 umzuwandeln</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>Der Datenträger ist schreibgeschützt, deshalb konnte ich %1 nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei, um %1 umzuwandeln</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>Die aus %1 erstellte Datei wäre zu groß</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Es sind zu viele Dateien geöffnet, um %1 umzuwandeln</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>Beim Umwandeln von %1 ist ein Fehler des Datenträgers aufgetreten</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>Ich konnte %1 nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>Ich kann nicht in den Ordner %1 schreiben</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>Ich kann ein PDF nicht in %1 umwandeln</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] DATEI...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>das Rad für die Dateien in der laufenden Anwendung im Systembereich öffnen, die startet, falls sie nicht läuft; jedes Argument nach --open ist eine Datei</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options DATEI...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>ausgeben, was das Rad für die Dateien anbietet, je Zeile eine Kennung und eine Bezeichnung: erst die Formate, dann die Aktionen</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test DATEI OPTION</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>DATEI ohne Fenster umwandeln und für jede erstellte Datei „made: PFAD“ ausgeben, oder eine Zeile „FAILED: Grund“</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>Version und Lizenz anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Audiodateien</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Andere Dateien</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Aufruf: %1
+  oder: %1 --open [--] DATEI...
+  oder: %1 --options DATEI...
+  oder: %1 --convert-test DATEI OPTION
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Wandelt Dateien auf diesem Computer um. Jedes Ergebnis ist eine neue Datei neben der Quelldatei, die nie verändert wird.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Ohne Argumente startet die Anwendung im Systembereich: Wählen Sie Dateien im Dateimanager aus, tippen Sie zweimal auf die gewählte Taste oder drücken Sie Strg+Alt+C, und wählen Sie im Rad um den Mauszeiger ein Format oder eine Aktion.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>Was aus jeder Art von Datei werden kann (die OPTION von --convert-test):</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>Das eigene Format einer Datei wird ihr nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Rückgabewert: 0, wenn es geklappt hat, %1, wenn eine Umwandlung oder eine Datei fehlgeschlagen ist, %2, wenn die Befehlszeile falsch ist.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Dies ist freie Software: Sie dürfen sie verändern und weitergeben.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Es gibt KEINERLEI GARANTIE, soweit das Gesetz es zulässt.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 braucht eine Datei und eine Option</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 braucht mindestens eine Datei</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>PCManFM solo muestra la entrada cuando libfm-modules está instalado</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>No hay memoria suficiente para este archivo</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>No puedo convertir este documento en %1</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>No puedo escribir archivos %1</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>No pude leer %1 porque no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>No pude leer %1 porque no es texto</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>No pude abrir %1</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Este libro EPUB es demasiado grande para abrirlo: descomprimido ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>No encontré %1</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>No puedo convertir sonido en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>Este vídeo tiene más pistas de las que puedo convertir: %n como máximo</numerusform><numerusform>Este vídeo tiene más pistas de las que puedo convertir: %n como máximo</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Esta imagen es demasiado grande para una página PDF: cada lado puede medir como máximo %n píxel</numerusform><numerusform>Esta imagen es demasiado grande para una página PDF: cada lado puede medir como máximo %n píxeles</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>No pude escribir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Esta imagen es demasiado grande para %1: cada lado puede medir como máximo %n píxel</numerusform><numerusform>Esta imagen es demasiado grande para %1: cada lado puede medir como máximo %n píxeles</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>No puedo convertir un vídeo en %1</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>No pude iniciar %1</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 no está instalado</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>No queda espacio en el disco para %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>No tengo permiso para convertir %1</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>El disco es de solo lectura, así que no pude convertir %1</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>No hay memoria suficiente para convertir %1</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>El archivo creado a partir de %1 sería demasiado grande</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Hay demasiados archivos abiertos para convertir %1</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>El disco falló mientras convertía %1</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>No pude convertir %1</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>No puedo escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>No puedo convertir un PDF en %1</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] ARCHIVO...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>abrir la rueda para los archivos en la aplicación de la bandeja del sistema, que se inicia si no está en marcha; cada argumento tras --open es un archivo</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options ARCHIVO...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>mostrar lo que ofrece la rueda para los archivos, un identificador y una etiqueta por línea: los formatos y luego las acciones</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test ARCHIVO OPCIÓN</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>convertir ARCHIVO sin ninguna ventana y mostrar «made: RUTA» por cada archivo creado, o una línea «FAILED: motivo»</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>mostrar la versión y la licencia y salir</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Archivos de sonido</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Otros archivos</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Uso: %1
+  o:   %1 --open [--] ARCHIVO...
+  o:   %1 --options ARCHIVO...
+  o:   %1 --convert-test ARCHIVO OPCIÓN
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Convierte archivos en este ordenador. Cada resultado es un archivo nuevo junto a su original, que nunca se modifica.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Sin argumentos se inicia la aplicación de la bandeja del sistema: seleccione archivos en el gestor de archivos, pulse dos veces la tecla elegida o pulse Ctrl+Alt+C, y elija un formato o una acción en la rueda alrededor del puntero.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>En qué puede convertirse cada tipo de archivo (la OPCIÓN de --convert-test):</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>A un archivo no se le ofrece su propio formato.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Estado de salida: 0 si todo fue bien, %1 si falló una conversión o un archivo, %2 si la línea de órdenes es incorrecta.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Esto es software libre: usted es libre de modificarlo y redistribuirlo.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>NO hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 y %2 no pueden usarse juntos</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 necesita un archivo y una opción</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 necesita al menos un archivo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>PCManFM n’affiche l’entrée qu’une fois libfm-modules installé</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>Pas assez de mémoire pour ce fichier</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>Je ne peux pas transformer ce document en %1</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>Je ne sais pas écrire de fichiers %1</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>Je n’ai pas pu lire %1, car ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>Je n’ai pas pu lire %1, car ce n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>Je n’ai pas pu ouvrir %1</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Ce livre EPUB est trop volumineux pour être ouvert : décompressé, il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>Je n’ai pas trouvé %1</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>Je ne peux pas transformer du son en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>Cette vidéo a plus de pistes que je ne peux en convertir : %n au plus</numerusform><numerusform>Cette vidéo a plus de pistes que je ne peux en convertir : %n au plus</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Cette image est trop grande pour une page PDF : chaque côté peut mesurer au plus %n pixel</numerusform><numerusform>Cette image est trop grande pour une page PDF : chaque côté peut mesurer au plus %n pixels</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>Je n’ai pas pu écrire %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Cette image est trop grande pour le format %1 : chaque côté peut mesurer au plus %n pixel</numerusform><numerusform>Cette image est trop grande pour le format %1 : chaque côté peut mesurer au plus %n pixels</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>Je ne peux pas transformer une vidéo en %1</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>Je n’ai pas pu lancer %1</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>Il ne reste plus de place sur le disque pour %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>Je n’ai pas l’autorisation de convertir %1</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>Le disque est en lecture seule : je n’ai pas pu convertir %1</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>Il n’y a pas assez de mémoire pour convertir %1</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>Le fichier créé à partir de %1 serait trop volumineux</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Trop de fichiers sont ouverts pour convertir %1</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>Le disque a rencontré une erreur pendant la conversion de %1</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>Je n’ai pas pu convertir %1</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>Je ne peux pas écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>Je ne peux pas transformer un PDF en %1</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] FICHIER...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>ouvrir la roue pour les fichiers dans l’application de la zone de notification, qui démarre si elle ne tourne pas ; chaque argument après --open est un fichier</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options FICHIER...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>afficher ce que la roue propose pour les fichiers, un identifiant et un libellé par ligne : les formats, puis les actions</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test FICHIER OPTION</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>convertir FICHIER sans aucune fenêtre et afficher « made: CHEMIN » pour chaque fichier créé, ou une ligne « FAILED: raison »</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>afficher la version et la licence et quitter</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Autres fichiers</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Utilisation : %1
+  ou :  %1 --open [--] FICHIER...
+  ou :  %1 --options FICHIER...
+  ou :  %1 --convert-test FICHIER OPTION
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Convertit des fichiers sur cet ordinateur. Chaque résultat est un nouveau fichier placé à côté de sa source, qui n’est jamais modifiée.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Sans argument, l’application de la zone de notification démarre : sélectionnez des fichiers dans le gestionnaire de fichiers, tapez deux fois sur la touche choisie ou appuyez sur Ctrl+Alt+C, puis choisissez un format ou une action dans la roue autour du pointeur.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>Ce que chaque type de fichier peut devenir (l’OPTION de --convert-test) :</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>Un fichier ne se voit jamais proposer son propre format.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Code de sortie : 0 si tout a fonctionné, %1 si une conversion ou un fichier a échoué, %2 si la ligne de commande est incorrecte.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 et %2 ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 demande un fichier et une option</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 demande au moins un fichier</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

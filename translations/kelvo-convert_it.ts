@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>PCManFM mostra la voce solo dopo che libfm-modules è installato</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>Memoria insufficiente per questo file</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>Non posso trasformare questo documento in %1</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>Non so scrivere file %1</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>Non sono riuscito a leggere %1 perché non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>Non sono riuscito a leggere %1 perché non è testo</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>Non sono riuscito ad aprire %1</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Questo libro EPUB è troppo grande da aprire: decompresso supera i %1 MB</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>Non ho trovato %1</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>Non posso trasformare un suono in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>Questo video ha più tracce di quante io ne possa convertire: al massimo %n</numerusform><numerusform>Questo video ha più tracce di quante io ne possa convertire: al massimo %n</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Questa immagine è troppo grande per una pagina PDF: ogni lato può misurare al massimo %n pixel</numerusform><numerusform>Questa immagine è troppo grande per una pagina PDF: ogni lato può misurare al massimo %n pixel</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>Non sono riuscito a scrivere %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Questa immagine è troppo grande per %1: ogni lato può misurare al massimo %n pixel</numerusform><numerusform>Questa immagine è troppo grande per %1: ogni lato può misurare al massimo %n pixel</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>Non posso trasformare un video in %1</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>Non sono riuscito ad avviare %1</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 non è installato</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>Non c’è più spazio sul disco per %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>Non ho il permesso di convertire %1</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>Il disco è di sola lettura, quindi non sono riuscito a convertire %1</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>Non c’è memoria sufficiente per convertire %1</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>Il file ricavato da %1 sarebbe troppo grande</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Ci sono troppi file aperti per convertire %1</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>Il disco ha avuto un errore mentre convertivo %1</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>Non sono riuscito a convertire %1</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>Non posso scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>Non posso trasformare un PDF in %1</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] FILE...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>apri la ruota per i file nell’applicazione dell’area di notifica, che si avvia se non è in esecuzione; ogni argomento dopo --open è un file</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options FILE...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>mostra ciò che la ruota offre per i file, un identificativo e un’etichetta per riga: i formati, poi le azioni</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test FILE OPZIONE</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>converte FILE senza alcuna finestra e mostra «made: PERCORSO» per ogni file creato, oppure una riga «FAILED: motivo»</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>mostra la versione e la licenza ed esce</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>File PDF</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Altri file</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Uso: %1
+  o:   %1 --open [--] FILE...
+  o:   %1 --options FILE...
+  o:   %1 --convert-test FILE OPZIONE
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Converte file su questo computer. Ogni risultato è un nuovo file accanto all’originale, che non viene mai modificato.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Senza argomenti avvia l’applicazione dell’area di notifica: seleziona i file nel file manager, tocca due volte il tasto scelto o premi Ctrl+Alt+C, e scegli un formato o un’azione nella ruota intorno al puntatore.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>Che cosa può diventare ogni tipo di file (l’OPZIONE di --convert-test):</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>A un file non viene offerto il suo stesso formato.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Stato di uscita: 0 se è andato tutto bene, %1 se una conversione o un file non è riuscito, %2 se la riga di comando è sbagliata.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Questo è software libero: sei libero di modificarlo e ridistribuirlo.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>NON c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Prova «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 e %2 non possono essere usati insieme</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 richiede un file e un’opzione</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 richiede almeno un file</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

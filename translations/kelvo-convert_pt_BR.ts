@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>O PCManFM só mostra a entrada depois que o libfm-modules é instalado</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>Não há memória suficiente para este arquivo</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>Não consigo transformar este documento em %1</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>Não consigo gravar arquivos %1</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>Não consegui ler %1 porque não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>Não consegui ler %1 porque não é texto</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>Não consegui abrir %1</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Este livro EPUB é grande demais para abrir: descompactado, ele passa de %1 MB</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>Não encontrei %1</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>Não consigo transformar som em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>Este vídeo tem mais faixas do que consigo converter: no máximo %n</numerusform><numerusform>Este vídeo tem mais faixas do que consigo converter: no máximo %n</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Esta imagem é grande demais para uma página PDF: cada lado pode ter no máximo %n pixel</numerusform><numerusform>Esta imagem é grande demais para uma página PDF: cada lado pode ter no máximo %n pixels</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>Não consegui gravar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Esta imagem é grande demais para %1: cada lado pode ter no máximo %n pixel</numerusform><numerusform>Esta imagem é grande demais para %1: cada lado pode ter no máximo %n pixels</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>Não consigo transformar um vídeo em %1</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>Não consegui iniciar %1</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 não está instalado</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>Não há mais espaço no disco para %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>Não tenho permissão para converter %1</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>O disco é somente leitura, por isso não consegui converter %1</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>Não há memória suficiente para converter %1</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>O arquivo criado a partir de %1 ficaria grande demais</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Há arquivos demais abertos para converter %1</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>O disco falhou enquanto eu convertia %1</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>Não consegui converter %1</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>Não consigo gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>Não consigo transformar um PDF em %1</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] ARQUIVO...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>abrir a roda para os arquivos no aplicativo da bandeja do sistema, que é iniciado se não estiver rodando; cada argumento depois de --open é um arquivo</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options ARQUIVO...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>mostrar o que a roda oferece para os arquivos, um identificador e um rótulo por linha: os formatos, depois as ações</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test ARQUIVO OPÇÃO</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>converter ARQUIVO sem nenhuma janela e mostrar "made: CAMINHO" para cada arquivo criado, ou uma linha "FAILED: motivo"</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>mostrar a versão e a licença e sair</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Arquivos PDF</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Arquivos de som</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Outros arquivos</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Uso: %1
+  ou:  %1 --open [--] ARQUIVO...
+  ou:  %1 --options ARQUIVO...
+  ou:  %1 --convert-test ARQUIVO OPÇÃO
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Converte arquivos neste computador. Cada resultado é um arquivo novo ao lado do original, que nunca é alterado.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Sem argumentos, inicia o aplicativo da bandeja do sistema: selecione arquivos no gerenciador de arquivos, toque duas vezes na tecla escolhida ou pressione Ctrl+Alt+C e escolha um formato ou uma ação na roda em volta do cursor.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>No que cada tipo de arquivo pode virar (a OPÇÃO de --convert-test):</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>Um arquivo não recebe a oferta do próprio formato.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Status de saída: 0 quando deu certo, %1 quando uma conversão ou um arquivo falhou, %2 quando a linha de comando está errada.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Este é um software livre: você é livre para alterá-lo e redistribuí-lo.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>NÃO há GARANTIA, na medida permitida pela lei.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Tente "%1 --help" para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 e %2 não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado "%1"</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 precisa de um arquivo e uma opção</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>opção desconhecida "%1"</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 precisa de pelo menos um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

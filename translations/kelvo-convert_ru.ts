@@ -482,6 +482,230 @@
         <source>PCManFM shows the entry only once libfm-modules is installed</source>
         <translation>PCManFM показывает этот пункт, только когда установлен libfm-modules</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file</source>
+        <translation>Недостаточно памяти для этого файла</translation>
+    </message>
+    <message>
+        <source>I can't turn this document into %1</source>
+        <translation>Я не могу преобразовать этот документ в %1</translation>
+    </message>
+    <message>
+        <source>I can't write %1 files</source>
+        <translation>Я не умею записывать файлы %1</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't UTF-8 text</source>
+        <translation>Не удалось прочитать %1: это не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>I couldn't read %1 because it isn't text</source>
+        <translation>Не удалось прочитать %1: это не текст</translation>
+    </message>
+    <message>
+        <source>I couldn't open %1</source>
+        <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>This EPUB book is too large to open: it unpacks to more than %1 MB</source>
+        <translation>Эта книга EPUB слишком велика, чтобы её открыть: в распакованном виде она больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>I couldn't find %1</source>
+        <translation>Не удалось найти %1</translation>
+    </message>
+    <message>
+        <source>I can't turn sound into %1</source>
+        <translation>Я не могу преобразовать звук в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has more tracks than I can convert: at most %n</source>
+        <translation><numerusform>В этом видео больше дорожек, чем я могу преобразовать: не больше %n</numerusform><numerusform>В этом видео больше дорожек, чем я могу преобразовать: не больше %n</numerusform><numerusform>В этом видео больше дорожек, чем я могу преобразовать: не больше %n</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for a PDF page: it may be at most %n pixels a side</source>
+        <translation><numerusform>Это изображение слишком велико для страницы PDF: каждая сторона — не больше %n пикселя</numerusform><numerusform>Это изображение слишком велико для страницы PDF: каждая сторона — не больше %n пикселей</numerusform><numerusform>Это изображение слишком велико для страницы PDF: каждая сторона — не больше %n пикселей</numerusform></translation>
+    </message>
+    <message>
+        <source>I couldn't write %1</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>This image is too large for %1: it may be at most %n pixels a side</source>
+        <translation><numerusform>Это изображение слишком велико для %1: каждая сторона — не больше %n пикселя</numerusform><numerusform>Это изображение слишком велико для %1: каждая сторона — не больше %n пикселей</numerusform><numerusform>Это изображение слишком велико для %1: каждая сторона — не больше %n пикселей</numerusform></translation>
+    </message>
+    <message>
+        <source>I can't turn a video into %1</source>
+        <translation>Я не могу преобразовать видео в %1</translation>
+    </message>
+    <message>
+        <source>I couldn't start %1</source>
+        <translation>Не удалось запустить %1</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 не установлен</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1</source>
+        <translation>На диске не осталось места для %1</translation>
+    </message>
+    <message>
+        <source>I don't have permission to convert %1</source>
+        <translation>У меня нет прав на преобразование %1</translation>
+    </message>
+    <message>
+        <source>The disk is read-only, so I couldn't convert %1</source>
+        <translation>Диск доступен только для чтения, поэтому не удалось преобразовать %1</translation>
+    </message>
+    <message>
+        <source>There isn't enough memory to convert %1</source>
+        <translation>Недостаточно памяти, чтобы преобразовать %1</translation>
+    </message>
+    <message>
+        <source>The file made from %1 would be too large</source>
+        <translation>Файл, созданный из %1, получился бы слишком большим</translation>
+    </message>
+    <message>
+        <source>Too many files are open to convert %1</source>
+        <translation>Открыто слишком много файлов, чтобы преобразовать %1</translation>
+    </message>
+    <message>
+        <source>The disk failed while I was converting %1</source>
+        <translation>Во время преобразования %1 произошёл сбой диска</translation>
+    </message>
+    <message>
+        <source>I couldn't convert %1</source>
+        <translation>Не удалось преобразовать %1</translation>
+    </message>
+    <message>
+        <source>I can't write in the folder %1</source>
+        <translation>Я не могу записывать в папку %1</translation>
+    </message>
+    <message>
+        <source>I can't turn a PDF into %1</source>
+        <translation>Я не могу преобразовать PDF в %1</translation>
+    </message>
+    <message>
+        <source>--open [--] FILE...</source>
+        <translation>--open [--] ФАЙЛ...</translation>
+    </message>
+    <message>
+        <source>open the wheel for the files in the running tray application, which starts if it is not running; every argument after --open is a file</source>
+        <translation>открыть колесо для файлов в запущенном приложении в системном лотке (оно запустится, если не запущено); каждый аргумент после --open — это файл</translation>
+    </message>
+    <message>
+        <source>--options FILE...</source>
+        <translation>--options ФАЙЛ...</translation>
+    </message>
+    <message>
+        <source>print what the wheel offers for the files, one id and label a line: the formats, then the actions</source>
+        <translation>вывести, что колесо предлагает для файлов, по идентификатору и названию в строке: сначала форматы, затем действия</translation>
+    </message>
+    <message>
+        <source>--convert-test FILE OPTION</source>
+        <translation>--convert-test ФАЙЛ ПАРАМЕТР</translation>
+    </message>
+    <message>
+        <source>convert FILE without any window and print "made: PATH" for each file made, or one line "FAILED: why"</source>
+        <translation>преобразовать ФАЙЛ без окон и вывести «made: ПУТЬ» для каждого созданного файла или одну строку «FAILED: причина»</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>print the version and the licence and exit</source>
+        <translation>показать версию и лицензию и выйти</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Файлы PDF</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Звуковые файлы</translation>
+    </message>
+    <message>
+        <source>Other files</source>
+        <translation>Другие файлы</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --open [--] FILE...
+  or:  %1 --options FILE...
+  or:  %1 --convert-test FILE OPTION
+</source>
+        <translation>Использование: %1
+  или: %1 --open [--] ФАЙЛ...
+  или: %1 --options ФАЙЛ...
+  или: %1 --convert-test ФАЙЛ ПАРАМЕТР
+</translation>
+    </message>
+    <message>
+        <source>Converts files on this computer. Each result is a new file beside its source, which is never changed.</source>
+        <translation>Преобразует файлы на этом компьютере. Каждый результат — новый файл рядом с исходным, который никогда не изменяется.</translation>
+    </message>
+    <message>
+        <source>Without arguments it starts the tray application: select files in the file manager, double-tap the chosen key or press Ctrl+Alt+C, and pick a format or an action in the wheel around the pointer.</source>
+        <translation>Без аргументов запускается приложение в системном лотке: выберите файлы в файловом менеджере, дважды нажмите выбранную клавишу или нажмите Ctrl+Alt+C и выберите формат или действие на колесе вокруг указателя.</translation>
+    </message>
+    <message>
+        <source>What each kind of file can become (the OPTION of --convert-test):</source>
+        <translation>Во что можно преобразовать файлы каждого типа (ПАРАМЕТР для --convert-test):</translation>
+    </message>
+    <message>
+        <source>A file is not offered its own format.</source>
+        <translation>Собственный формат файла ему не предлагается.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
+        <translation>Код возврата: 0, если всё получилось, %1, если не удалось преобразование или файл, %2, если командная строка неверна.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Это свободное программное обеспечение: вы можете изменять и распространять его.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>НИКАКИХ ГАРАНТИЙ не предоставляется в той мере, в какой это допускает закон.</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>Попробуйте «%1 --help» для получения дополнительной информации.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can't be used together</source>
+        <translation>%1 и %2 нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a file and an option</source>
+        <translation>%1 требует файл и параметр</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one file</source>
+        <translation>%1 требует хотя бы один файл</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

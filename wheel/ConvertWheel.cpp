@@ -112,7 +112,7 @@ void ConvertWheel::summon(bool quiet) {
         later([this, pointer, quiet, result = std::move(result)] {
             reading_ = false;
             if (const auto* error = std::get_if<ConvertError>(&result)) {
-                say(QString::fromStdString(error->message()));
+                say(QString::fromStdString(error->translatedMessage()));
                 return;
             }
             const auto& [paths, source] = std::get<SelectedFiles>(result);

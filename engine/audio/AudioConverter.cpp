@@ -70,7 +70,8 @@ ConvertOutcome ConvertEngine::audio(const std::string& optionId,
                                     const std::filesystem::path& file) {
     const auto target = targets.find(optionId);
     if (target == targets.end()) {
-        throw ConvertError::refusal("I can't turn sound into " + upperCased(optionId));
+        throw ConvertError::refusal(QT_TRANSLATE_NOOP("Kelvo", "I can't turn sound into %1"),
+                                    {upperCased(optionId)});
     }
     const ConvertError unconvertible("I couldn't convert this sound file");
     // Playlists and other containers that open further files are never read.

@@ -27,7 +27,8 @@ int runChildProcess(const std::filesystem::path& executable,
                     const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t storage;
     if (posix_spawn_file_actions_init(&storage) != 0) {
-        throw ConvertError("I couldn't start " + executable.filename().string());
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't start %1"),
+                           {executable.filename().string()});
     }
     FileActions actions(&storage);
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
@@ -45,7 +46,8 @@ int runChildProcess(const std::filesystem::path& executable,
 
     posix_spawnattr_t attributeStorage;
     if (posix_spawnattr_init(&attributeStorage) != 0) {
-        throw ConvertError("I couldn't start " + executable.filename().string());
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't start %1"),
+                           {executable.filename().string()});
     }
     SpawnAttributes attributes(&attributeStorage);
 
@@ -66,10 +68,12 @@ int runChildProcess(const std::filesystem::path& executable,
         }
     }
     if (error == ENOENT) {
-        throw ConvertError(executable.filename().string() + " is not installed");
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "%1 is not installed"),
+                           {executable.filename().string()});
     }
     if (error != 0) {
-        throw ConvertError("I couldn't start " + executable.filename().string());
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't start %1"),
+                           {executable.filename().string()});
     }
     // The child stays registered until it has ended but is not yet reaped: as a zombie its id
     // cannot be reused, so the signal handler never kills another process.

@@ -1,5 +1,6 @@
 #include "ConvertError.h"
 
+#include <QtGlobal>
 #include <cerrno>
 #include <vector>
 
@@ -11,34 +12,37 @@ constexpr std::string_view unnamed = "this file";
 
 // The sentence for a POSIX error value; anything without a sentence of its own says only
 // that the conversion failed, since the system's wording means nothing to the user.
-std::string sentenceFor(int error, const std::string& name) {
+Sentence sentenceFor(int error, const std::string& name) {
+    const auto about = [&name](const char* pattern) { return Sentence(pattern, {name}); };
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return "There is no room left on the disk for " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "There is no room left on the disk for %1"));
         case EACCES:
         case EPERM:
-            return "I don't have permission to convert " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "I don't have permission to convert %1"));
         case EROFS:
-            return "The disk is read-only, so I couldn't convert " + name;
+            return about(
+                QT_TRANSLATE_NOOP("Kelvo", "The disk is read-only, so I couldn't convert %1"));
         case ENOENT:
         case ENOTDIR:
-            return "I couldn't find " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "I couldn't find %1"));
         case EISDIR:
-            return "I can't convert a folder";
+            return Sentence(QT_TRANSLATE_NOOP("Kelvo", "I can't convert a folder"));
         case ENOMEM:
-            return "There isn't enough memory to convert " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "There isn't enough memory to convert %1"));
         case EFBIG:
-            return "The file made from " + name + " would be too large";
+            return about(QT_TRANSLATE_NOOP("Kelvo", "The file made from %1 would be too large"));
         case ENAMETOOLONG:
-            return "The name of the new file would be too long";
+            return Sentence(
+                QT_TRANSLATE_NOOP("Kelvo", "The name of the new file would be too long"));
         case EMFILE:
         case ENFILE:
-            return "Too many files are open to convert " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "Too many files are open to convert %1"));
         case EIO:
-            return "The disk failed while I was converting " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "The disk failed while I was converting %1"));
         default:
-            return "I couldn't convert " + name;
+            return about(QT_TRANSLATE_NOOP("Kelvo", "I couldn't convert %1"));
     }
 }
 
@@ -110,6 +114,12 @@ ConvertError ConvertError::cancellation() {
 
 ConvertError ConvertError::refusal(const std::string& message) {
     ConvertError failure(message);
+    failure.refusal_ = true;
+    return failure;
+}
+
+ConvertError ConvertError::refusal(const Sentence& sentence) {
+    ConvertError failure(sentence);
     failure.refusal_ = true;
     return failure;
 }

@@ -80,7 +80,8 @@ PendingOutput::PendingOutput(Shape shape, const std::filesystem::path& folder, s
 // named by the engine's last boundary when this output was not made from one file.
 ConvertError PendingOutput::unwritable(int error) const {
     if (error == EROFS || error == EACCES || error == EPERM) {
-        return ConvertError("I can't write in the folder " + folder_.filename().string());
+        return ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I can't write in the folder %1"),
+                            {folder_.filename().string()});
     }
     return sourceName_.empty() ? ConvertError::fromErrno(error)
                                : ConvertError::fromErrno(error, sourceName_);

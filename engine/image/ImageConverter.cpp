@@ -191,8 +191,8 @@ bool listed(const std::vector<std::string>& formats, const std::string& id) {
 
 ConvertOutcome ConvertEngine::image(const std::string& optionId,
                                     const std::filesystem::path& file) {
-    const ConvertError refused =
-        ConvertError::refusal("I can't write " + upperCased(optionId) + " files");
+    const ConvertError refused = ConvertError::refusal(
+        QT_TRANSLATE_NOOP("Kelvo", "I can't write %1 files"), {upperCased(optionId)});
     // An animated GIF becomes a movie as a video does; a still picture does not.
     if (listed(animationFormats(), optionId)) {
         if (!isAnimatedGif(file)) {

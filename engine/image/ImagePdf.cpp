@@ -87,8 +87,11 @@ void writeImagePdf(const vips::VImage& image, const std::filesystem::path& file,
                    std::optional<double> jpegQuality) {
     const ConvertError failed("I couldn't create the PDF");
     if (image.width() > maxCairoSide || image.height() > maxCairoSide) {
-        throw ConvertError("This image is too large for a PDF page: it may be at most " +
-                           std::to_string(maxCairoSide) + " pixels a side");
+        throw ConvertError(Sentence::counted(
+            QT_TRANSLATE_N_NOOP(
+                "Kelvo",
+                "This image is too large for a PDF page: it may be at most %n pixels a side"),
+            maxCairoSide));
     }
     Surface picture;
     try {

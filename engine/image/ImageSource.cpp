@@ -145,7 +145,8 @@ std::string_view ConvertEngine::imageLoaderFor(std::string_view firstBytes) {
 
 ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     startVips();
-    const ConvertError unopenable("I couldn't open " + file.filename().string());
+    const ConvertError unopenable(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"),
+                                  {file.filename().string()});
     const std::optional<SourceFormat> format = sniff(firstBytes(file));
     if (!format) {
         throw unopenable;

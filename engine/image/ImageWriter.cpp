@@ -75,6 +75,8 @@ bool isRenderedPage(const vips::VImage& image) {
            image.get_int(ConvertEngine::renderedPageField) != 0;
 }
 
+constexpr const char* couldNotWrite = QT_TRANSLATE_NOOP("Kelvo", "I couldn't write %1");
+
 // The largest side a WebP holds (14 bits of width and height).
 constexpr int maxWebpSide = 16383;
 
@@ -131,7 +133,7 @@ ConvertError writeFailure(const vips::VError& failure, const std::string& shownN
     if (std::string_view(failure.what()).find("out of memory") != std::string_view::npos) {
         return ConvertError(notEnoughMemory);
     }
-    return ConvertError("I couldn't write " + shownName);
+    return ConvertError(couldNotWrite, {shownName});
 }
 
 std::string_view blobOf(const vips::VImage& image, const char* field) {
@@ -170,9 +172,10 @@ void checkFits(const vips::VImage& image, ImageType type) {
                                     {ImageType::webp, "WebP", maxWebpSide}};
     for (const SideLimit& limit : limits) {
         if (limit.type == type && (image.width() > limit.side || image.height() > limit.side)) {
-            throw ConvertError(std::string("This image is too large for ") + limit.name +
-                               ": it may be at most " + std::to_string(limit.side) +
-                               " pixels a side");
+            throw ConvertError(Sentence::counted(
+                QT_TRANSLATE_N_NOOP(
+                    "Kelvo", "This image is too large for %1: it may be at most %n pixels a side"),
+                limit.side, {limit.name}));
         }
     }
     if ((type == ImageType::heic || type == ImageType::avif) &&
@@ -243,13 +246,13 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
                 save(photo, file, type, quality, false, fromCamera);
             }
             if (type == ImageType::png && !dropRepeatedExif(file)) {
-                throw ConvertError("I couldn't write " + shownName);
+                throw ConvertError(couldNotWrite, {shownName});
             }
         } else {
             save(pixels, file, type, quality, true, fromCamera);
         }
         if (!fileReadsBack(file, type, pixels)) {
-            throw ConvertError("I couldn't write " + shownName);
+            throw ConvertError(couldNotWrite, {shownName});
         }
     } catch (const vips::VError& failure) {
         vips_error_clear();
@@ -269,11 +272,11 @@ std::string ConvertEngine::encode(const vips::VImage& image, ImageType type, dou
                            saver.options->set("in", saver.image)->set("buffer", &made));
         const Blob blob(made != nullptr ? &made->area : nullptr);
         if (!blob) {
-            throw ConvertError("I couldn't write " + shownName);
+            throw ConvertError(couldNotWrite, {shownName});
         }
         std::string bytes(static_cast<const char*>(blob->data), blob->length);
         if (!bytesReadBack(bytes, pixels)) {
-            throw ConvertError("I couldn't write " + shownName);
+            throw ConvertError(couldNotWrite, {shownName});
         }
         return bytes;
     } catch (const vips::VError& failure) {

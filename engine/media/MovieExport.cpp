@@ -71,8 +71,10 @@ void planRecoding(AVFormatContext& movie, const ExportPlan& plan, AVFormatContex
     }
     // Each encoder holds its own buffers: a file of a thousand tracks would take gigabytes.
     if (encoded > maxEncodedStreams) {
-        throw ConvertError("This video has more tracks than I can convert: at most " +
-                           std::to_string(maxEncodedStreams));
+        throw ConvertError(Sentence::counted(
+            QT_TRANSLATE_N_NOOP("Kelvo",
+                                "This video has more tracks than I can convert: at most %n"),
+            maxEncodedStreams));
     }
     for (unsigned i = 0; i < movie.nb_streams; ++i) {
         const AVStream& stream = *movie.streams[i];

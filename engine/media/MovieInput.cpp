@@ -24,7 +24,8 @@ const int32_t* displayMatrixOf(const AVStream& stream) {
 }  // namespace
 
 InputHandle openMovie(const std::filesystem::path& file) {
-    const ConvertError unreadable("I couldn't open " + file.filename().string());
+    const ConvertError unreadable(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"),
+                                  {file.filename().string()});
     const ProbedFormat probed = probeFormat(file, movieFormats);
     if (!probed.format) {
         throw unreadable;

@@ -36,7 +36,7 @@ ConvertOutcome ConvertEngine::pdf(const std::string& optionId, const std::filesy
     if (optionId == "docx" || optionId == "rtf") {
         return pdfToRichText(optionId, file, pages);
     }
-    throw ConvertError::refusal(pdfUnknownTarget + upperCased(optionId));
+    throw ConvertError::refusal(pdfUnknownTarget, {upperCased(optionId)});
 }
 
 }  // namespace kelvo

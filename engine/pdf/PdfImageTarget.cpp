@@ -39,7 +39,8 @@ void writePageFile(const std::filesystem::path& file, std::string_view bytes) {
     if (!out || writeAndClose(std::move(out), bytes, Sync::none) != 0) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-        throw ConvertError("I couldn't write " + file.filename().string());
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't write %1"),
+                           {file.filename().string()});
     }
 }
 

@@ -42,7 +42,7 @@ void readFirstPageOnce() {
 PdfDocument openPdf(const std::filesystem::path& file) {
     readFirstPageOnce();
     const auto couldNotOpen = [&] {
-        return ConvertError(std::string(pdfCouldNotOpen) + file.filename().string());
+        return ConvertError(pdfCouldNotOpen, {file.filename().string()});
     };
     GError* rawError = nullptr;
     const GText uri(g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, &rawError));

@@ -149,7 +149,8 @@ ConvertOutcome ConvertEngine::video(const std::string& optionId, const std::file
                                     const VideoProgress& progress) {
     const VideoTarget* target = optionId == "gif" ? nullptr : targetFor(optionId);
     if (optionId != "gif" && !target) {
-        throw ConvertError::refusal("I can't turn a video into " + upperCased(optionId));
+        throw ConvertError::refusal(QT_TRANSLATE_NOOP("Kelvo", "I can't turn a video into %1"),
+                                    {upperCased(optionId)});
     }
     av::InputHandle movie = av::openMovie(file);
     if (!target) {

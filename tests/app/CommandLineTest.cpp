@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QString>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -41,7 +42,7 @@ std::string described(const Command& command) {
         words = "open";
         join(open->files);
     } else {
-        words = "error: " + std::get<UsageError>(command).message;
+        words = "error: " + std::get<UsageError>(command).message.english();
     }
     return words;
 }
@@ -242,6 +243,79 @@ TEST_F(CommandLineProgram, OptionsForWhatCannotBeConvertedSayWhyAndEndWithOne) {
         EXPECT_EQ(run.standardOutput, "") << message;
         EXPECT_EQ(run.standardError, "kelvo-convert: " + message + "\n");
     }
+}
+
+// The help, a usage error and the refusals built around a name, under the user's language:
+// whole sentences with the name or the id in its place, in lines that still fit.
+TEST_F(CommandLineProgram, HelpMistakesAndRefusalsSpeakTheUsersLanguage) {
+    TempFolder folder;
+    test::copyOfDataFile("images/libvips_sample.jpg", folder / "photo.jpg");
+    std::string choices;
+    for (const ConvertOption& option : ConvertEngine::options(folder / "photo.jpg")) {
+        choices += (choices.empty() ? "" : ", ") + option.id;
+    }
+    struct Case {
+        const char* language;
+        const char* usage;
+        const char* helpWords;
+        const char* unknownOption;
+        const char* tryHelp;
+        const char* notFound;
+        const char* cannotWrite;
+        const char* canBecome;
+        const char* freeSoftware;
+    };
+    const Case cases[] = {
+        {"de", "Aufruf: kelvo-convert\n  oder: kelvo-convert --open [--] DATEI...\n",
+         "  -h, --help                  diese Hilfe anzeigen und beenden\n",
+         "unbekannte Option „--bogus“", "„kelvo-convert --help“ gibt weitere Informationen.",
+         "Ich konnte gone.png nicht finden", "PNG-Dateien kann ich nicht schreiben",
+         "lässt sich umwandeln in", "Dies ist freie Software"},
+        {"ru", "Использование: kelvo-convert\n  или: kelvo-convert --open [--] ФАЙЛ...\n",
+         "  -h, --help                  показать эту справку и выйти\n",
+         "неизвестный параметр «--bogus»",
+         "Попробуйте «kelvo-convert --help» для получения дополнительной информации.",
+         "Не удалось найти gone.png", "Я не умею записывать файлы PNG", "можно преобразовать в",
+         "Это свободное программное обеспечение"},
+    };
+    const QByteArray language = qgetenv("LANGUAGE");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        qputenv("LANGUAGE", c.language);
+        const auto help = runKelvo({"--help"});
+        const auto mistake = runKelvo({"--bogus"});
+        const auto missing = runKelvo({"--options", "gone.png"}, folder.path());
+        const auto refused = runKelvo({"--convert-test", "photo.jpg", "PNG"}, folder.path());
+        const auto version = runKelvo({"--version"});
+
+        EXPECT_EQ(help.exitStatus, 0);
+        EXPECT_TRUE(help.standardOutput.starts_with(c.usage)) << help.standardOutput;
+        EXPECT_NE(help.standardOutput.find(c.helpWords), std::string::npos) << help.standardOutput;
+        // Option ids stay as they are; every line fits 79 columns, a character a column.
+        EXPECT_NE(help.standardOutput.find(" heic"), std::string::npos);
+        std::istringstream lines(help.standardOutput);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(QString::fromStdString(line).size(), 79) << line;
+        }
+        EXPECT_EQ(mistake.exitStatus, 2);
+        EXPECT_EQ(mistake.standardError,
+                  std::string("kelvo-convert: ") + c.unknownOption + "\n" + c.tryHelp + "\n");
+        EXPECT_EQ(missing.exitStatus, 1);
+        EXPECT_EQ(missing.standardError, std::string("kelvo-convert: ") + c.notFound + "\n");
+        EXPECT_EQ(refused.exitStatus, 1);
+        EXPECT_EQ(refused.standardOutput, std::string("FAILED: ") + c.cannotWrite + ". photo.jpg " +
+                                              c.canBecome + ": " + choices + "\n");
+        // The name, the version and the licence's line stay; the rest is translated.
+        EXPECT_TRUE(version.standardOutput.starts_with(
+            "kelvo-convert (Kelvo Convert) " KELVO_VERSION "\nLicense GPL-3.0-or-later"));
+        EXPECT_NE(version.standardOutput.find(c.freeSoftware), std::string::npos)
+            << version.standardOutput;
+    }
+    qputenv("LANGUAGE", language);
+    if (language.isEmpty()) {
+        qunsetenv("LANGUAGE");
+    }
+    EXPECT_EQ(folder.names(), std::set<std::string>{"photo.jpg"});
 }
 
 }  // namespace

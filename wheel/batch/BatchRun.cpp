@@ -91,7 +91,7 @@ BatchRun::Summary BatchRun::summary() const {
             }
             ++summary.failures;
             if (!summary.firstError) {
-                summary.firstError = QString::fromStdString(error->message());
+                summary.firstError = QString::fromStdString(error->translatedMessage());
             }
         } else if (const auto* made = std::get_if<MadeFiles>(&std::get<ConvertOutcome>(*result))) {
             summary.made.insert(summary.made.end(), made->files.begin(), made->files.end());

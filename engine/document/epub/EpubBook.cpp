@@ -40,8 +40,10 @@ EpubBook::EpubBook(const ZipArchive& archive, std::size_t budget)
 }
 
 ConvertError EpubBook::tooLarge() const {
-    return ConvertError("This EPUB book is too large to open: it unpacks to more than " +
-                        std::to_string(limit_ >> 20) + " MB");
+    return ConvertError(
+        QT_TRANSLATE_NOOP("Kelvo",
+                          "This EPUB book is too large to open: it unpacks to more than %1 MB"),
+        {std::to_string(limit_ >> 20)});
 }
 
 std::optional<QByteArray> EpubBook::part(const QString& path) {

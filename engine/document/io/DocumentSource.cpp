@@ -27,7 +27,8 @@ std::string documentBytes(const fs::path& file) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw ConvertError("I couldn't open " + file.filename().string());
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"),
+                           {file.filename().string()});
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));

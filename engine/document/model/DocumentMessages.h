@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <string>
 
+#include "engine/core/Sentence.h"
 #include "engine/core/TextCase.h"
 
 namespace kelvo::DocumentMessages {
@@ -16,20 +17,22 @@ inline const std::string textTooLong =
 inline const std::string pageTooLarge =
     QT_TRANSLATE_NOOP("Kelvo", "This document is too large to open: it holds more than 64 MB");
 
-inline std::string cannotTurnInto(const std::string& optionId) {
-    return "I can't turn this document into " + upperCased(optionId);
+inline Sentence cannotTurnInto(const std::string& optionId) {
+    return {QT_TRANSLATE_NOOP("Kelvo", "I can't turn this document into %1"),
+            {upperCased(optionId)}};
 }
 
-inline std::string cannotWrite(const std::string& optionId) {
-    return "I can't write " + upperCased(optionId) + " files";
+inline Sentence cannotWrite(const std::string& optionId) {
+    return {QT_TRANSLATE_NOOP("Kelvo", "I can't write %1 files"), {upperCased(optionId)}};
 }
 
-inline std::string notUtf8(const std::string& fileName) {
-    return "I couldn't read " + fileName + " because it isn't UTF-8 text";
+inline Sentence notUtf8(const std::string& fileName) {
+    return {QT_TRANSLATE_NOOP("Kelvo", "I couldn't read %1 because it isn't UTF-8 text"),
+            {fileName}};
 }
 
-inline std::string notText(const std::string& fileName) {
-    return "I couldn't read " + fileName + " because it isn't text";
+inline Sentence notText(const std::string& fileName) {
+    return {QT_TRANSLATE_NOOP("Kelvo", "I couldn't read %1 because it isn't text"), {fileName}};
 }
 
 }  // namespace kelvo::DocumentMessages
