@@ -67,6 +67,10 @@ void runTestMode(const TestRequest& request) {
     // Temporaries that an earlier run could not remove (it was killed) go when we write beside
     // them.
     ConvertEngine::tidyLeftoversWhenWriting(true);
+    // Under a memory limit the libraries that end the process on a refused allocation end it
+    // with the sentence of too little memory.
+    const TestReport noMemory = reportOf(ConvertError(notEnoughMemory));
+    ConvertEngine::sayOnAllocationAbort(noMemory.output, noMemory.exitStatus);
     ConvertEngine::run(request.optionId, file, [file](const ConvertResult& result) {
         const TestReport report = reportOf(namingChoices(result, file));
         std::fwrite(report.output.data(), 1, report.output.size(), stdout);

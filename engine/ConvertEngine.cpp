@@ -100,6 +100,12 @@ void ConvertEngine::prepareProcess() {
     installSignalCleanup();
 }
 
+void ConvertEngine::sayOnAllocationAbort(const std::string& line, int status) {
+    if (underMemoryLimit()) {
+        endLibraryAbortsWith(line, status);
+    }
+}
+
 void ConvertEngine::tidyLeftoversWhenWriting(bool on) {
     removeLeftoversWhenWriting(on);
 }

@@ -52,6 +52,13 @@ namespace ConvertEngine {
 /// the engine also gives back what its threads' heaps hold free.)
 void prepareProcess();
 
+/// Under an address-space or control-group memory limit, where Poppler, GLib and cairo end the
+/// process on an allocation they cannot have, makes such an end write `line` on standard
+/// output and exit with `status` once the pending outputs are removed (the test mode's one
+/// "FAILED:" line). Without a limit a library's abort is a fault, and ends the process as
+/// such. Call at start, after prepareProcess.
+void sayOnAllocationAbort(const std::string& line, int status);
+
 /// Switches on the removal of hour-old leftovers (temporaries of a run that was killed) from
 /// every folder an output is written to; off by default, switched on by the tray application
 /// and the test mode at their start.

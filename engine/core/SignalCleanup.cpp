@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -28,8 +29,19 @@ std::atomic<bool> ending{false};
 // handler waits for before it kills and removes.
 std::atomic<int> holdsInForce{0};
 
-// SIGABRT too: a library that cannot allocate (GLib's g_malloc under a memory limit) aborts.
-constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGABRT};
+// SIGABRT and SIGTRAP too: a library that cannot allocate aborts (Poppler's gmalloc) or
+// breaks (GLib's g_error where g_malloc or a thread fails, under a memory limit).
+constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGTRAP};
+
+// What the process writes on standard output and ends with where a library aborts, set once
+// at start; none while its size is 0.
+std::array<char, 1024> abortLine{};
+std::atomic<size_t> abortLineSize{0};
+std::atomic<int> abortStatus{1};
+
+bool isLibraryAbort(int signal) {
+    return signal == SIGABRT || signal == SIGTRAP;
+}
 
 // Removes a temporary file, or a temporary folder and the files in it, with system calls only.
 void removeTemporary(const char* path) {
@@ -78,6 +90,16 @@ void cleanUpAndEnd(int signal) {
             removeTemporary(path);
         }
     }
+    if (const size_t size = abortLineSize.load(); size > 0 && isLibraryAbort(signal)) {
+        for (size_t done = 0; done < size;) {
+            const ssize_t written = ::write(STDOUT_FILENO, abortLine.data() + done, size - done);
+            if (written <= 0) {
+                break;
+            }
+            done += static_cast<size_t>(written);
+        }
+        ::_exit(abortStatus.load());
+    }
     // The signal is blocked while its handler runs: raised again with the default action,
     // it ends the process as soon as this handler returns.
     struct sigaction defaultAction {};
@@ -117,6 +139,13 @@ void installSignalCleanup() {
         }
         ::sigaction(signal, &action, nullptr);
     }
+}
+
+void endLibraryAbortsWith(std::string_view line, int status) {
+    const size_t size = std::min(line.size(), abortLine.size());
+    std::memcpy(abortLine.data(), line.data(), size);
+    abortStatus.store(status);
+    abortLineSize.store(size);
 }
 
 TemporaryOnSignal::TemporaryOnSignal(const std::filesystem::path& path) {

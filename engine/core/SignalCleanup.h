@@ -1,22 +1,26 @@
 #pragma once
 
-// What a terminating signal (SIGTERM, SIGINT, SIGHUP, or SIGABRT from a library that aborts)
-// undoes before the process ends: the
-// pending outputs' temporaries are removed and the child processes still writing them are
-// killed. The signal handler only reads a fixed table filled beforehand, so it allocates
-// nothing and calls only async-signal-safe functions.
+// What a terminating signal (SIGTERM, SIGINT, SIGHUP, or SIGABRT and SIGTRAP from a library
+// that aborts) undoes before the process ends: the pending outputs' temporaries are removed
+// and the child processes still writing them are killed. The signal handler only reads a fixed
+// table filled beforehand, so it allocates nothing and calls only async-signal-safe functions.
 
 #include <signal.h>
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace kelvo {
 
-/// Installs the handler for SIGTERM, SIGINT, SIGHUP and SIGABRT: it cleans up once, then raises the
-/// signal again with its default action, so that the process ends as the signal meant.
-/// Signals that were ignored when the process started are left ignored.
+/// Installs the handler for SIGTERM, SIGINT, SIGHUP, SIGABRT and SIGTRAP: it cleans up once,
+/// then raises the signal again with its default action, so that the process ends as the
+/// signal meant. Signals that were ignored when the process started are left ignored.
 void installSignalCleanup();
+
+/// From now on a library's abort (SIGABRT, SIGTRAP) ends the process, once cleaned up, by
+/// writing `line` (at most 1024 bytes) on standard output and exiting with `status`.
+void endLibraryAbortsWith(std::string_view line, int status);
 
 /// A temporary file or folder to remove should a signal end the process, for as long as this
 /// object lives. When the table is full (hundreds of conversions at once) the path is only

@@ -122,8 +122,12 @@ void checkPageDrawingRoom() {
     checkAddressRoom(pageDrawingRoom);
 }
 
+bool underMemoryLimit() {
+    return addressLimit() || groupLimit();
+}
+
 void fitAllocatorToLimits() {
-    if (addressLimit() || groupLimit()) {
+    if (underMemoryLimit()) {
         ::mallopt(M_ARENA_MAX, limitedArenas);
     }
 }

@@ -34,6 +34,9 @@ void checkHeicDecoderRoom(std::uint64_t pixels);
 /// allocations end the process.
 void checkPageDrawingRoom();
 
+/// Whether this process runs under an address-space limit or a control group's memory.max.
+bool underMemoryLimit();
+
 /// Under an address-space or control-group limit, keeps malloc to two arenas: each thread's
 /// own arena reserves 64 MB of address space, and a limited process runs out of it long
 /// before it runs out of memory. Call first thing in main.

@@ -127,10 +127,26 @@ void save(const vips::VImage& image, const std::filesystem::path& file, ImageTyp
 
 using Blob = Owned<VipsArea, vips_area_unref>;
 
-// A saver's failure in the user's words: libvips says "out of memory" where an allocation was
-// refused (an address-space or control-group limit), which is no fault of the file.
-ConvertError writeFailure(const vips::VError& failure, const std::string& shownName) {
-    if (std::string_view(failure.what()).find("out of memory") != std::string_view::npos) {
+// Whether libvips failed for want of memory, which is no fault of the file: an allocation
+// refused ("out of memory"), or a worker thread that could not be made, its stack refused under
+// an address-space or control-group limit ("Error creating thread").
+bool outOfMemory(const vips::VError& failure) {
+    const std::string_view message = failure.what();
+    return message.find("out of memory") != std::string_view::npos ||
+           message.find("Error creating thread") != std::string_view::npos;
+}
+
+// A saver's failure in the user's words. Into memory (`toMemory`), a saver fails to write its
+// target only where the growing buffer cannot be had; and a failure without words there is one
+// whose words another thread cleared from libvips's shared error buffer, as pages drawn side
+// by side do, which happens where their threads run short of memory.
+ConvertError writeFailure(const vips::VError& failure, const std::string& shownName,
+                          bool toMemory) {
+    const std::string_view message = failure.what();
+    const bool bufferRefused =
+        toMemory &&
+        (message.empty() || message.find("unable to write to target") != std::string_view::npos);
+    if (outOfMemory(failure) || bufferRefused) {
         return ConvertError(notEnoughMemory);
     }
     return ConvertError(couldNotWrite, {shownName});
@@ -196,7 +212,10 @@ bool readsBack(const Load& load, const vips::VImage& image) {
         const vips::VImage written =
             load(vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_ERROR));
         return written.width() == image.width() && written.height() == image.height();
-    } catch (const vips::VError&) {
+    } catch (const vips::VError& failure) {
+        if (outOfMemory(failure)) {
+            throw;  // the image may well be whole: it could not be read for want of memory
+        }
         vips_error_clear();
         return false;
     }
@@ -256,7 +275,7 @@ void ConvertEngine::write(const vips::VImage& image, const std::filesystem::path
         }
     } catch (const vips::VError& failure) {
         vips_error_clear();
-        throw writeFailure(failure, shownName);
+        throw writeFailure(failure, shownName, false);
     }
 }
 
@@ -281,7 +300,7 @@ std::string ConvertEngine::encode(const vips::VImage& image, ImageType type, dou
         return bytes;
     } catch (const vips::VError& failure) {
         vips_error_clear();
-        throw writeFailure(failure, shownName);
+        throw writeFailure(failure, shownName, true);
     }
 }
 

@@ -2,12 +2,22 @@
 
 #include <cmath>
 #include <cstddef>
+#include <new>
 
 #include "PageImage.h"
 
 namespace kelvo {
 
 namespace {
+
+// Cairo keeps a refused allocation as the surface's or the context's state, where a page that
+// cannot be drawn would look like a damaged one: it is the want of memory, which the engine's
+// boundary tells as such.
+void throwIfOutOfMemory(cairo_status_t status) {
+    if (status == CAIRO_STATUS_NO_MEMORY) {
+        throw std::bad_alloc();
+    }
+}
 
 // Truncated toward zero; anything that is not a finite, positive size gives 0.
 int pixelsFor(double points, double scale) {
@@ -68,6 +78,7 @@ std::optional<DrawnPage> drawPage(PopplerPage& page, double scale) {
     }
     DrawnPage drawn{CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
                     width, height};
+    throwIfOutOfMemory(cairo_surface_status(drawn.surface.get()));
     if (cairo_surface_status(drawn.surface.get()) != CAIRO_STATUS_SUCCESS) {
         return std::nullopt;
     }
@@ -77,6 +88,7 @@ std::optional<DrawnPage> drawPage(PopplerPage& page, double scale) {
         cairo_paint(context.get());
         cairo_scale(context.get(), scale, scale);
         poppler_page_render(&page, context.get());
+        throwIfOutOfMemory(cairo_status(context.get()));
         if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
             return std::nullopt;
         }

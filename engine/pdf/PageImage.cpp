@@ -1,6 +1,7 @@
 #include "PageImage.h"
 
 #include <cstdint>
+#include <new>
 
 #include "PageDrawing.h"
 #include "engine/image/ImageWriter.h"
@@ -22,8 +23,9 @@ std::optional<vips::VImage> imageOf(const DrawnPage& drawn) {
                            drawn.grey ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB, 1.0,
                            1.0);
     if (vips_image_write_prepare(image.get_image()) != 0) {
+        // It only allocates the pixels, checked against the page limit before.
         vips_error_clear();
-        return std::nullopt;
+        throw std::bad_alloc();
     }
     for (int y = 0; y < drawn.height; ++y) {
         const std::uint32_t* in = drawn.row(y);

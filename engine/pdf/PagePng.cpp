@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "PageDrawing.h"
@@ -19,11 +20,28 @@ namespace {
 // after the "up" filter gain little from slower levels.
 constexpr int pageCompression = 3;
 
-// libpng's write state, ended with the object.
+// Whether libpng gave up for want of memory: its own allocations ("Out of memory"), zlib's
+// ("insufficient memory") or the output growing (appendBytes).
+bool isMemoryFailure(std::string_view message) {
+    return message.find("memory") != std::string_view::npos ||
+           message.find("Memory") != std::string_view::npos;
+}
+
+// libpng's failures: noted, then the long jump back to encodeRows, as libpng's own handler does.
+void onPngError(png_structp png, png_const_charp message) {
+    *static_cast<bool*>(png_get_error_ptr(png)) = isMemoryFailure(message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// libpng's write state, ended with the object; `outOfMemory` is set where it fails for want
+// of memory.
 class PngWriteState {
   public:
-    PngWriteState()
-        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
+    explicit PngWriteState(bool& outOfMemory)
+        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &outOfMemory, onPngError,
+                                       onPngWarning)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {}
     ~PngWriteState() { png_destroy_write_struct(&png_, &info_); }
     PngWriteState(const PngWriteState&) = delete;
@@ -99,14 +117,21 @@ std::optional<std::string> ConvertEngine::pagePng(PopplerPage& page, double scal
     if (!drawn) {
         return std::nullopt;
     }
-    const ConvertError unwritable("I couldn't write " + shownName);
-    PngWriteState state;
+    const ConvertError unwritable(QT_TRANSLATE_NOOP("Kelvo", "I couldn't write %1"), {shownName});
+    bool outOfMemory = false;
+    PngWriteState state(outOfMemory);
     if (!state.png() || !state.info()) {
-        throw unwritable;
+        throw std::bad_alloc();  // the write state is only allocated
     }
     std::vector<png_byte> row(static_cast<std::size_t>(drawn->width) * (drawn->grey ? 1 : 3));
     std::string out;
-    if (!encodeRows(*drawn, state, row, out) || !pngChunksIntact(out)) {
+    if (!encodeRows(*drawn, state, row, out)) {
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
+        throw unwritable;
+    }
+    if (!pngChunksIntact(out)) {
         throw unwritable;
     }
     return out;

@@ -34,6 +34,9 @@ const KindCase kindCases[] = {
     {"images/libvips_heic-orientation-6.heic", "photo.heic", "jpg"},
     {"images/libvips_heic-orientation-6.heic", "photo.heic", "rotate"},
     {"pdf/pdfjs_images_1bit_grayscale.pdf", "scan.pdf", "png"},
+    // Fourteen pages drawn and encoded side by side, whose threads run short first.
+    {"pdf/pdfjs_tracemonkey.pdf", "paper.pdf", "png"},
+    {"pdf/pdfjs_tracemonkey.pdf", "paper.pdf", "jpg"},
     {"pdf/pdfjs_tracemonkey.pdf", "paper.pdf", "txt"},
     {"documents/lo_indents.docx", "letter.docx", "pdf"},
     {"video/mp4parse_video_rotation_90.mp4", "clip.mp4", "mov"},

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/SoundFixtures.h"
@@ -59,14 +62,22 @@ bool someProcessNames(const std::string& path) {
     return false;
 }
 
-// Starts the test mode with the three signals at their default action, whatever this test
-// process inherited.
-pid_t startTestMode(const std::filesystem::path& source, const std::string& option) {
+// The signals the test mode cleans up after: a library that cannot allocate aborts (SIGABRT)
+// or breaks (SIGTRAP, GLib's g_error).
+constexpr int cleanedSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGABRT, SIGTRAP};
+
+// Starts the test mode with the cleaned signals at their default action, whatever this test
+// process inherited; with `addressLimit` (bytes), under that address-space limit (prlimit
+// becomes the program, so the process is the same); with `output`, its standard output goes
+// into that file.
+pid_t startTestMode(const std::filesystem::path& source, const std::string& option,
+                    const std::string& addressLimit = {},
+                    const std::filesystem::path& output = {}) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGABRT}) {
+    for (const int signal : cleanedSignals) {
         sigaddset(&defaults, signal);
     }
     sigset_t none;
@@ -74,20 +85,34 @@ pid_t startTestMode(const std::filesystem::path& source, const std::string& opti
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::string program = KELVO_CONVERT_BINARY;
-    std::string sw = "--convert-test";
-    std::string file = source.string();
-    std::string id = option;
-    char* argv[] = {program.data(), sw.data(), file.data(), id.data(), nullptr};
+    std::vector<std::string> arguments = {KELVO_CONVERT_BINARY, "--convert-test", source.string(),
+                                          option};
+    if (!addressLimit.empty()) {
+        arguments.insert(arguments.begin(), {"/usr/bin/prlimit", "--as=" + addressLimit});
+    }
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     pid_t child = -1;
-    const int error = posix_spawn(&child, program.c_str(), nullptr, &attributes, argv, environ);
+    const int error =
+        posix_spawn(&child, argv.front(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     return error == 0 ? child : -1;
 }
 
 TEST(SignalCleanup, TerminatingSignalsRemoveThePendingOutputAndEndTheProcess) {
-    // SIGABRT as a library sends it when it cannot allocate.
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGABRT}) {
+    // SIGABRT and SIGTRAP as a library sends them when it cannot allocate.
+    for (const int signal : cleanedSignals) {
         SCOPED_TRACE(strsignal(signal));
         test::TempFolder folder;
         const auto source = folder / "long silence.wav";
@@ -113,6 +138,46 @@ TEST(SignalCleanup, TerminatingSignalsRemoveThePendingOutputAndEndTheProcess) {
         }
         EXPECT_EQ(folder.names(), (std::set<std::string>{"long silence.wav"}));
         // The child process that was writing the output is gone too.
+        EXPECT_TRUE(test::waitUntil([&] { return !someProcessNames(source.string()); }, 30));
+    }
+}
+
+// Under a memory limit, where Poppler and GLib end the process on an allocation they cannot
+// have, their abort is the test mode's one sentence of too little memory, not a crash; the
+// pending output goes all the same. The signal is sent as the library raises it.
+TEST(SignalCleanup, UnderAMemoryLimitALibrarysAbortSaysThereIsNotEnoughMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a program built with AddressSanitizer cannot start under an address-space "
+                    "limit";
+#endif
+    for (const int signal : {SIGABRT, SIGTRAP}) {
+        SCOPED_TRACE(strsignal(signal));
+        test::TempFolder folder;
+        test::TempFolder printed;
+        const auto source = folder / "long silence.wav";
+        writeLongSilence(source);
+
+        // A limit well above what the conversion needs, so that only the signal ends it.
+        const pid_t child =
+            startTestMode(source, "m4a", std::to_string(16ull << 30), printed / "output");
+        ASSERT_GT(child, 0);
+        const bool started = test::waitUntil([&] { return holdsTemporary(folder.path()); }, 60);
+        ::kill(child, signal);
+        int status = 0;
+        const bool ended =
+            test::waitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 60);
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        ASSERT_TRUE(started) << "no pending output appeared";
+        ASSERT_TRUE(ended) << "the signal did not end the test mode";
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        std::ifstream output(printed / "output");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(output), {}),
+                  "FAILED: Not enough memory for this file\n");
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"long silence.wav"}));
         EXPECT_TRUE(test::waitUntil([&] { return !someProcessNames(source.string()); }, 30));
     }
 }
