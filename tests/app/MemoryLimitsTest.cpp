@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,20 +87,64 @@ TEST(MemoryLimits, UnderAnAddressSpaceLimitEveryKindMakesItsFileOrSaysSo) {
     }
 }
 
+// Where the cgroup v2 hierarchy is mounted (/sys/fs/cgroup on a unified system,
+// /sys/fs/cgroup/unified on a hybrid one), and this process's group in it.
+struct UnifiedHierarchy {
+    std::filesystem::path mount;
+    std::filesystem::path ownGroup;
+};
+
+std::optional<UnifiedHierarchy> unifiedHierarchy() {
+    std::ifstream mounts("/proc/self/mounts");
+    std::optional<UnifiedHierarchy> found;
+    for (std::string device, where, type, rest; mounts >> device >> where >> type;) {
+        std::getline(mounts, rest);
+        if (type == "cgroup2") {
+            found = UnifiedHierarchy{where, where};
+            break;
+        }
+    }
+    std::ifstream groups("/proc/self/cgroup");
+    for (std::string line; found && std::getline(groups, line);) {
+        if (line.starts_with("0::")) {
+            found->ownGroup = found->mount / std::filesystem::path(line.substr(3)).relative_path();
+        }
+    }
+    return found;
+}
+
+std::string firstLineOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
 // A control group of its own with memory.max, where this machine lets one be made (a cgroup v2
 // hierarchy with the memory controller, writable by this user); removed with itself.
 class MemoryGroup {
   public:
     explicit MemoryGroup(const std::string& max) {
-        const std::filesystem::path root = "/sys/fs/cgroup";
-        std::ifstream controllers(root / "cgroup.subtree_control");
-        std::string names;
-        std::getline(controllers, names);
-        if (names.find("memory") == std::string::npos) {
-            why_ = "no cgroup v2 hierarchy with the memory controller for its children here";
+        const auto hierarchy = unifiedHierarchy();
+        if (!hierarchy) {
+            why_ = "no cgroup v2 hierarchy is mounted";
             return;
         }
-        path_ = root / ("kelvo-test-" + std::to_string(::getpid()));
+        const std::string offered = firstLineOf(hierarchy->mount / "cgroup.controllers");
+        if (offered.find("memory") == std::string::npos) {
+            // A controller serves one hierarchy: held by cgroup v1, it is in no v2 group, and
+            // no v2 mount (a private one included) can have it.
+            why_ = "the memory controller belongs to a cgroup v1 hierarchy; the cgroup v2 one at " +
+                   hierarchy->mount.string() + " has only \"" + offered + "\"";
+            return;
+        }
+        if (firstLineOf(hierarchy->ownGroup / "cgroup.subtree_control").find("memory") ==
+            std::string::npos) {
+            why_ = "the memory controller is not enabled for the children of " +
+                   hierarchy->ownGroup.string();
+            return;
+        }
+        path_ = hierarchy->ownGroup / ("kelvo-test-" + std::to_string(::getpid()));
         std::error_code error;
         if (!std::filesystem::create_directory(path_, error)) {
             why_ = "this user may not make a control group: " + error.message();
