@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and UBSan on) and runs
 # them all at once, one core each, for a bounded time:
 #   tests/fuzz/run.sh [seconds per target, default 600] [target ...]
+# KELVO_FUZZ_JOBS=N runs at most N targets at a time (on a shared machine).
 # Seeds: tests/fuzz/inputs/<target>/ (kept inputs, replayed by the ordinary test run) and the
 # real documents of tests/data/documents. A fault is left as crash-*, leak-* or timeout-* in
 # build-fuzz/findings/<target>/ and makes the script exit with status 1; once fixed, copy it
@@ -42,13 +43,23 @@ open(sys.argv[1], 'wb').write(plistlib.dumps(archive, fmt=plistlib.FMT_BINARY))
 PY
 i=0; for file in "$build"/unzipped/*.docx/word/document.xml; do [ -f "$file" ] && cp "$file" "$build/seeds/docx/$((i++)).xml"; done
 i=0; for file in "$build"/unzipped/*.odt/content.xml; do [ -f "$file" ] && cp "$file" "$build/seeds/odt/$((i++)).xml"; done
+# Every HEIC photo of the tests once for each option byte (the target takes the byte modulo the
+# number of options).
+mkdir -p "$build/seeds/heic"
+for file in "$top"/tests/data/images/*.heic; do
+  for option in $(seq 0 15); do
+    { printf "\\$(printf '%03o' "$option")"; cat "$file"; } > "$build/seeds/heic/$(basename "$file")-$option"
+  done
+done
 
 cd "$build"
 if [ "$#" -gt 0 ]; then targets=("$@"); else
   mapfile -t targets < <(find tests/fuzz -maxdepth 1 -name '*_fuzzer' -type f -printf '%f\n' | sed 's/_fuzzer$//' | sort)
 fi
 export LSAN_OPTIONS="suppressions=$here/lsan.supp"
+at_once="${KELVO_FUZZ_JOBS:-${#targets[@]}}"
 for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
   mkdir -p "findings/$target" "work/$target" "seeds/$target"
   kept="$here/inputs/$target"
   [ -d "$kept" ] || kept=""
