@@ -667,8 +667,8 @@
         <translation>Was aus jeder Art von Datei werden kann (die OPTION von --convert-test):</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>Das eigene Format einer Datei wird ihr nicht angeboten.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>Das eigene Format einer Datei wird ihr nicht angeboten; einem animierten GIF werden außerdem mp4 und webm angeboten, statt heic und tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>

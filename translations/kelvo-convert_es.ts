@@ -667,8 +667,8 @@
         <translation>En qué puede convertirse cada tipo de archivo (la OPCIÓN de --convert-test):</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>A un archivo no se le ofrece su propio formato.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>A un archivo no se le ofrece su propio formato; a un GIF animado se le ofrecen además mp4 y webm, en lugar de heic y tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>

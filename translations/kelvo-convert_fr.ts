@@ -667,8 +667,8 @@
         <translation>Ce que chaque type de fichier peut devenir (l’OPTION de --convert-test) :</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>Un fichier ne se voit jamais proposer son propre format.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>Un fichier ne se voit jamais proposer son propre format ; un GIF animé se voit aussi proposer mp4 et webm, à la place de heic et tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>

@@ -667,8 +667,8 @@
         <translation>Che cosa può diventare ogni tipo di file (l’OPZIONE di --convert-test):</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>A un file non viene offerto il suo stesso formato.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>A un file non viene offerto il suo stesso formato; a una GIF animata vengono offerti anche mp4 e webm, al posto di heic e tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>

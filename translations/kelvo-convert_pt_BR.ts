@@ -667,8 +667,8 @@
         <translation>No que cada tipo de arquivo pode virar (a OPÇÃO de --convert-test):</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>Um arquivo não recebe a oferta do próprio formato.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>Um arquivo não recebe a oferta do próprio formato; um GIF animado também recebe mp4 e webm, no lugar de heic e tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>

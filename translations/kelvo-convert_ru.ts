@@ -667,8 +667,8 @@
         <translation>Во что можно преобразовать файлы каждого типа (ПАРАМЕТР для --convert-test):</translation>
     </message>
     <message>
-        <source>A file is not offered its own format.</source>
-        <translation>Собственный формат файла ему не предлагается.</translation>
+        <source>A file is not offered its own format; an animated GIF is offered mp4 and webm too, in place of heic and tiff.</source>
+        <translation>Собственный формат файла ему не предлагается; анимированному GIF также предлагаются mp4 и webm вместо heic и tiff.</translation>
     </message>
     <message>
         <source>Exit status: 0 when it worked, %1 when a conversion or a file failed, %2 when the command line is wrong.</source>
