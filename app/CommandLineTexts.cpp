@@ -164,9 +164,10 @@ std::string helpText(const std::vector<KindChoices>& kinds) {
         text += wrapped(extensions, "  " + kindName(kind.kind) + " (", "    ") +
                 wrapped(ids, std::string(choicesIndent), std::string(choicesIndent));
     }
-    text += paragraph(inUserLanguage(
-        QT_TRANSLATE_NOOP("Kelvo", "A file is not offered its own format; an animated GIF is "
-                                   "offered mp4 and webm too, in place of heic and tiff.")));
+    text += paragraph(
+        inUserLanguage(QT_TRANSLATE_NOOP("Kelvo",
+                                         "A file is not offered its own format; an animated GIF is "
+                                         "offered mp4 and webm too, in place of heic and tiff.")));
     text += "\n";
     text += paragraph(filledIn(inUserLanguage(QT_TRANSLATE_NOOP("Kelvo",
                                                                 "Exit status: 0 when it worked, %1 "
