@@ -15,10 +15,11 @@ namespace kelvo {
 
 namespace {
 
-// zlib's last fast level: pages of text are mostly runs of paper, which every level packs
-// alike (a text page 1.13 times the size of level 6's in under half its time), and photo pages
-// after the "up" filter gain little from slower levels.
-constexpr int pageCompression = 3;
+// zlib's fast levels: pages of text are mostly runs of paper, which every level packs alike (a
+// text page at level 3 1.13 times the size of level 6's in under half its time); a photo page
+// after the "up" filter takes twice as long at level 3 as at level 2 for a file 3 % smaller.
+constexpr int drawnPageCompression = 3;
+constexpr int photoPageCompression = 2;
 
 // Whether libpng gave up for want of memory: its own allocations ("Out of memory"), zlib's
 // ("insufficient memory") or the output growing (appendBytes).
@@ -99,7 +100,7 @@ bool encodeRows(const DrawnPage& drawn, PngWriteState& state, std::vector<png_by
                  drawn.grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, drawn.photo ? PNG_FILTER_UP : PNG_FILTER_NONE);
-    png_set_compression_level(png, pageCompression);
+    png_set_compression_level(png, drawn.photo ? photoPageCompression : drawnPageCompression);
     png_write_info(png, info);
     for (int y = 0; y < drawn.height; ++y) {
         packRow(drawn, y, row);
