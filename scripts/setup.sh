@@ -35,9 +35,10 @@ run_packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   libimagequant-dev
   # documents: PDF through Poppler's GLib interface (its pages written as PNG by libpng), PDF
-  # outlines, Markdown, Word, RTF, OpenDocument, legacy Word and web archives
+  # outlines, Markdown, Word, RTF, OpenDocument, legacy Word and web archives; the Windows
+  # metafiles (EMF, WMF) documents hold, turned into SVG
   libpoppler-glib-dev libpng-dev libqpdf-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
-  libzip-dev libplist-dev libgsf-1-dev
+  libzip-dev libplist-dev libgsf-1-dev libemf2svg-dev libwmf-dev
   # the code page of legacy text files that declare none
   libuchardet-dev
   # fonts: the styled text's fallbacks and the standard PDF fonts (Helvetica, Times, Courier)

@@ -347,6 +347,50 @@ write("truncated.avif", bytes(avif[: len(avif) // 2]))
 ffmpeg(["-f", "lavfi", "-i", "sine=duration=0.2:sample_rate=8000"]
        + ["-map", "0:a"] * (100 if light else 1000) + ["-c:a", "pcm_s16le",
                                                         os.path.join(out, "maybe-tracks-1000.mkv")])
+# Windows metafiles inside RTF, cut short, bit-flipped and with records claiming more than
+# the file holds: the picture is drawn, left as a grey box or left out; the text converts.
+def emf_file(claim=None):
+    def record(kind, *values):
+        return struct.pack("<II", kind, 8 + 4 * len(values)) + struct.pack(f"<{len(values)}i", *values)
+    body = (record(39, 1, 0, 0x00A000, 0) + record(37, 1) + record(43, 0, 0, 200, 100) +
+            record(42, 70, 20, 130, 80))
+    if claim is not None:
+        body += struct.pack("<II", 43, claim) + struct.pack("<4i", 0, 0, 10, 10)
+    end = struct.pack("<5I", 14, 20, 0, 16, 20)
+    size = 108 + len(body) + len(end)
+    header = struct.pack("<II4i4iIIIIHHIII2i2iIII2i", 1, 108, 0, 0, 199, 99, 0, 0, 5291, 2645,
+                         0x464D4520, 0x10000, size, 7, 2, 0, 0, 0, 0, 1024, 768, 271, 203, 0, 0,
+                         0, 270933, 203200)
+    return header + body + end
+
+
+def wmf_file(claim=None):
+    def record(function, *words):
+        return struct.pack("<IH", 3 + len(words), function) + struct.pack(f"<{len(words)}h", *words)
+    body = (record(0x020B, 0, 0) + record(0x020C, 100, 200) +
+            struct.pack("<IHHIH", 7, 0x02FC, 0, 0x00A000, 0) + record(0x012D, 0) +
+            record(0x041B, 100, 200, 0, 0))
+    if claim is not None:
+        body += struct.pack("<IH", claim, 0x0418) + struct.pack("<4h", 80, 130, 20, 70)
+    body += record(0x0000)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, (18 + len(body)) // 2, 1, 0x7FFF, 0)
+    return header + body
+
+
+def rtf_picture(kind, data):
+    return (b"{\\rtf1\\ansi Before the picture.\\par {\\pict\\" + kind +
+            b"\\picw5291\\pich2645\\picwgoal2880\\pichgoal1440 " + data.hex().encode() +
+            b"}\\par After the picture.\\par}")
+
+
+for kind, good in ((b"emfblip", emf_file()), (b"wmetafile8", wmf_file())):
+    name = "emf" if kind == b"emfblip" else "wmf"
+    write(f"maybe-{name}-cut-short.rtf", rtf_picture(kind, good[:len(good) * 3 // 5]))
+    write(f"maybe-{name}-bit-flipped.rtf", rtf_picture(kind, bit_flipped(good, 12, 20)))
+    huge = emf_file(0x7FFFFFF0) if name == "emf" else wmf_file(0x7FFFFFF0)
+    write(f"maybe-{name}-record-claims-2gb.rtf", rtf_picture(kind, huge))
+    write(f"maybe-{name}-header-only.rtf", rtf_picture(kind, good[:(108 if name == "emf" else 18)]))
+
 # FLAC covers: one whose picture block claims 100 MB it does not hold (the sound converts, the
 # broken picture is left out), and one of 15 MB, near
 # the most a FLAC block holds (16 MB), which is carried along.

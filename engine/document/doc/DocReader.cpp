@@ -28,6 +28,7 @@
 #include "engine/document/io/CodePages.h"
 #include "engine/document/model/DocumentPictures.h"
 #include "engine/document/model/FieldInstructions.h"
+#include "engine/document/model/Metafiles.h"
 #include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/QtLengths.h"
@@ -710,14 +711,17 @@ void showPicture(const word::Pictures& found, const CharRun* run, const Placed& 
     }
     const QString name = QStringLiteral("doc:picture-") + QString::number(placed.cp);
     std::optional<QTextImageFormat> format;
+    const QByteArray bytes(picture->bytes.data(), static_cast<qsizetype>(picture->bytes.size()));
     if (picture->vector) {
-        if (picture->points) {
+        // A metafile that converts is drawn; else a box of its size stands for it.
+        if (Metafiles::isMetafile(bytes)) {
+            format = pictures.add(name, bytes, picture->points, defaultColumn);
+        }
+        if (!format && picture->points) {
             format = pictures.addPlaceholder(name, *picture->points, QString(), defaultColumn);
         }
     } else {
-        format = pictures.add(
-            name, QByteArray(picture->bytes.data(), static_cast<qsizetype>(picture->bytes.size())),
-            picture->points, defaultColumn);
+        format = pictures.add(name, bytes, picture->points, defaultColumn);
     }
     if (format) {
         writer.out().add(QString(QChar::ObjectReplacementCharacter), *format);

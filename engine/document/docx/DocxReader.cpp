@@ -839,23 +839,22 @@ void Body::addPicture() {
         QString name = QStringLiteral("docx-media:") + media;
         QString standInFor;
         const QString extension = media.section(u'.', -1).toLower();
-        if (extension == u"emf" || extension == u"wmf" || extension == u"emz" ||
-            extension == u"wmz") {
-            if (picture->points.isEmpty()) {
-                name.clear();
-            } else {
+        QByteArray bytes;
+        try {
+            bytes = partBytes(*part_.archive, media);
+        } catch (const ConvertError&) {
+            // Too large or damaged: the picture is left out, the text goes on.
+        }
+        if (!Pictures::add(*pictureHome_, name, bytes, picture->points, pictureBudget_)) {
+            // A metafile that does not convert, or a compressed one, shows as a box saying
+            // what it was.
+            const bool metafile = extension == u"emf" || extension == u"wmf" ||
+                                  extension == u"emz" || extension == u"wmz";
+            if (metafile && !picture->points.isEmpty()) {
                 standInFor = picture->description.isEmpty() ? QStringLiteral("Picture")
                                                             : picture->description;
                 Pictures::addStandIn(*pictureHome_, name, picture->points, standInFor);
-            }
-        } else {
-            QByteArray bytes;
-            try {
-                bytes = partBytes(*part_.archive, media);
-            } catch (const ConvertError&) {
-                // Too large or damaged: the picture is left out, the text goes on.
-            }
-            if (!Pictures::add(*pictureHome_, name, bytes, picture->points, pictureBudget_)) {
+            } else {
                 name.clear();
             }
         }

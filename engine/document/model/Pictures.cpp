@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Metafiles.h"
 #include "PictureBytes.h"
 #include "ResourceLimitedDocument.h"
 #include "engine/image/ImageLimits.h"
@@ -78,6 +79,12 @@ bool add(QTextDocument& text, const QString& name, const QByteArray& bytes, QSiz
          Budget& budget) {
     if (bytes.isEmpty() || bytes.size() > ResourceLimitedDocument::maxResourceBytes) {
         return false;
+    }
+    // A Windows metafile is drawn through the SVG it converts to.
+    if (Metafiles::isMetafile(bytes)) {
+        const QByteArray svg = Metafiles::toSvg(bytes);
+        return !svg.isEmpty() && !Metafiles::isMetafile(svg) &&
+               add(text, name, svg, shownPoints, budget);
     }
     QByteArray kept = bytes;
     QBuffer buffer(&kept);

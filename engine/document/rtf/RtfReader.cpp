@@ -18,6 +18,7 @@
 #include "engine/document/io/CodePages.h"
 #include "engine/document/model/FieldInstructions.h"
 #include "engine/document/model/HeadingNames.h"
+#include "engine/document/model/Metafiles.h"
 #include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "engine/document/model/PageSetup.h"
@@ -637,9 +638,16 @@ void Parser::finishPicture() {
     }
     QImage image;
     if (picture_.kind == RtfPicture::Kind::vector) {
-        // Metafiles cannot be drawn here: a grey box of their size stands for them.
+        // A Windows metafile is drawn through the SVG it converts to; other vector pictures,
+        // and a metafile that does not convert, show as a grey box of their size.
+        const QByteArray svg = Metafiles::toSvg(picture_.bytes());
+        const std::optional<QImage> drawn =
+            svg.isEmpty() ? std::nullopt : PictureBytes::decoded(svg, pixelsLeft_);
         static const QImage box = PictureBytes::placeholder();
-        image = box;
+        image = drawn ? *drawn : box;
+        if (drawn) {
+            pixelsLeft_ -= static_cast<std::uint64_t>(image.width()) * image.height();
+        }
     } else {
         const std::optional<QImage> decoded = PictureBytes::decoded(picture_.bytes(), pixelsLeft_);
         if (!decoded) {

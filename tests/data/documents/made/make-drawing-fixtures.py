@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Makes the documents the tests of drawn things read: paragraphs with borders and shading; a
-header picture, legacy form fields and charts with and without a picture to fall back on.
+header picture, legacy form fields and charts with and without a picture to fall back on;
+Windows metafiles (EMF and WMF, written here record by record) in Word and RTF files.
 python-docx writes the Word document (python3-docx), LibreOffice (soffice) the OpenDocument
 copy. Run from anywhere: ./make-drawing-fixtures.py; it writes beside itself."""
 
@@ -130,7 +131,116 @@ def python_docx_drawn():
     document.save(path)
 
 
+def records(*items):
+    """Little-endian fields: (format, value) pairs packed one after the other."""
+    import struct
+
+    return b"".join(struct.pack("<" + kind, value) for kind, value in items)
+
+
+def emf():
+    """A 200x100 pixel EMF: a green rectangle with a red ellipse in it."""
+    def brush(handle, colour):
+        return records(("I", 39), ("I", 24), ("I", handle), ("I", 0), ("I", colour), ("I", 0))
+
+    def select(handle):
+        return records(("I", 37), ("I", 12), ("I", handle))
+
+    def shape(kind, box):
+        return records(("I", kind), ("I", 24), *[("i", v) for v in box])
+
+    body = (brush(1, 0x0000A000) + select(1) + shape(43, (0, 0, 200, 100)) +
+            brush(2, 0x000000D0) + select(2) + shape(42, (70, 20, 130, 80)))
+    end = records(("I", 14), ("I", 20), ("I", 0), ("I", 16), ("I", 20))
+    size = 108 + len(body) + len(end)
+    header = records(("I", 1), ("I", 108), ("i", 0), ("i", 0), ("i", 199), ("i", 99),
+                     ("i", 0), ("i", 0), ("i", 5291), ("i", 2645), ("I", 0x464D4520),
+                     ("I", 0x10000), ("I", size), ("I", 8), ("H", 3), ("H", 0), ("I", 0),
+                     ("I", 0), ("I", 0), ("i", 1024), ("i", 768), ("i", 271), ("i", 203),
+                     ("I", 0), ("I", 0), ("I", 0), ("i", 270933), ("i", 203200))
+    return header + body + end
+
+
+def wmf():
+    """The same picture as a placeable WMF."""
+    def record(function, *words):
+        return records(("I", 3 + len(words)), ("H", function), *[("h", w) for w in words])
+
+    def brush(colour):
+        return records(("I", 7), ("H", 0x02FC), ("H", 0), ("I", colour), ("H", 0))
+
+    body = (record(0x020B, 0, 0) + record(0x020C, 100, 200) + brush(0x0000A000) +
+            record(0x012D, 0) + record(0x041B, 100, 200, 0, 0) + brush(0x000000D0) +
+            record(0x012D, 1) + record(0x0418, 80, 130, 20, 70) + record(0x0000))
+    words = (18 + len(body)) // 2
+    header = records(("H", 1), ("H", 9), ("H", 0x0300), ("I", words), ("H", 2), ("I", 7),
+                     ("H", 0))
+    placeable = records(("I", 0x9AC6CDD7), ("H", 0), ("h", 0), ("h", 0), ("h", 200),
+                        ("h", 100), ("H", 96), ("I", 0))
+    checksum = 0
+    for at in range(0, 20, 2):
+        checksum ^= int.from_bytes(placeable[at:at + 2], "little")
+    return placeable + records(("H", checksum)) + header + body
+
+
+def python_docx_metafiles():
+    """A Word file showing the EMF and the WMF, 2 by 1 inches each: python-docx adds two PNG
+    pictures, whose parts then become the metafiles."""
+    import io
+    import zipfile
+
+    import docx
+    from docx.shared import Inches
+
+    document = docx.Document()
+    document.add_paragraph("Enhanced metafile:")
+    document.add_paragraph().add_run().add_picture(io.BytesIO(png(4, 2, (1, 2, 3))),
+                                                   width=Inches(2), height=Inches(1))
+    document.add_paragraph("Windows metafile:")
+    document.add_paragraph().add_run().add_picture(io.BytesIO(png(4, 2, (4, 5, 6))),
+                                                   width=Inches(2), height=Inches(1))
+    document.add_paragraph("After the metafiles.")
+    made = io.BytesIO()
+    document.save(made)
+    swapped = {"word/media/image1.png": ("word/media/image1.emf", emf()),
+               "word/media/image2.png": ("word/media/image2.wmf", wmf())}
+    with zipfile.ZipFile(made) as source, zipfile.ZipFile(
+            os.path.join(HERE, "pydocx_metafiles.docx"), "w", zipfile.ZIP_DEFLATED) as out:
+        for item in source.infolist():
+            data = source.read(item.filename)
+            if item.filename in swapped:
+                name, data = swapped[item.filename]
+                out.writestr(name, data)
+                continue
+            if item.filename == "[Content_Types].xml":
+                data = data.replace(b"<Default Extension=\"png\"",
+                                    b"<Default Extension=\"emf\" ContentType=\"image/x-emf\"/>"
+                                    b"<Default Extension=\"wmf\" ContentType=\"image/x-wmf\"/>"
+                                    b"<Default Extension=\"png\"")
+            if item.filename == "word/_rels/document.xml.rels":
+                data = data.replace(b"media/image1.png", b"media/image1.emf")
+                data = data.replace(b"media/image2.png", b"media/image2.wmf")
+            out.writestr(item, data)
+
+
+def rtf_metafiles():
+    """The same pictures in RTF: \\emfblip, and \\wmetafile8 holding the WMF without its
+    placeable header, as word processors write them; 2 by 1 inches each."""
+    def picture(kind, data):
+        return ("{\\pict\\" + kind + "\\picw5291\\pich2645\\picwgoal2880\\pichgoal1440 " +
+                data.hex() + "}")
+
+    text = ("{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 "
+            "Enhanced metafile:\\par " + picture("emfblip", emf()) + "\\par "
+            "Windows metafile:\\par " + picture("wmetafile8", wmf()[22:]) + "\\par "
+            "After the metafiles.\\par}")
+    with open(os.path.join(HERE, "made_metafiles.rtf"), "w") as out:
+        out.write(text)
+
+
 def main():
+    python_docx_metafiles()
+    rtf_metafiles()
     python_docx_drawn()
     docx_path = python_docx_boxes()
     with tempfile.TemporaryDirectory() as folder:
