@@ -1,6 +1,7 @@
 #include "DocxBodyWriter.h"
 
 #include <QUrl>
+#include <tuple>
 
 #include "OfficeNames.h"
 #include "engine/document/model/OfficeUnits.h"
@@ -100,9 +101,16 @@ void DocxBodyWriter::value(const QString& element, const QString& value) {
     writeValue(xml_, element, value);
 }
 
-void DocxBodyWriter::blocks(const std::vector<RichBlock>& blocks, double columnTwips) {
+void DocxBodyWriter::blocks(const std::vector<RichBlock>& blocks, double columnTwips,
+                            const std::vector<RichNote>& notes) {
     columnTwips_ = columnTwips;
+    for (std::size_t index = 0; index < notes.size(); ++index) {
+        noteIds_[notes[index].number] = {notes[index].mark, static_cast<int>(index)};
+    }
     for (const RichBlock& block : blocks) {
+        if (block.paragraph && noteIds_.count(block.paragraph->footnote)) {
+            continue;  // written in footnotes.xml
+        }
         if (block.paragraph) {
             paragraph(*block.paragraph);
         } else if (block.table) {
@@ -179,9 +187,89 @@ void DocxBodyWriter::paragraphProperties(const RichParagraph& paragraph) {
     xml_.writeEndElement();  // pPr
 }
 
+namespace {
+
+// Word numbers its notes itself; a note whose mark is not that number keeps its own.
+bool ownMark(const QString& mark, int index) {
+    return mark != QString::number(index + 1);
+}
+
+void superscript(QXmlStreamWriter& xml) {
+    xml.writeStartElement(QStringLiteral("w:rPr"));
+    writeValue(xml, QStringLiteral("w:vertAlign"), QStringLiteral("superscript"));
+    xml.writeEndElement();
+}
+
+}  // namespace
+
+void DocxBodyWriter::notes(const std::vector<RichNote>& notes) {
+    for (const auto& [id, kind, mark] :
+         {std::tuple{"-1", "separator", "w:separator"},
+          {"0", "continuationSeparator", "w:continuationSeparator"}}) {
+        xml_.writeStartElement(QStringLiteral("w:footnote"));
+        xml_.writeAttribute(QStringLiteral("w:type"), QString::fromLatin1(kind));
+        xml_.writeAttribute(QStringLiteral("w:id"), QString::fromLatin1(id));
+        xml_.writeStartElement(QStringLiteral("w:p"));
+        xml_.writeStartElement(QStringLiteral("w:r"));
+        xml_.writeEmptyElement(QString::fromLatin1(mark));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+    }
+    for (std::size_t index = 0; index < notes.size(); ++index) {
+        const RichNote& note = notes[index];
+        xml_.writeStartElement(QStringLiteral("w:footnote"));
+        xml_.writeAttribute(QStringLiteral("w:id"), QString::number(index + 1));
+        noteMark_ = ownMark(note.mark, static_cast<int>(index)) ? xmlSafe(note.mark) : QString();
+        for (const RichParagraph& each : note.paragraphs) {
+            paragraph(each);
+        }
+        if (note.paragraphs.empty()) {
+            paragraph(RichParagraph());
+        }
+        xml_.writeEndElement();
+    }
+    noteMark_.reset();
+}
+
+void DocxBodyWriter::noteReference(const RichRun& run) {
+    const NoteId& note = noteIds_.at(run.footnote);
+    const int index = note.index;
+    xml_.writeStartElement(QStringLiteral("w:r"));
+    runProperties(run);
+    xml_.writeEmptyElement(QStringLiteral("w:footnoteReference"));
+    const bool own = ownMark(note.mark, index);
+    if (own) {
+        xml_.writeAttribute(QStringLiteral("w:customMarkFollows"), QStringLiteral("1"));
+    }
+    xml_.writeAttribute(QStringLiteral("w:id"), QString::number(index + 1));
+    if (own) {
+        xml_.writeTextElement(QStringLiteral("w:t"), xmlSafe(note.mark));
+    }
+    xml_.writeEndElement();
+}
+
 void DocxBodyWriter::paragraph(const RichParagraph& paragraph) {
     xml_.writeStartElement(QStringLiteral("w:p"));
     paragraphProperties(paragraph);
+    // A note's first paragraph opens with its mark: Word's own number, or the note's mark.
+    if (noteMark_) {
+        xml_.writeStartElement(QStringLiteral("w:r"));
+        superscript(xml_);
+        if (noteMark_->isEmpty()) {
+            xml_.writeEmptyElement(QStringLiteral("w:footnoteRef"));
+        } else {
+            xml_.writeTextElement(QStringLiteral("w:t"), *noteMark_);
+        }
+        xml_.writeEndElement();
+        xml_.writeStartElement(QStringLiteral("w:r"));
+        xml_.writeStartElement(QStringLiteral("w:t"));
+        xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        xml_.writeCharacters(QStringLiteral(" "));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+        noteMark_.reset();
+    }
     QString openLink;
     // A list item's marker is Word's own to draw from the numbering.
     const std::size_t first = paragraph.list && !paragraph.runs.empty() ? 1 : 0;
@@ -263,6 +351,10 @@ void DocxBodyWriter::pageField(const RichRun& run, const char* instruction) {
 }
 
 void DocxBodyWriter::run(const RichRun& run) {
+    if (run.footnote > 0 && noteIds_.count(run.footnote)) {
+        noteReference(run);
+        return;
+    }
     if (run.picture) {
         if (media_) {
             xml_.writeStartElement(QStringLiteral("w:r"));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QXmlStreamWriter>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,8 +58,12 @@ class DocxBodyWriter {
     DocxBodyWriter(QXmlStreamWriter& xml, DocxRelationships& relationships, DocxMedia* media)
         : xml_(xml), relationships_(relationships), media_(media) {}
 
-    /// Writes `blocks`, tables framed for a column `columnTwips` wide.
-    void blocks(const std::vector<RichBlock>& blocks, double columnTwips);
+    /// Writes `blocks`, tables framed for a column `columnTwips` wide; the paragraphs of
+    /// `notes` are left to notes(), and the marks that cite them become Word's references.
+    void blocks(const std::vector<RichBlock>& blocks, double columnTwips,
+                const std::vector<RichNote>& notes = {});
+    /// footnotes.xml's notes: Word's separators, then each of `notes` after its mark.
+    void notes(const std::vector<RichNote>& notes);
     void paragraph(const RichParagraph& paragraph);
     void table(const RichTable& table);
     /// Numbering ids for list items: the list's own index plus one.
@@ -71,10 +76,18 @@ class DocxBodyWriter {
     void runProperties(const RichRun& run);
     void picture(const RichPicture& picture);
     void pageField(const RichRun& run, const char* instruction);
+    void noteReference(const RichRun& run);
 
     QXmlStreamWriter& xml_;
     DocxRelationships& relationships_;
     DocxMedia* media_;
+    struct NoteId {
+        QString mark;
+        int index;  // in the notes, from 0
+    };
+    std::map<int, NoteId> noteIds_;  // the notes written as such, by number
+    // The next paragraph opens a note: with its mark, or with Word's number when empty.
+    std::optional<QString> noteMark_;
     int pictures_ = 0;
     double columnTwips_ = 0;
 };

@@ -282,6 +282,7 @@ std::string stylesXml(const RichModel& model) {
 /// What the package holds besides the document and its styles.
 struct Contents {
     bool numbering = false;
+    bool footnotes = false;
     std::vector<std::string> headers;  ///< part names inside word/
     std::vector<std::string> footers;
     bool png = false;
@@ -319,6 +320,10 @@ std::string contentTypesXml(const Contents& contents) {
     if (contents.numbering) {
         byPart("/word/numbering.xml",
                "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+    }
+    if (contents.footnotes) {
+        byPart("/word/footnotes.xml",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
     }
     for (const std::string& header : contents.headers) {
         byPart(("/word/" + header).c_str(),
@@ -384,11 +389,29 @@ std::string DocxWriter::bytes(const QTextDocument& text) {
     xml.writeStartElement(QStringLiteral("w:body"));
     DocxMedia media;
     DocxBodyWriter body(xml, relationships, &media);
-    body.blocks(model.blocks, page.columnWidth());
+    body.blocks(model.blocks, page.columnWidth(), model.notes);
     sectionProperties(xml, page, edges);
     xml.writeEndElement();  // body
     xml.writeEndElement();  // document
     xml.writeEndDocument();
+    if (!model.notes.empty()) {
+        // The notes have relationships of their own and share the document's pictures.
+        QByteArray notesXml;
+        QXmlStreamWriter notes(&notesXml);
+        startPart(notes, QStringLiteral("w:footnotes"));
+        DocxRelationships own;
+        DocxBodyWriter noteBody(notes, own, &media);
+        noteBody.notes(model.notes);
+        notes.writeEndElement();
+        notes.writeEndDocument();
+        relationships.add(QString::fromLatin1(OfficeNames::footnotesType),
+                          QStringLiteral("footnotes.xml"));
+        parts.emplace_back("word/footnotes.xml", notesXml.toStdString());
+        if (!own.empty()) {
+            parts.emplace_back("word/_rels/footnotes.xml.rels", own.xml());
+        }
+        contents.footnotes = true;
+    }
     contents.png = media.hasPng();
     contents.jpeg = media.hasJpeg();
 

@@ -26,6 +26,8 @@ inline constexpr const char* headerType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
 inline constexpr const char* footerType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
+inline constexpr const char* footnotesType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes";
 inline constexpr const char* wordDrawing =
     "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 inline constexpr const char* drawingMain = "http://schemas.openxmlformats.org/drawingml/2006/main";

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "ListNumbering.h"
+#include "NoteMarks.h"
 #include "OfficeUnits.h"
 #include "PageFrame.h"
 #include "PageSetup.h"
@@ -62,6 +63,7 @@ RichRun runOf(const QString& text, const QTextCharFormat& format, double basePoi
     }
     run.superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript;
     run.subscript = format.verticalAlignment() == QTextCharFormat::AlignSubScript;
+    run.footnote = format.property(NoteMarks::reference).toInt();
     return run;
 }
 
@@ -158,6 +160,7 @@ RichParagraph ModelBuilder::paragraphOf(const QTextBlock& block) {
     paragraph.pageBreakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     paragraph.rightToLeft = format.layoutDirection() == Qt::RightToLeft;
     paragraph.list = listItemOf(block);
+    paragraph.footnote = format.property(NoteMarks::footnote).toInt();
     const QString marker = listMarkerOf(block);
     bool markerPending = !marker.isEmpty();
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -300,6 +303,59 @@ void ModelBuilder::appendBlocks(QTextFrame* frame, RichModel& model, int depth) 
     }
 }
 
+// Gathers the cited footnotes' paragraphs into notes, each with the mark that cites it; the
+// mark its first paragraph opens with is left out there. A note nothing cites is no note.
+void collectNotes(RichModel& model, const std::vector<int>& cited) {
+    std::map<int, QString> marks;
+    const auto findMarks = [&](const RichParagraph& paragraph) {
+        for (const RichRun& run : paragraph.runs) {
+            if (run.footnote > 0) {
+                marks.try_emplace(run.footnote, run.text);
+            }
+        }
+    };
+    for (RichBlock& block : model.blocks) {
+        if (block.paragraph) {
+            findMarks(*block.paragraph);
+        } else if (block.table) {
+            for (auto& row : block.table->rows) {
+                for (RichCell& cell : row) {
+                    for (RichParagraph& paragraph : cell.paragraphs) {
+                        findMarks(paragraph);
+                    }
+                }
+            }
+        }
+    }
+    std::map<int, std::size_t> byNumber;
+    for (RichBlock& block : model.blocks) {
+        if (!block.paragraph) {
+            continue;
+        }
+        RichParagraph& paragraph = *block.paragraph;
+        if (paragraph.footnote == 0 ||
+            std::find(cited.begin(), cited.end(), paragraph.footnote) == cited.end() ||
+            !marks.count(paragraph.footnote)) {
+            paragraph.footnote = 0;
+            continue;
+        }
+        const auto [found, added] = byNumber.try_emplace(paragraph.footnote, model.notes.size());
+        RichParagraph copy = paragraph;
+        if (added) {
+            model.notes.push_back({paragraph.footnote, marks[paragraph.footnote], {}});
+            std::vector<RichRun>& runs = copy.runs;
+            if (!runs.empty() && runs.front().superscript &&
+                runs.front().text.trimmed() == model.notes.back().mark) {
+                runs.erase(runs.begin());
+            }
+            if (!runs.empty() && !runs.front().picture && runs.front().text.trimmed().isEmpty()) {
+                runs.erase(runs.begin());
+            }
+        }
+        model.notes[found->second].paragraphs.push_back(std::move(copy));
+    }
+}
+
 }  // namespace
 
 RichModel richModelOf(const QTextDocument& text) {
@@ -314,6 +370,7 @@ RichModel richModelOf(const QTextDocument& text) {
         model.defaultPointSize = font.pointSizeF();
     }
     ModelBuilder(text, model.defaultPointSize).appendBlocks(text.rootFrame(), model, 0);
+    collectNotes(model, NoteMarks::citedFootnotes(text));
     return model;
 }
 

@@ -50,6 +50,9 @@ struct RichRun {
     bool subscript = false;
     std::optional<QColor> colour;
     QString href;
+    /// For the mark that cites a footnote (its text), the note's number in RichModel::notes;
+    /// 0 otherwise.
+    int footnote = 0;
 };
 
 /// A paragraph's place in a list.
@@ -79,6 +82,9 @@ struct RichParagraph {
     bool pageBreakBefore = false;
     bool rightToLeft = false;
     std::optional<RichListItem> list;
+    /// For a paragraph of a cited footnote's text, the note's number; 0 otherwise. Writers
+    /// without notes of their own write such paragraphs where they stand, after the text.
+    int footnote = 0;
 };
 
 struct RichCell {
@@ -107,8 +113,18 @@ struct RichBlock {
     std::optional<RichTable> table;
 };
 
+/// A footnote the text cites: the mark it is cited by and its paragraphs, the mark that
+/// opens its first paragraph left out.
+struct RichNote {
+    int number = 0;
+    QString mark;
+    std::vector<RichParagraph> paragraphs;
+};
+
 struct RichModel {
     std::vector<RichBlock> blocks;
+    /// The cited footnotes, in order; their paragraphs are in `blocks` too, marked.
+    std::vector<RichNote> notes;
     QString defaultFamily;         ///< empty unless the document sets its default font
     double defaultPointSize = 12;  ///< the document's own, or 12
 };
