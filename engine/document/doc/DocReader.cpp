@@ -396,7 +396,8 @@ void TextWriter::placeInTable(const ParagraphRun* paragraph, char16_t code) {
         format.setBorder(0);
         format.setCellSpacing(0);
         format.setBorderCollapse(true);
-        format.setCellPadding(cellPadding * QtLengths::pixelsPerPoint);
+        // Word pads a cell's sides only, each cell by its own format.
+        format.setCellPadding(0);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         const int columns = edges_.empty() ? 1 : static_cast<int>(edges_.size()) - 1;
         table_ = out_.insertTable(1, columns, format);
@@ -433,6 +434,10 @@ void TextWriter::endTable() {
             format.setBorder(cellBorder * QtLengths::pixelsPerPoint);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(QBrush(Qt::black));
+            format.setLeftPadding(cellPadding * QtLengths::pixelsPerPoint);
+            format.setRightPadding(cellPadding * QtLengths::pixelsPerPoint);
+            format.setTopPadding(0);
+            format.setBottomPadding(0);
             cell.setFormat(format);
         }
     }

@@ -73,6 +73,19 @@ def banded_table(folder, profile):
                        capture_output=True)
         os.replace(os.path.join(folder, "pydocx_banded_table." + kind),
                    os.path.join(HERE, "lo_banded_table." + kind))
+    # Where LibreOffice prints each row's first word and the paragraph after the table, for
+    # each of the three copies.
+    with open(os.path.join(HERE, "lo_banded_table.txt"), "w") as out:
+        for copy in ("pydocx_banded_table.docx", "lo_banded_table.rtf", "lo_banded_table.doc"):
+            subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
+                            "--convert-to", "pdf", "--outdir", folder, os.path.join(HERE, copy)],
+                           check=True, capture_output=True)
+            pdf = os.path.join(folder, os.path.splitext(copy)[0] + ".pdf")
+            boxes = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True,
+                                   capture_output=True, text=True).stdout
+            for word in [row[0] for row in BANDED_ROWS] + ["After"]:
+                found = re.search(r'yMin="([0-9.]+)"[^>]*>' + word + "<", boxes)
+                out.write(f"{copy} {word} {float(found.group(1)):.2f}\n")
 
 
 def main():

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,35 @@ TEST_P(TableStyles, CellsTakeTheFillsAndLinesOfTheirRows) {
         const QColor seen = pixelAt(page, above.left() + 200, y);
         EXPECT_TRUE(near(seen, bands[1].fill, 16) || near(seen, Qt::white, 16))
             << "a line between the bands at " << y << ": " << seen.name().toStdString();
+    }
+}
+
+// Rows that state no height are as tall as LibreOffice prints them: their text and the cells'
+// side margins, none above or below.
+TEST_P(TableStyles, RowsAreAsTallAsLibreOfficePrintsThem) {
+    const std::string file = GetParam().file;
+    std::ifstream in(dataFile("documents/made/lo_banded_table.txt"));
+    std::map<std::string, double> theirs;
+    std::string copy, word;
+    double top = 0;
+    while (in >> copy >> word >> top) {
+        if (copy == file) {
+            theirs[word] = top;
+        }
+    }
+    ASSERT_EQ(theirs.size(), bands.size() + 1);
+    auto text = readRich(dataFile("documents/made/" + file));
+    const auto places = wordPlaces(printed(*text, folder_.path()), 1);
+    std::vector<const char*> words;
+    for (const Band& band : bands) {
+        words.push_back(band.word);
+    }
+    words.push_back("After");
+    for (std::size_t index = 0; index + 1 < words.size(); ++index) {
+        SCOPED_TRACE(words[index]);
+        ASSERT_TRUE(places.count(words[index]) && places.count(words[index + 1]));
+        EXPECT_NEAR(places.at(words[index + 1]).top() - places.at(words[index]).top(),
+                    theirs.at(words[index + 1]) - theirs.at(words[index]), 2);
     }
 }
 
