@@ -14,6 +14,10 @@
 #include <thread>
 
 #include "TimeScale.h"
+#include "engine/core/FreeWith.h"
+
+// Xlib's macros clash with other names, so its headers come last.
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -82,6 +86,43 @@ bool windowManagerRuns() {
         waitpid(probe, nullptr, 0);
     }
     return line.find("_NET_ACTIVE_WINDOW") != std::string::npos;
+}
+
+/// Maps a small window of its own until the window manager manages it (gives it WM_STATE),
+/// asking again every half second, and destroys it; false when `deadline` passes first.
+/// Openbox sets _NET_SUPPORTED while it starts, before its event loop runs, and drops the map
+/// requests that come in between: a window shown then would stay unmapped for good.
+bool windowManagerManages(std::chrono::steady_clock::time_point deadline) {
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
+    if (!display) {
+        return false;
+    }
+    const Window probe =
+        XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 0, 0, 8, 8, 0, 0, 0);
+    const Atom wmState = XInternAtom(display.get(), "WM_STATE", False);
+    bool managed = false;
+    auto nextMap = std::chrono::steady_clock::now();
+    while (!managed && std::chrono::steady_clock::now() < deadline) {
+        if (std::chrono::steady_clock::now() >= nextMap) {
+            XMapWindow(display.get(), probe);
+            XFlush(display.get());
+            nextMap = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* raw = nullptr;
+        const int status =
+            XGetWindowProperty(display.get(), probe, wmState, 0, 2, False, AnyPropertyType, &type,
+                               &format, &count, &after, &raw);
+        const Owned<unsigned char, XFree> data(raw);
+        managed = status == Success && type != None;
+    }
+    XDestroyWindow(display.get(), probe);
+    XSync(display.get(), False);
+    return managed;
 }
 
 }  // namespace
@@ -175,6 +216,9 @@ DesktopSession::DesktopSession() {
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!windowManagerManages(deadline)) {
+        problem_ = "openbox took the screen but manages no window";
     }
 }
 
