@@ -3,6 +3,10 @@
 #include <QBuffer>
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/document/model/OfficeUnits.h"
 #include "engine/document/model/PageFrame.h"
@@ -100,6 +104,13 @@ class Body {
 
     void paragraph(const RichParagraph& paragraph, bool inTable);
     void newParagraph() { out_ += "\\par\n"; }
+    /// The footnotes the marks that cite them open, in a \\footnote group each.
+    void setNotes(const std::vector<RichNote>& notes) {
+        for (std::size_t index = 0; index < notes.size(); ++index) {
+            notes_[notes[index].number] = {&notes[index], static_cast<int>(index)};
+        }
+    }
+    bool writesNote(int number) const { return notes_.count(number) > 0; }
     void table(const RichTable& table);
     const std::string& text() const { return out_; }
 
@@ -107,7 +118,15 @@ class Body {
     void run(const RichRun& run);
     void picture(const RichPicture& picture);
     void cell(const std::vector<RichParagraph>& paragraphs);
+    void note(const std::string& controls, const RichRun& run);
 
+    struct NoteAt {
+        const RichNote* note;
+        int index;  // in the notes, from 0
+    };
+    std::map<int, NoteAt> notes_;  // by number
+    bool inNote_ = false;
+    std::string opening_;  // what the next paragraph's text starts with
     Tables& tables_;
     int defaultHalfPoints_;
     int defaultColumnTwips_;
@@ -157,7 +176,7 @@ void Body::paragraph(const RichParagraph& paragraph, bool inTable) {
         out_ += "\\rtlpar";
     }
     out_ += alignmentWord(paragraph.alignment, paragraph.rightToLeft);
-    out_ += ' ';
+    out_ += ' ' + std::exchange(opening_, std::string());
     for (const RichRun& each : paragraph.runs) {
         run(each);
     }
@@ -235,8 +254,35 @@ void Body::run(const RichRun& run) {
         out_ += "}}}";
         return;
     }
+    if (run.footnote > 0 && !inNote_ && writesNote(run.footnote)) {
+        note(controls, run);
+        return;
+    }
     out_ += '{' + controls + ' ';
     appendEscaped(out_, run.text);
+    out_ += '}';
+}
+
+void Body::note(const std::string& controls, const RichRun& run) {
+    // The reader's own number is \chftn; a mark of the document's own is written as it is.
+    const NoteAt& at = notes_.at(run.footnote);
+    std::string mark = "\\chftn";
+    if (at.note->mark != QString::number(at.index + 1)) {
+        mark.clear();
+        appendEscaped(mark, at.note->mark);
+    }
+    out_ += '{' + controls + ' ' + mark + "}{\\footnote";
+    inNote_ = true;
+    for (std::size_t index = 0; index < at.note->paragraphs.size(); ++index) {
+        if (index > 0) {
+            newParagraph();
+        }
+        if (index == 0) {
+            opening_ = "{\\super " + mark + "} ";  // the note's mark opens its first paragraph
+        }
+        paragraph(at.note->paragraphs[index], false);
+    }
+    inNote_ = false;
     out_ += '}';
 }
 
@@ -385,12 +431,20 @@ std::string RtfWriter::bytes(const QTextDocument& text) {
                 pagePartOf("footerf", frame.firstPageFooterHtml, tables, defaultHalfPoints);
     }
     Body body(tables, defaultHalfPoints, columnTwipsOf(frame));
-    for (std::size_t i = 0; i < model.blocks.size(); ++i) {
-        const RichBlock& block = model.blocks[i];
+    body.setNotes(model.notes);
+    // The notes' paragraphs go with the marks that cite them.
+    std::vector<const RichBlock*> blocks;
+    for (const RichBlock& block : model.blocks) {
+        if (!block.paragraph || !body.writesNote(block.paragraph->footnote)) {
+            blocks.push_back(&block);
+        }
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const RichBlock& block = *blocks[i];
         if (block.paragraph) {
             body.paragraph(*block.paragraph, false);
             // The last paragraph ends with the document, so no empty one follows it.
-            if (i + 1 < model.blocks.size()) {
+            if (i + 1 < blocks.size()) {
                 body.newParagraph();
             }
         } else if (block.table) {

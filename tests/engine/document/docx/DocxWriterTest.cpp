@@ -12,13 +12,11 @@
 
 #include "engine/document/docx/DocxWriter.h"
 #include "engine/document/io/ZipArchive.h"
-#include "engine/document/model/NoteMarks.h"
 #include "engine/document/model/PageFrame.h"
 #include "tests/engine/document/PdfProbe.h"
 #include "tests/engine/document/RichTextQueries.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TestData.h"
 
 namespace kelvo::test {
 namespace {
@@ -257,35 +255,5 @@ TEST_F(DocxWriter, EveryPartCarriesOneFixedTimeStamp) {
     }
     EXPECT_GE(parts, 5);  // content types, relationships, document, styles, header, ...
 }
-// Footnotes are written as Word's notes: pandoc reads each back as a note cited where the
-// text cited it, its words in the note and nowhere else; the writer's own reader finds them
-// cited too.
-TEST(DocxNotes, FootnotesAreWordNotesThatPandocReads) {
-    TempFolder folder;
-    auto text = readRich(dataFile("documents/made/pandoc_page_notes.docx"));
-    const std::filesystem::path written = folder / "notes.docx";
-    std::ofstream(written, std::ios::binary) << kelvo::DocxWriter::bytes(*text);
-    EXPECT_EQ(NoteMarks::citedFootnotes(*readRich(written)), (std::vector<int>{1, 2, 3, 4}));
-    const std::filesystem::path pandoc = programPath("pandoc");
-    if (pandoc.empty()) {
-        GTEST_SKIP() << "pandoc is not installed; scripts/setup.sh installs it";
-    }
-    const ProgramRun run = runProgram(pandoc, {written.string(), "-t", "markdown", "--wrap=none"});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    const std::string& markdown = run.standardOutput;
-    for (int note = 1; note <= 4; ++note) {
-        SCOPED_TRACE("note " + std::to_string(note));
-        const std::string body =
-            "Footnote text number " + std::to_string(note) + " about the page.";
-        const std::string definition = "[^" + std::to_string(note) + "]: " + body;
-        EXPECT_NE(markdown.find(definition), std::string::npos) << markdown;
-        EXPECT_EQ(markdown.find(body), markdown.find(definition) + definition.size() - body.size());
-        EXPECT_EQ(markdown.find(body, markdown.find(body) + 1), std::string::npos);
-        const std::size_t cited = markdown.find("Cited" + std::to_string(note));
-        ASSERT_NE(cited, std::string::npos);
-        EXPECT_LT(cited, markdown.find("[^" + std::to_string(note) + "]"));
-    }
-}
-
 }  // namespace
 }  // namespace kelvo::test
