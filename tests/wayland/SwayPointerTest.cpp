@@ -115,10 +115,16 @@ TEST(SwayPointer, TheWheelOpensAtThePointerOverAWaylandWindowMovedInAtTheEdges) 
     QProcessEnvironment nautilusEnvironment = environment;
     nautilusEnvironment.insert("GDK_BACKEND", "wayland");
     sway.launch("nautilus", {"--new-window", text(photos.path())}, nautilusEnvironment);
+    // Its first frame may come before sway has laid it out over the whole output.
     std::optional<QRect> nautilus;
     ASSERT_TRUE(waitUntil(
-        [&] { return (nautilus = sway.windowFrame("org.gnome.Nautilus")).has_value(); }, 60))
-        << "Nautilus opened a Wayland window";
+        [&] {
+            nautilus = sway.windowFrame("org.gnome.Nautilus");
+            return nautilus && nautilus->contains(QPoint(40, 30)) &&
+                   nautilus->contains(QPoint(1230, 770));
+        },
+        60))
+        << "Nautilus opened a Wayland window over the output";
 
     sway.launch(KELVO_CONVERT_BINARY, {}, environment);
     ASSERT_TRUE(waitUntil([&] { return nameOwned(bus, "org.kelvo.Convert"); }, 30))
