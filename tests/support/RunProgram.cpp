@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 extern char** environ;
@@ -63,7 +64,7 @@ ProgramRun runProgram(const std::filesystem::path& program,
     std::fclose(out);
     std::fclose(err);
     if (error != 0) {
-        throw std::runtime_error("cannot start " + name);
+        throw std::runtime_error("cannot start " + name + ": " + std::strerror(error));
     }
     return run;
 }
