@@ -63,12 +63,12 @@ for target in "${targets[@]}"; do
   mkdir -p "findings/$target" "work/$target" "seeds/$target"
   kept="$here/inputs/$target"
   [ -d "$kept" ] || kept=""
-  ( "tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  ( started=$SECONDS
+    "tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=262144 -artifact_prefix="findings/$target/" -print_final_stats=1 \
-      "work/$target" "seeds/$target" $kept > "findings/$target.log" 2>&1
-    status=$?
+      "work/$target" "seeds/$target" $kept > "findings/$target.log" 2>&1 && status=0 || status=$?
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "findings/$target.log" | grep -o '[0-9]*$' || echo "?")
-    echo "$target: ${seconds}s, $runs inputs, exit $status, $(ls "findings/$target" | wc -l) findings" ) &
+    echo "$target: $((SECONDS - started))s, $runs inputs, exit $status, $(ls "findings/$target" | wc -l) findings" ) &
 done
 wait
 if compgen -G "findings/*/*" >/dev/null; then
