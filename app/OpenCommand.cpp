@@ -1,17 +1,17 @@
+// GLib's headers come first: they name a field "signals", which Qt defines as a keyword.
+#include <gio/gio.h>
+
 #include "OpenCommand.h"
 
 #include <unistd.h>
 
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
-#include "OpenService.h"
+#include "InstanceBus.h"
+#include "engine/core/FreeWith.h"
 #include "platform/DesktopWords.h"
 #include "platform/process/CallingProgram.h"
 
@@ -23,7 +23,35 @@ namespace {
 constexpr int answerMilliseconds = 30000;
 
 // The errors of a service that D-Bus tried to start and could not.
-constexpr const char* spawnErrors = "org.freedesktop.DBus.Error.Spawn.";
+constexpr std::string_view spawnErrors = "org.freedesktop.DBus.Error.Spawn.";
+
+// D-Bus errors by what they tell of the call.
+constexpr std::array<std::pair<std::string_view, OpenOutcome>, 6> errorOutcomes = {{
+    {"org.freedesktop.DBus.Error.NoReply", OpenOutcome::noAnswer},
+    {"org.freedesktop.DBus.Error.Timeout", OpenOutcome::noAnswer},
+    {"org.freedesktop.DBus.Error.TimedOut", OpenOutcome::noAnswer},
+    {"org.freedesktop.DBus.Error.ServiceUnknown", OpenOutcome::nobodyThere},
+    {"org.freedesktop.DBus.Error.NoServer", OpenOutcome::noBus},
+    {"org.freedesktop.DBus.Error.Disconnected", OpenOutcome::noBus},
+}};
+
+using OwnedError = Owned<GError, g_error_free>;
+using OwnedBus = Owned<GDBusConnection, g_object_unref>;
+using OwnedVariant = Owned<GVariant, g_variant_unref>;
+using OwnedText = Owned<gchar, g_free>;
+
+/// How the call went, by its GError: a D-Bus error by its name; the connection's own time
+/// limit and a bus that closed by their codes.
+OpenOutcome outcomeOfError(const GError& error) {
+    if (g_error_matches(&error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) {
+        return OpenOutcome::noAnswer;
+    }
+    if (g_error_matches(&error, G_IO_ERROR, G_IO_ERROR_CLOSED)) {
+        return OpenOutcome::noBus;
+    }
+    const OwnedText name(g_dbus_error_get_remote_error(&error));
+    return outcomeOfReply(name ? std::string_view(name.get()) : std::string_view());
+}
 
 /// What "--open" does after its call: end with `status`, after saying `words` where there are
 /// any; or, where `runHere`, become the tray application.
@@ -96,42 +124,45 @@ std::optional<OpenRequest> openRequestOf(const std::vector<std::string>& argumen
     return OpenRequest{std::move(opened), std::move(source)};
 }
 
-OpenOutcome outcomeOfReply(const QDBusMessage& reply) {
-    if (reply.type() == QDBusMessage::ReplyMessage) {
+OpenOutcome outcomeOfReply(std::optional<std::string_view> errorName) {
+    if (!errorName) {
         return OpenOutcome::delivered;
     }
-    switch (QDBusError(reply).type()) {
-        case QDBusError::NoReply:
-        case QDBusError::Timeout:
-        case QDBusError::TimedOut:
-            return OpenOutcome::noAnswer;
-        case QDBusError::ServiceUnknown:
-            return OpenOutcome::nobodyThere;
-        case QDBusError::NoServer:
-        case QDBusError::Disconnected:
-            return OpenOutcome::noBus;
-        default:
-            return reply.errorName().startsWith(spawnErrors) ? OpenOutcome::nobodyThere
-                                                             : OpenOutcome::refused;
+    for (const auto& [name, outcome] : errorOutcomes) {
+        if (*errorName == name) {
+            return outcome;
+        }
     }
+    return errorName->starts_with(spawnErrors) ? OpenOutcome::nobodyThere : OpenOutcome::refused;
 }
 
 OpenOutcome callOpen(const OpenRequest& request) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    GError* failure = nullptr;
+    const OwnedBus bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure));
+    const OwnedError busError(failure);
+    if (!bus) {
         return OpenOutcome::noBus;
     }
-    QStringList paths;
+    GVariantBuilder paths;
+    g_variant_builder_init(&paths, G_VARIANT_TYPE("as"));
     for (const std::filesystem::path& file : request.opened.files) {
-        paths << QString::fromStdString(fileUriOf(file));
+        g_variant_builder_add(&paths, "s", fileUriOf(file).c_str());
     }
     for (const std::string& uri : request.opened.elsewhere) {
-        paths << QString::fromStdString(uri);
+        g_variant_builder_add(&paths, "s", uri.c_str());
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(InstanceBus::service, InstanceBus::path,
-                                                       InstanceBus::interface, "Open");
-    call << paths << QString::fromStdString(request.source ? request.source->name : std::string());
-    return outcomeOfReply(bus.call(call, QDBus::Block, answerMilliseconds));
+    const std::string caller = request.source ? request.source->name : std::string();
+    failure = nullptr;
+    // The arguments are floating: the call takes them. D-Bus may start the application.
+    const OwnedVariant reply(g_dbus_connection_call_sync(
+        bus.get(), InstanceBus::service, InstanceBus::path, InstanceBus::interface, "Open",
+        g_variant_new("(ass)", &paths, caller.c_str()), nullptr, G_DBUS_CALL_FLAGS_NONE,
+        answerMilliseconds, nullptr, &failure));
+    const OwnedError callError(failure);
+    if (reply) {
+        return OpenOutcome::delivered;
+    }
+    return callError ? outcomeOfError(*callError) : OpenOutcome::refused;
 }
 
 std::optional<int> openCommand(const OpenRequest& request, OpenStage stage,

@@ -6,12 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "OpenArguments.h"
 #include "platform/reveal/FileManagerSource.h"
-
-class QDBusMessage;
 
 namespace kelvo {
 
@@ -35,13 +34,15 @@ enum class OpenOutcome {
     noAnswer,     // the owner did not answer in time
 };
 
-/// What the reply to an Open call tells of how it went.
-OpenOutcome outcomeOfReply(const QDBusMessage& reply);
+/// How an Open call went, by the D-Bus error name of its failure ("org.freedesktop.DBus.Error.
+/// ServiceUnknown"); none for an answer.
+OpenOutcome outcomeOfReply(std::optional<std::string_view> errorName);
 
 /// Calls Open on the session bus with the request's files (the URIs of files elsewhere with
 /// them, for the application to say why it cannot take them) and the name of the program that
 /// asked (empty when unknown). Blocks until the application, which D-Bus starts where its
-/// service file is installed, has answered, 30 s at the most.
+/// service file is installed, has answered, 30 s at the most. Through GDBus, which the engine's
+/// core links already: the client maps no library of the tray's.
 OpenOutcome callOpen(const OpenRequest& request);
 
 /// Where "--open" stands when it calls: free to become the tray application itself, without an

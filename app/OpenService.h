@@ -14,16 +14,11 @@
 #include <optional>
 #include <vector>
 
+#include "InstanceBus.h"
 #include "OpenArguments.h"
 #include "platform/reveal/FileManagerSource.h"
 
 namespace kelvo {
-
-namespace InstanceBus {
-inline constexpr const char* service = "org.kelvo.Convert";
-inline constexpr const char* path = "/";
-inline constexpr const char* interface = "org.kelvo.Convert";
-}  // namespace InstanceBus
 
 /// The service object: its one method takes paths and the caller's name, never a command.
 class OpenService : public QObject, protected QDBusContext {

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <type_traits>
+
+#include "Translations.h"
 
 namespace kelvo {
 
@@ -60,10 +64,40 @@ ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::
                         {failure->translatedMessage(), file.filename().string(), ids});
 }
 
-void runTestMode(const TestRequest& request) {
+namespace {
+
+[[noreturn]] void printAndEnd(const TestReport& report) {
+    std::fwrite(report.output.data(), 1, report.output.size(), stdout);
+    std::fflush(stdout);
+    // End at once from this thread, without tearing down what another thread still uses.
+    std::_Exit(report.exitStatus);
+}
+
+}  // namespace
+
+void runTestMode(const TestRequest& request, int& argc, char** argv) {
     // A relative path is taken against the working directory; "made:" lines show full paths.
     const std::filesystem::path file =
         std::filesystem::absolute(std::filesystem::path(request.path)).lexically_normal();
+    // The application object comes first (the translations need one), from the converters of
+    // the file's kind, which are loaded here on the one thread there is; a file that none can
+    // take loads none.
+    std::optional<ConvertError> refused = ConvertEngine::refusalOf(file);
+    std::unique_ptr<QCoreApplication> application;
+    if (!refused) {
+        try {
+            application = ConvertEngine::applicationFor(file, argc, argv);
+        } catch (const ConvertError& failure) {
+            refused = failure;
+        }
+    }
+    if (!application) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const Translations translations;
+    if (refused) {
+        printAndEnd(reportOf(*refused));
+    }
     // Temporaries that an earlier run could not remove (it was killed) go when we write beside
     // them.
     ConvertEngine::tidyLeftoversWhenWriting(true);
@@ -72,11 +106,7 @@ void runTestMode(const TestRequest& request) {
     const TestReport noMemory = reportOf(ConvertError(notEnoughMemory));
     ConvertEngine::sayOnAllocationAbort(noMemory.output, noMemory.exitStatus);
     ConvertEngine::run(request.optionId, file, [file](const ConvertResult& result) {
-        const TestReport report = reportOf(namingChoices(result, file));
-        std::fwrite(report.output.data(), 1, report.output.size(), stdout);
-        std::fflush(stdout);
-        // End at once from this thread, without tearing down what the main thread still uses.
-        std::_Exit(report.exitStatus);
+        printAndEnd(reportOf(namingChoices(result, file)));
     });
     QCoreApplication::exec();
     // The event loop does not return on its own; should it, the conversion still ends us.

@@ -32,8 +32,10 @@ TestReport reportOf(const ConvertResult& result);
 /// ("I can't write PNG files. photo.jpg can become: png, heic, …"); any other result as it is.
 ConvertResult namingChoices(const ConvertResult& result, const std::filesystem::path& file);
 
-/// Runs the request in the background while the Qt event loop serves the main thread, prints
-/// the report and ends the process with its status. Never returns.
-[[noreturn]] void runTestMode(const TestRequest& request);
+/// Makes the application object the file's converters need (with the translations), runs the
+/// request in the background while the Qt event loop serves the main thread, prints the report
+/// and ends the process with its status. A file that no converter can take is refused before
+/// any is loaded. Never returns.
+[[noreturn]] void runTestMode(const TestRequest& request, int& argc, char** argv);
 
 }  // namespace kelvo

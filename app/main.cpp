@@ -4,9 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QTimer>
+#include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -15,14 +13,10 @@
 
 #include "CommandLine.h"
 #include "CommandLineTexts.h"
-#include "ConvertApp.h"
-#include "OpenCommand.h"
-#include "OpenService.h"
 #include "TestMode.h"
 #include "Translations.h"
+#include "TrayModule.h"
 #include "engine/ConvertEngine.h"
-#include "platform/DesktopWords.h"
-#include "platform/x11/XDisplay.h"
 #include "wheel/WheelOffer.h"
 
 namespace {
@@ -71,44 +65,6 @@ int listOptions(const kelvo::ListOptions& listing) {
     return 0;
 }
 
-// The tray application; with `request`, it opens the wheel for its files once it runs.
-int runTrayApplication(const std::optional<kelvo::OpenRequest>& request) {
-    kelvo::ConvertApp* receiver = nullptr;
-    kelvo::OpenService service([&receiver](const kelvo::OpenedFiles& opened,
-                                           const std::optional<kelvo::FileManagerSource>& source) {
-        if (receiver) {
-            receiver->openFiles(opened, source);
-        }
-    });
-    // Without a session bus there is no one to share with, and the application runs alone.
-    if (service.claim() == kelvo::OpenService::Claim::taken) {
-        // Another start took the name since the files were offered: they go to it.
-        if (request) {
-            return *kelvo::openCommand(*request, kelvo::OpenStage::nameTaken);
-        }
-        // A start from the applications or a terminal: the running copy shows its settings.
-        const bool shown = kelvo::showSettingsOfRunningCopy();
-        std::fprintf(stderr, "%s.\n",
-                     shown ? kelvo::DesktopWords::alreadyRunningSettingsShown
-                           : kelvo::DesktopWords::alreadyRunning);
-        return 0;
-    }
-    QApplication::setApplicationName("kelvo-convert");
-    QApplication::setApplicationDisplayName("Kelvo Convert");
-    QGuiApplication::setDesktopFileName("org.kelvo.Convert");
-    QApplication::setQuitOnLastWindowClosed(false);
-    kelvo::ConvertApp convertApp;
-    receiver = &convertApp;
-    service.onShowSettings = [&convertApp] { convertApp.showSettings(); };
-    convertApp.launch();
-    if (request) {
-        QTimer::singleShot(0, &convertApp,
-                           [&] { convertApp.openFiles(request->opened, request->source); });
-    }
-    QApplication::exec();
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -142,41 +98,28 @@ int main(int argc, char* argv[]) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        QGuiApplication application(argc, argv);
-        const kelvo::Translations translations;
-        kelvo::runTestMode(*request);
+        kelvo::runTestMode(*request, argc, argv);
     }
-    const std::optional<kelvo::OpenRequest> openRequest = kelvo::openRequestOf(arguments);
-
-    // The tray application: X11 only (Wayland sessions run it through XWayland).
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (!kelvo::xDisplayReachable()) {
-        if (openRequest) {
-            // Handing over needs no display; only running the application here would.
-            QCoreApplication application(argc, argv);
-            const kelvo::Translations translations;
-            return *kelvo::openCommand(*openRequest, kelvo::OpenStage::noDisplay);
-        }
-        std::fprintf(stderr, "%s.\n", kelvo::DesktopWords::noDisplay);
-        return 1;
-    }
-    // Asked to scale twice (QT_SCALE_FACTOR over a scaled Xft.dpi), the program scales once.
-    bool factorRead = false;
-    const double requested = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&factorRead);
-    if (factorRead) {
-        const double single = kelvo::singleScaleFactor(requested, kelvo::xftDpi());
-        if (single != requested) {
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(single));
+    // "--open": the files go to the running application; when none takes them, this process
+    // becomes the tray application for them.
+    std::optional<kelvo::OpenHandOver> handOver;
+    if (std::holds_alternative<kelvo::OpenFiles>(command)) {
+        if (std::optional<kelvo::OpenRequest> request = kelvo::openRequestOf(arguments)) {
+            const kelvo::OpenOutcome outcome = kelvo::callOpen(*request);
+            if (const auto status =
+                    kelvo::openCommand(*request, kelvo::OpenStage::first,
+                                       [outcome](const kelvo::OpenRequest&) { return outcome; })) {
+                return *status;
+            }
+            handOver = kelvo::OpenHandOver{std::move(*request), outcome};
         }
     }
-    // One application object for both: when nobody takes the files, this process becomes the
-    // tray application that opens the wheel for them.
-    QApplication application(argc, argv);
-    const kelvo::Translations translations;
-    if (openRequest) {
-        if (const auto status = kelvo::openCommand(*openRequest, kelvo::OpenStage::first)) {
-            return *status;
-        }
+    // The tray application, from its module.
+    try {
+        return kelvo::moduleTable<kelvo::TrayEntry>(kelvo::trayModule, kelvo::traySymbol)
+            .main(argc, argv, handOver ? &*handOver : nullptr);
+    } catch (const kelvo::ConvertError& failure) {
+        print(stderr, std::string(kelvo::programName) + ": " + failure.message() + "\n");
+        return kelvo::failureStatus;
     }
-    return runTrayApplication(openRequest);
 }

@@ -12,7 +12,6 @@
 #include "engine/core/SignalCleanup.h"
 #include "engine/core/TextCase.h"
 #include "engine/image/ImageLimits.h"
-#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 
@@ -91,7 +90,10 @@ const char* ConvertEngine::iconName(const std::filesystem::path& file) {
 
 void ConvertEngine::prepareProcess() {
     fitAllocatorToLimits();
-    settleVipsEnvironment();
+    // libvips sets VIPSHOME when it first starts, from whichever thread starts it, while other
+    // threads may read the environment (fontconfig does): set here, it leaves libvips nothing
+    // to write, and its own modules (HEIC, JPEG XL) are found where its package put them.
+    ::setenv("VIPSHOME", KELVO_VIPS_PREFIX, 0);
     // SVT-AV1 (WebM's encoder) prints its notes on standard error unless told not to; it reads
     // this when an encoder first starts, perhaps on another thread.
     ::setenv("SVT_LOG", "0", 0);

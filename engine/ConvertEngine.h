@@ -20,11 +20,14 @@
 #include "engine/core/ConvertOption.h"
 #include "engine/core/ConvertOutcome.h"
 #include "engine/core/FileKind.h"
+#include "engine/core/Modules.h"
 #include "engine/core/OutputPlace.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/Thumbnail.h"
 #include "engine/core/ThumbnailStyle.h"
 #include "engine/core/Translated.h"
+
+class QCoreApplication;
 
 namespace kelvo {
 
@@ -84,6 +87,18 @@ void run(std::string optionId, std::filesystem::path file, std::function<void(Co
 /// success reports the progress 1.
 ConvertResult runHere(const std::string& optionId, const std::filesystem::path& file,
                       RunControl* control = nullptr);
+
+/// Why `file` cannot be converted at all, decided before any converter is loaded: it is
+/// missing, unreadable, a folder, or of no kind the engine knows. None when the converter of
+/// its kind may try it (and may still refuse it).
+std::optional<ConvertError> refusalOf(const std::filesystem::path& file);
+
+/// The Qt application object that converting `file` needs in a process of its own (the test
+/// mode): a QGuiApplication for the kinds that lay out or draw text, else a QCoreApplication.
+/// Loads the converters of `file`'s kind, on the calling thread; throws ConvertError when they
+/// cannot be loaded.
+std::unique_ptr<QCoreApplication> applicationFor(const std::filesystem::path& file, int& argc,
+                                                 char** argv);
 
 /// The weight of converting `file`, by its kind and size: a photo by the pixels its size
 /// suggests, a video or a PDF as several threads and a large share of memory. Reads the

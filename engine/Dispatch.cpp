@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QThreadPool>
 #include <algorithm>
@@ -48,9 +49,9 @@ void checkReadable(const std::filesystem::path& file, const KindEntry& kind) {
     }
 }
 
-// Every converter runs on the thread that calls it; documents too, since Qt's text layout,
-// QTextDocument and QPdfWriter work off the GUI thread (they paint onto QImage, never QPixmap).
-ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
+// The kind of a file that a converter may try, or the sentence that refuses it at once: no
+// converter is loaded for a file that none can read.
+const KindEntry& kindToConvert(const std::filesystem::path& file) {
     const KindEntry* kind = kindEntryOf(file);
     if (!kind) {
         std::error_code error;
@@ -60,7 +61,13 @@ ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I can't convert this kind of file yet"));
     }
     checkReadable(file, *kind);
-    return kind->convert(optionId, file);
+    return *kind;
+}
+
+// Every converter runs on the thread that calls it; documents too, since Qt's text layout,
+// QTextDocument and QPdfWriter work off the GUI thread (they paint onto QImage, never QPixmap).
+ConvertOutcome dispatch(const std::string& optionId, const std::filesystem::path& file) {
+    return convertersOf(kindToConvert(file)).convert(optionId, file);
 }
 
 // How long no conversion runs before the memory they left free goes back to the system: a
@@ -98,6 +105,25 @@ ConvertResult ConvertEngine::runHere(const std::string& optionId, const std::fil
     } catch (...) {
         return ConvertError(QT_TRANSLATE_NOOP("Kelvo", "The conversion failed"));
     }
+}
+
+std::optional<ConvertError> ConvertEngine::refusalOf(const std::filesystem::path& file) {
+    try {
+        kindToConvert(file);
+        return std::nullopt;
+    } catch (const ConvertError& refusal) {
+        return refusal.namedFor(displayName(file));
+    }
+}
+
+std::unique_ptr<QCoreApplication> ConvertEngine::applicationFor(const std::filesystem::path& file,
+                                                                int& argc, char** argv) {
+    if (const KindEntry* kind = kindEntryOf(file)) {
+        if (const auto application = convertersOf(*kind).application) {
+            return application(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 void ConvertEngine::run(std::string optionId, std::filesystem::path file,

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioKind.h"
 #include "engine/core/ContentType.h"
+#include "engine/core/Modules.h"
 #include "engine/document/DocumentKind.h"
 #include "engine/image/ImageKind.h"
 #include "engine/pdf/PdfKind.h"
@@ -36,6 +37,10 @@ const KindEntry* kindEntryOf(const std::filesystem::path& file) {
         }
     }
     return nullptr;
+}
+
+const KindConverters& convertersOf(const KindEntry& kind) {
+    return moduleTable<KindConverters>(kind.module, kindModuleSymbol);
 }
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/KindEntry.h"
+#include "engine/core/KindModule.h"
 
 namespace kelvo {
 
@@ -15,5 +16,9 @@ std::span<const KindEntry* const> kinds();
 /// The entry of `file`'s kind, by its lower-cased name extension when a kind lists it, else by
 /// the content type of its first bytes; none for an unknown kind.
 const KindEntry* kindEntryOf(const std::filesystem::path& file);
+
+/// The converters of `kind`, from its module, which is opened the first time; throws
+/// ConvertError when the module is missing or broken.
+const KindConverters& convertersOf(const KindEntry& kind);
 
 }  // namespace kelvo

@@ -59,7 +59,8 @@ class NoThumbnails : public ThumbnailSource {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::prepareProcess();  // while this is the only thread
+    kelvo::ConvertEngine::prepareProcess();             // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 4) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/core/Modules.h"
 #include "engine/vips/VipsStartup.h"
 #include "wheel/ConvertWheel.h"
 #include "wheel/EngineRunner.h"
@@ -52,7 +53,8 @@ class NoThumbnails : public ThumbnailSource {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    kelvo::ConvertEngine::settleVipsEnvironment();      // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 3) {

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "engine/ConvertEngine.h"
+#include "engine/core/Modules.h"
 #include "engine/vips/VipsStartup.h"
 
 namespace {
@@ -132,7 +133,8 @@ int cancelRun(const std::string& optionId, const std::filesystem::path& file, do
 }  // namespace
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    kelvo::ConvertEngine::settleVipsEnvironment();      // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc == 5 && std::string(argv[1]) == "time") {

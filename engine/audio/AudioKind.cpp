@@ -1,7 +1,5 @@
 #include "AudioKind.h"
 
-#include "AudioConverter.h"
-
 namespace kelvo {
 
 namespace {
@@ -43,7 +41,7 @@ const KindEntry& audioKind() {
         .weight = audioWeight,
         .thumbnail = ThumbnailStyle::cover,
         .iconName = "audio-x-generic",
-        .convert = ConvertEngine::audio,
+        .module = "audio",
     };
     return entry;
 }

@@ -2,7 +2,8 @@
 
 // What a kind of input is, as one row that the kind's own folder defines: the names its files
 // carry, the choices it offers, what converting one takes of the machine, how the wheel shows
-// it and the function that converts it.
+// it and the module that converts it. The rows are part of the core, so that choosing a kind
+// and refusing a file open no converter; the converters are in the kind's module.
 
 #include <filesystem>
 #include <string>
@@ -12,7 +13,6 @@
 
 #include "BatchWeight.h"
 #include "ConvertOption.h"
-#include "ConvertOutcome.h"
 #include "FileKind.h"
 #include "ThumbnailStyle.h"
 
@@ -38,8 +38,8 @@ struct KindEntry {
     ThumbnailStyle thumbnail;
     /// The freedesktop icon name of the kind ("image-x-generic").
     const char* iconName;
-    /// Converts one file with the option id, on the calling thread; throws ConvertError.
-    ConvertOutcome (*convert)(const std::string& optionId, const std::filesystem::path& file);
+    /// The module of the kind's converters (KindModule.h), by its name ("image").
+    const char* module;
     /// The output formats `file` itself is offered, for a kind where they depend on more than
     /// the kind (an animated GIF also becomes a movie); null where `formats` serve every file.
     std::vector<std::string> (*formatsFor)(const std::filesystem::path& file) = nullptr;

@@ -1,7 +1,5 @@
 #include "DocumentKind.h"
 
-#include "DocumentConverter.h"
-
 namespace kelvo {
 
 namespace {
@@ -38,7 +36,7 @@ const KindEntry& documentKind() {
         .weight = documentWeight,
         .thumbnail = ThumbnailStyle::bookCover,
         .iconName = "x-office-document",
-        .convert = ConvertEngine::document,
+        .module = "document",
     };
     return entry;
 }

@@ -12,13 +12,14 @@
 #include "LosslessCopies.h"
 #include "Redraw.h"
 #include "engine/core/ConvertError.h"
+#include "engine/core/KindModule.h"
 #include "engine/core/OutputPlace.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/TextCase.h"
-#include "engine/recognition/Recognition.h"
+#include "engine/recognition/RecognitionCalls.h"
 #include "engine/recognition/RecognitionImage.h"
-#include "engine/video/VideoConverter.h"
+#include "engine/video/VideoKind.h"
 #include "engine/vips/VipsThreads.h"
 
 namespace kelvo {
@@ -91,7 +92,7 @@ std::optional<MadeFiles> writeLosslessCopy(const ImageSource& source, const Form
 ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    std::string text = ConvertEngine::recognizeText(image, recognitionSpan);
+    std::string text = recognition().recognizeText(image, recognitionSpan);
     if (text.empty()) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no text in this image"));
     }
@@ -101,7 +102,7 @@ ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
 ConvertOutcome readPayloads(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    const std::vector<std::string> payloads = ConvertEngine::readCodes(image);
+    const std::vector<std::string> payloads = recognition().readCodes(image);
     if (payloads.empty()) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no QR code in this image"));
     }
@@ -198,7 +199,9 @@ ConvertOutcome ConvertEngine::image(const std::string& optionId,
         if (!isAnimatedGif(file)) {
             throw refused;
         }
-        return ConvertEngine::video(optionId, file);
+        // Through the video kind's module, which only such a run opens.
+        return moduleTable<KindConverters>(videoKind().module, kindModuleSymbol)
+            .convert(optionId, file);
     }
     const VipsThreadShare threads;
     const ImageSource source = openImageSource(file);

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "GifAnimation.h"
-#include "ImageConverter.h"
 #include "ImageLimits.h"
 
 namespace kelvo {
@@ -120,7 +119,7 @@ const KindEntry& imageKind() {
         .weight = imageWeight,
         .thumbnail = ThumbnailStyle::picture,
         .iconName = "image-x-generic",
-        .convert = ConvertEngine::image,
+        .module = "image",
         .formatsFor = imageFormatsFor,
     };
     return entry;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "PdfConverter.h"
-
 namespace kelvo {
 
 namespace {
@@ -27,7 +25,7 @@ const KindEntry& pdfKind() {
         .weight = pdfWeight,
         .thumbnail = ThumbnailStyle::picture,
         .iconName = "x-office-document",
-        .convert = ConvertEngine::pdf,
+        .module = "pdf",
     };
     return entry;
 }

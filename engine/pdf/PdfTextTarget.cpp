@@ -9,7 +9,7 @@
 #include "engine/core/ConvertError.h"
 #include "engine/core/PendingOutput.h"
 #include "engine/core/RunControl.h"
-#include "engine/recognition/Recognition.h"
+#include "engine/recognition/RecognitionCalls.h"
 
 namespace kelvo {
 
@@ -83,7 +83,8 @@ std::string recognisedTextOf(const std::filesystem::path& file, const PageList& 
                 return std::optional<Recognised>();
             }
             try {
-                return std::optional<Recognised>({ConvertEngine::recognizeText(*image), {}});
+                return std::optional<Recognised>(
+                    {recognition().recognizeText(*image, std::nullopt), {}});
             } catch (const ConvertError& failure) {
                 if (failure.isCancellation()) {
                     throw;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "VideoConverter.h"
-
 namespace kelvo {
 
 namespace {
@@ -46,7 +44,7 @@ const KindEntry& videoKind() {
         .weight = videoWeight,
         .thumbnail = ThumbnailStyle::videoFrame,
         .iconName = "video-x-generic",
-        .convert = ConvertEngine::video,
+        .module = "video",
     };
     return entry;
 }

@@ -27,4 +27,8 @@ struct FileManagerSource {
     bool operator==(const FileManagerSource&) const = default;
 };
 
+/// The folders of `files`, each once, in the order of the files; a folder (of page images)
+/// counts by its parent, like a file.
+std::vector<std::filesystem::path> foldersOf(const std::vector<std::filesystem::path>& files);
+
 }  // namespace kelvo

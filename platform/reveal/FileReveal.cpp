@@ -95,19 +95,6 @@ void follow(std::shared_ptr<const Attempt> attempt, std::size_t step) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> foldersOf(const std::vector<std::filesystem::path>& files) {
-    std::vector<std::filesystem::path> folders;
-    for (const std::filesystem::path& file : files) {
-        // A made folder (of page images) is shown from its parent like a file.
-        std::filesystem::path folder =
-            file.has_filename() ? file.parent_path() : file.parent_path().parent_path();
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(std::move(folder));
-        }
-    }
-    return folders;
-}
-
 void revealFiles(const std::vector<std::filesystem::path>& files,
                  const std::optional<FileManagerSource>& source) {
     if (files.empty()) {

@@ -15,7 +15,4 @@ namespace kelvo {
 void revealFiles(const std::vector<std::filesystem::path>& files,
                  const std::optional<FileManagerSource>& source = std::nullopt);
 
-/// The folders that hold these files, once each, in order of first appearance.
-std::vector<std::filesystem::path> foldersOf(const std::vector<std::filesystem::path>& files);
-
 }  // namespace kelvo

@@ -17,6 +17,7 @@
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace kelvo {
 namespace {
@@ -27,7 +28,8 @@ std::string textOf(const std::filesystem::path& file) {
 }
 
 // The install target puts the program, its desktop entry, its icon and its D-Bus service in
-// their XDG places, and the installed program runs the test mode.
+// their XDG places, and the installed program runs the test mode with its own modules and
+// libraries, none of the build tree's.
 TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
     const test::TempFolder prefix;
     const auto install = test::runProgram(
@@ -52,6 +54,22 @@ TEST(Install, PutsEveryFileInItsPlaceAndTheProgramRuns) {
                                       {"--convert-test", (prefix / "missing.png").string(), "png"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput.rfind("FAILED: ", 0), 0U) << run.standardOutput;
+
+    std::filesystem::copy_file(test::dataFile("images/libvips_rgba.png"), prefix / "photo.png");
+    const auto converted = test::runProgram(
+        "/usr/bin/env", {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + (prefix / "loader").string(),
+                         (prefix / "bin/kelvo-convert").string(), "--convert-test",
+                         (prefix / "photo.png").string(), "jpg"});
+    EXPECT_EQ(converted.standardOutput, "made: " + (prefix / "photo.jpg").string() + "\n");
+    std::string loaded;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.path())) {
+        if (entry.path().filename().string().starts_with("loader.")) {
+            loaded += textOf(entry.path());
+        }
+    }
+    EXPECT_NE(loaded.find("file=" + prefix.path().string()), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("/kelvo-convert/modules/kelvo-image.so"), std::string::npos);
+    EXPECT_EQ(loaded.find(KELVO_BUILD_DIR), std::string::npos) << loaded;
 }
 
 // Installs and packagings run side by side (the tests do, and so may a packager); each one

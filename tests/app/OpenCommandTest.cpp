@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDBusError>
-#include <QDBusMessage>
-
 #include "app/OpenCommand.h"
 #include "platform/DesktopWords.h"
 
@@ -13,34 +10,28 @@ namespace {
 
 struct ReplyCase {
     const char* what;
-    QDBusMessage reply;
+    std::optional<std::string_view> errorName;  ///< none for an answer
     OpenOutcome expected;
 };
 
-QDBusMessage openCall() {
-    return QDBusMessage::createMethodCall("org.kelvo.Convert", "/", "org.kelvo.Convert", "Open");
-}
-
-QDBusMessage error(const char* name) {
-    return openCall().createErrorReply(name, "a test's error");
-}
-
 TEST(OpenReply, TellsHowTheCallWent) {
     const ReplyCase cases[] = {
-        {"an answer", openCall().createReply(), OpenOutcome::delivered},
-        {"no reply", error("org.freedesktop.DBus.Error.NoReply"), OpenOutcome::noAnswer},
-        {"time out", error("org.freedesktop.DBus.Error.Timeout"), OpenOutcome::noAnswer},
-        {"timed out", error("org.freedesktop.DBus.Error.TimedOut"), OpenOutcome::noAnswer},
-        {"nobody owns it, no service file", error("org.freedesktop.DBus.Error.ServiceUnknown"),
+        {"an answer", std::nullopt, OpenOutcome::delivered},
+        {"no reply", "org.freedesktop.DBus.Error.NoReply", OpenOutcome::noAnswer},
+        {"time out", "org.freedesktop.DBus.Error.Timeout", OpenOutcome::noAnswer},
+        {"timed out", "org.freedesktop.DBus.Error.TimedOut", OpenOutcome::noAnswer},
+        {"nobody owns it, no service file", "org.freedesktop.DBus.Error.ServiceUnknown",
          OpenOutcome::nobodyThere},
-        {"a start that failed", error("org.freedesktop.DBus.Error.Spawn.ChildExited"),
+        {"a start that failed", "org.freedesktop.DBus.Error.Spawn.ChildExited",
          OpenOutcome::nobodyThere},
-        {"the bus gone", error("org.freedesktop.DBus.Error.Disconnected"), OpenOutcome::noBus},
-        {"an owner that knows no Open", error("org.freedesktop.DBus.Error.UnknownMethod"),
+        {"no bus to talk to", "org.freedesktop.DBus.Error.NoServer", OpenOutcome::noBus},
+        {"the bus gone", "org.freedesktop.DBus.Error.Disconnected", OpenOutcome::noBus},
+        {"an owner that knows no Open", "org.freedesktop.DBus.Error.UnknownMethod",
          OpenOutcome::refused},
+        {"an error of no name", "", OpenOutcome::refused},
     };
     for (const ReplyCase& c : cases) {
-        EXPECT_EQ(outcomeOfReply(c.reply), c.expected) << c.what;
+        EXPECT_EQ(outcomeOfReply(c.errorName), c.expected) << c.what;
     }
 }
 

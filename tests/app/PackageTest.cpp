@@ -52,31 +52,51 @@ TEST(Package, HoldsTheStrippedHardenedProgramItsCopyrightAndChangelogAndPassesLi
                              "./usr/share/dbus-1/services/org.kelvo.Convert.service"}) {
         EXPECT_NE(listing.standardOutput.find(std::string(file) + '\n'), std::string::npos) << file;
     }
+    // The modules the program opens, each once, in the program's own module folder.
+    for (const char* module :
+         {"image", "pdf", "document", "video", "audio", "recognition", "tray"}) {
+        const std::string file = std::string("/kelvo-convert/modules/kelvo-") + module + ".so\n";
+        const std::size_t found = listing.standardOutput.find(file);
+        EXPECT_NE(found, std::string::npos) << file;
+        EXPECT_EQ(listing.standardOutput.find(file, found + 1), std::string::npos) << file;
+    }
 
     const auto root = out / "root";
     ASSERT_EQ(
         test::runProgram(tool("dpkg-deb"), {"--extract", deb.string(), root.string()}).exitStatus,
         0);
-    // Stripped: neither a symbol table nor debug sections.
-    const auto sections =
-        test::runProgram(tool("readelf"), {"--section-headers", (root / "usr/bin/kelvo-convert")});
-    ASSERT_EQ(sections.exitStatus, 0) << sections.standardError;
-    EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
-    EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
-    // Hardened as Debian builds its packages: relocations bound at start and read-only, the
-    // stack protector, and fortified library calls. A sanitizer build (never shipped) takes
-    // none of Debian's flags, which would fight the sanitizer's own.
+    // The program, its libraries and its modules.
+    std::vector<std::filesystem::path> objects = {root / "usr/bin/kelvo-convert"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "usr/lib")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".so") {
+            objects.push_back(entry.path());
+        }
+    }
+    EXPECT_GT(objects.size(), 8U);
+    std::string allSymbols;
+    for (const std::filesystem::path& object : objects) {
+        SCOPED_TRACE(object.string());
+        // Stripped: neither a symbol table nor debug sections.
+        const auto sections = test::runProgram(tool("readelf"), {"--section-headers", object});
+        ASSERT_EQ(sections.exitStatus, 0) << sections.standardError;
+        EXPECT_EQ(sections.standardOutput.find(".symtab"), std::string::npos);
+        EXPECT_EQ(sections.standardOutput.find(".debug_"), std::string::npos);
+        // Hardened as Debian builds its packages: relocations bound at start and read-only,
+        // the stack protector, and fortified library calls. A sanitizer build (never shipped)
+        // takes none of Debian's flags, which would fight the sanitizer's own.
 #if !defined(__SANITIZE_ADDRESS__)
-    const auto dynamic =
-        test::runProgram(tool("readelf"), {"--dynamic", (root / "usr/bin/kelvo-convert")});
-    EXPECT_NE(dynamic.standardOutput.find("BIND_NOW"), std::string::npos) << dynamic.standardOutput;
-    const auto program =
-        test::runProgram(tool("readelf"), {"--program-headers", (root / "usr/bin/kelvo-convert")});
-    EXPECT_NE(program.standardOutput.find("GNU_RELRO"), std::string::npos);
-    const auto symbols = test::runProgram(
-        tool("readelf"), {"--dyn-syms", "--wide", (root / "usr/bin/kelvo-convert")});
-    EXPECT_NE(symbols.standardOutput.find("__stack_chk_fail"), std::string::npos);
-    EXPECT_NE(symbols.standardOutput.find("_chk@"), std::string::npos) << "no fortified call";
+        const auto dynamic = test::runProgram(tool("readelf"), {"--dynamic", object});
+        EXPECT_NE(dynamic.standardOutput.find("BIND_NOW"), std::string::npos)
+            << dynamic.standardOutput;
+        const auto program = test::runProgram(tool("readelf"), {"--program-headers", object});
+        EXPECT_NE(program.standardOutput.find("GNU_RELRO"), std::string::npos);
+        allSymbols +=
+            test::runProgram(tool("readelf"), {"--dyn-syms", "--wide", object}).standardOutput;
+#endif
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_NE(allSymbols.find("__stack_chk_fail"), std::string::npos);
+    EXPECT_NE(allSymbols.find("_chk@"), std::string::npos) << "no fortified call";
 #endif
 
     // What the program runs or loads besides the libraries it links: no ffmpeg program, since

@@ -9,10 +9,12 @@
 
 #include "DesktopSession.h"
 
+#include "engine/core/Modules.h"
 #include "engine/vips/VipsStartup.h"
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    kelvo::ConvertEngine::settleVipsEnvironment();      // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     ::testing::InitGoogleTest(&argc, argv);
     const bool listing = ::testing::GTEST_FLAG(list_tests);
     std::unique_ptr<kelvo::test::DesktopSession> session;

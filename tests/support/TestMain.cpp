@@ -5,10 +5,12 @@
 
 #include <QGuiApplication>
 
+#include "engine/core/Modules.h"
 #include "engine/vips/VipsStartup.h"
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    kelvo::ConvertEngine::settleVipsEnvironment();      // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/Modules.h"
 #include "engine/vips/VipsStartup.h"
 #include "tests/support/DesktopSession.h"
 #include "tests/support/FileManagerWindow.h"
@@ -32,7 +33,8 @@ double milliseconds(qint64 nanoseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kelvo::ConvertEngine::settleVipsEnvironment();  // while this is the only thread
+    kelvo::ConvertEngine::settleVipsEnvironment();      // while this is the only thread
+    kelvo::useModuleFolder(KELVO_BUILD_MODULE_FOLDER);  // the build's modules
     using namespace kelvo;
     const int summons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     test::DesktopSession session;
