@@ -20,8 +20,10 @@ constexpr std::uint64_t heicBytesPerPixel = 40;
 constexpr std::uint64_t fallbackMemory = 4ull << 30;
 // What the HEVC encoder and decoder map besides their bytes a pixel: their threads (one a
 // core, each with its stack), look-ahead and libheif's copies. Measured: neither starts with
-// 170 MB left, both do with 200 MB.
-constexpr std::uint64_t hevcRoom = 192ull << 20;
+// 170 MB left, both do with 200 MB on an idle machine; on a busy one libvips' workers map
+// more stacks meanwhile, and an encoder one of whose threads cannot start waits for it for
+// ever (1 run in 12 with 200 to 250 MB left).
+constexpr std::uint64_t hevcRoom = 320ull << 20;
 constexpr int limitedArenas = 2;
 // What the page threads of a PDF export map (measured: 170 MB left aborts, 680 MB draws).
 constexpr std::uint64_t pageDrawingRoom = 256ull << 20;
