@@ -76,9 +76,13 @@ void* moduleSymbol(std::string_view name, const char* symbol) {
         folderLocked(table) / (modulePrefix + std::string(name) + moduleSuffix);
     auto found = table.handles.find(name);
     if (found == table.handles.end()) {
-        // An absolute path: dlopen searches no library path for it. Bound at once, so that a
-        // module that lacks a library or a symbol fails here and not in the middle of a run.
-        void* handle = file.is_absolute() ? ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+        // An absolute path: dlopen searches no library path for it. A missing library fails
+        // here; the module and our libraries are linked to be bound at once (-z now), so a
+        // symbol they lack fails here too. The system's libraries behind them (libvips' hundred,
+        // FFmpeg's) bind their own symbols when first called, as in any program: RTLD_NOW
+        // would bind every one of them, most of a small run's time.
+        void* handle =
+            file.is_absolute() ? ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL) : nullptr;
         if (!handle) {
             failToLoad(file);
         }

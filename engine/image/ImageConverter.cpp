@@ -92,7 +92,7 @@ std::optional<MadeFiles> writeLosslessCopy(const ImageSource& source, const Form
 ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    std::string text = recognition().recognizeText(image, recognitionSpan);
+    std::string text = textRecognition().recognizeText(image, recognitionSpan);
     if (text.empty()) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no text in this image"));
     }
@@ -102,7 +102,7 @@ ConvertOutcome recognizedText(const ImageSource& source, const Formats&) {
 ConvertOutcome readPayloads(const ImageSource& source, const Formats&) {
     const vips::VImage image =
         ConvertEngine::upright(source, recognitionCap(source.width, source.height));
-    const std::vector<std::string> payloads = recognition().readCodes(image);
+    const std::vector<std::string> payloads = codeReading().readCodes(image);
     if (payloads.empty()) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I found no QR code in this image"));
     }

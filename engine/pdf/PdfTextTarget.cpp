@@ -84,7 +84,7 @@ std::string recognisedTextOf(const std::filesystem::path& file, const PageList& 
             }
             try {
                 return std::optional<Recognised>(
-                    {recognition().recognizeText(*image, std::nullopt), {}});
+                    {textRecognition().recognizeText(*image, std::nullopt), {}});
             } catch (const ConvertError& failure) {
                 if (failure.isCancellation()) {
                     throw;

@@ -1,7 +1,5 @@
 #include "Recognition.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -13,7 +11,6 @@
 #include "RecognitionImage.h"
 #include "TextLanguages.h"
 #include "engine/core/ConvertError.h"
-#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 
@@ -22,16 +19,6 @@ namespace {
 // Below this many pixels a side there is no line of text for Tesseract to find; it would
 // only complain.
 constexpr int minTextSide = 8;
-
-vips::VImage prepared(const vips::VImage& image) {
-    ConvertEngine::startVips();
-    try {
-        return preparedForRecognition(image);
-    } catch (const vips::VError&) {
-        vips_error_clear();
-        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
-    }
-}
 
 // What the recogniser's monitor tells: whether to stop, and how far it has come.
 struct Following {
@@ -58,33 +45,11 @@ std::string withoutTrailingSpace(std::string line) {
     return line;
 }
 
-// The text payloads ZXing finds in a grey image, in its order.
-std::vector<std::string> payloadsIn(const vips::VImage& grey) {
-    std::vector<std::string> payloads;
-    try {
-        const ZXing::ImageView view(static_cast<const std::uint8_t*>(grey.data()), grey.width(),
-                                    grey.height(), ZXing::ImageFormat::Lum);
-        const auto hints = ZXing::DecodeHints()
-                               .setFormats(ZXing::BarcodeFormat::Any)
-                               .setTryHarder(true)
-                               .setTryRotate(true);
-        for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-            // Raw binary payloads are no text for the clipboard.
-            if (result.isValid() && result.contentType() != ZXing::ContentType::Binary) {
-                payloads.push_back(result.text());
-            }
-        }
-    } catch (const std::exception&) {
-        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't look for codes in this image"));
-    }
-    return payloads;
-}
-
 }  // namespace
 
 std::string ConvertEngine::recognizeText(const vips::VImage& image,
                                          std::optional<ProgressSpan> span) {
-    const vips::VImage pixels = prepared(image);
+    const vips::VImage pixels = recognitionPixels(image);
     if (pixels.width() < minTextSide || pixels.height() < minTextSide) {
         return {};
     }
@@ -129,21 +94,6 @@ std::string ConvertEngine::recognizeText(const vips::VImage& image,
         text += (text.empty() ? "" : "\n") + content;
     } while (line->Next(tesseract::RIL_TEXTLINE));
     return text;
-}
-
-std::vector<std::string> ConvertEngine::readCodes(const vips::VImage& image) {
-    vips::VImage grey;
-    vips::VImage inverted;
-    try {
-        grey = prepared(image).colourspace(VIPS_INTERPRETATION_B_W).copy_memory();
-        inverted = grey.invert().cast(VIPS_FORMAT_UCHAR).copy_memory();
-    } catch (const vips::VError&) {
-        vips_error_clear();
-        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
-    }
-    // Light codes on a dark ground (phone screens) are found only in the inverted image.
-    std::vector<std::string> payloads = payloadsIn(grey);
-    return payloads.empty() ? payloadsIn(inverted) : payloads;
 }
 
 }  // namespace kelvo

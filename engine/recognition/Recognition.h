@@ -17,7 +17,8 @@ namespace kelvo::ConvertEngine {
 std::string recognizeText(const vips::VImage& image,
                           std::optional<ProgressSpan> span = std::nullopt);
 
-/// The text payloads of the barcodes found in an image, in the detector's order.
+/// The text payloads of the barcodes found in an image, in the detector's order (ZXing, in
+/// kelvo_codes apart from Tesseract's kelvo_recognition).
 /// Throws ConvertError.
 std::vector<std::string> readCodes(const vips::VImage& image);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Text recognition and code reading as the kinds call them: through the recognition module,
-// which is opened the first time a run recognises text or reads a code, so that the runs that
-// do neither never map Tesseract and ZXing.
+// Text recognition and code reading as the kinds call them: each through a module of its own,
+// opened the first time a run recognises text (Tesseract) or reads a code (ZXing), so that the
+// runs that do neither map neither, and reading a code maps no Tesseract.
 
 #include <vips/vips8>
 
@@ -15,18 +15,30 @@
 
 namespace kelvo {
 
-/// What the recognition module exports (engine/recognition/Recognition.h tells what each does).
-struct RecognitionCalls {
+/// What the text recognition module exports (engine/recognition/Recognition.h tells what it
+/// does).
+struct TextRecognitionCalls {
     std::string (*recognizeText)(const vips::VImage& image, std::optional<ProgressSpan> span);
+};
+
+/// What the code reading module exports.
+struct CodeReadingCalls {
     std::vector<std::string> (*readCodes)(const vips::VImage& image);
 };
 
-inline constexpr const char* recognitionModule = "recognition";
-inline constexpr const char* recognitionSymbol = "kelvo_recognition_calls";
+inline constexpr const char* textRecognitionModule = "recognition";
+inline constexpr const char* textRecognitionSymbol = "kelvo_text_recognition";
+inline constexpr const char* codeReadingModule = "codes";
+inline constexpr const char* codeReadingSymbol = "kelvo_code_reading";
 
-/// The recognisers, from their module; throws ConvertError when it cannot be loaded.
-inline const RecognitionCalls& recognition() {
-    return moduleTable<RecognitionCalls>(recognitionModule, recognitionSymbol);
+/// Text recognition, from its module; throws ConvertError when it cannot be loaded.
+inline const TextRecognitionCalls& textRecognition() {
+    return moduleTable<TextRecognitionCalls>(textRecognitionModule, textRecognitionSymbol);
+}
+
+/// Code reading, from its module; throws ConvertError when it cannot be loaded.
+inline const CodeReadingCalls& codeReading() {
+    return moduleTable<CodeReadingCalls>(codeReadingModule, codeReadingSymbol);
 }
 
 }  // namespace kelvo

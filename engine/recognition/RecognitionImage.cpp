@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ConvertError.h"
 #include "engine/vips/ImagePixels.h"
+#include "engine/vips/VipsStartup.h"
 
 namespace kelvo {
 
@@ -29,6 +31,16 @@ vips::VImage preparedForRecognition(const vips::VImage& image) {
         out = out.resize(static_cast<double>(*cap) / std::max(out.width(), out.height()));
     }
     return out.copy_memory();
+}
+
+vips::VImage recognitionPixels(const vips::VImage& image) {
+    ConvertEngine::startVips();
+    try {
+        return preparedForRecognition(image);
+    } catch (const vips::VError&) {
+        vips_error_clear();
+        throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
+    }
 }
 
 }  // namespace kelvo

@@ -23,4 +23,8 @@ std::optional<int> recognitionCap(int width, int height);
 /// above, held in memory. Throws VError.
 vips::VImage preparedForRecognition(const vips::VImage& image);
 
+/// preparedForRecognition with libvips started, its failure the user's sentence ("I couldn't
+/// read this image"). Throws ConvertError.
+vips::VImage recognitionPixels(const vips::VImage& image);
+
 }  // namespace kelvo

@@ -1,10 +1,8 @@
-// The recognition module: Tesseract's text recognition and ZXing's code reading.
+// The text recognition module: Tesseract.
 
 #include "Recognition.h"
 #include "RecognitionCalls.h"
-#include "engine/core/KindModule.h"
 
-KELVO_MODULE_EXPORT const kelvo::RecognitionCalls kelvo_recognition_calls = {
+KELVO_MODULE_EXPORT const kelvo::TextRecognitionCalls kelvo_text_recognition = {
     .recognizeText = kelvo::ConvertEngine::recognizeText,
-    .readCodes = kelvo::ConvertEngine::readCodes,
 };

@@ -62,7 +62,7 @@ bool mapsAny(const std::set<std::string>& mapped, const std::string& prefix) {
 
 const std::vector<std::string> everyModule = {
     "kelvo-image.so", "kelvo-pdf.so",         "kelvo-document.so", "kelvo-video.so",
-    "kelvo-audio.so", "kelvo-recognition.so", "kelvo-tray.so"};
+    "kelvo-audio.so", "kelvo-recognition.so", "kelvo-codes.so",    "kelvo-tray.so"};
 
 struct KindRun {
     const char* what;
@@ -78,6 +78,9 @@ class ModuleLoading : public ::testing::Test {
     void SetUp() override {
         std::filesystem::copy_file(test::dataFile("images/libvips_rgba.png"), folder / "photo.png");
         std::filesystem::copy_file(test::dataFile("qr/zxing_qrcode-2_1.png"), folder / "code.png");
+        std::filesystem::copy_file(test::dataFile("images/libvips_cogs.gif"), folder / "cogs.gif");
+        std::filesystem::copy_file(test::dataFile("images/tesseract_phototest.tif"),
+                                   folder / "page.tif");
         test::makeTone(folder / "song.wav", 44100, 1);
         folder.write("notes.md", "# Notes\n\nA line of text.\n");
     }
@@ -100,12 +103,26 @@ TEST_F(ModuleLoading, ARunOfEachKindMapsItsOwnModuleAlone) {
          {"libvips.so", "libkelvo_image.so"},
          {"libavcodec", "libavformat", "libQt6Gui", "libtesseract", "libZXing", "libkelvo_media",
           "libkelvo_document", "libkelvo_pdf", "libqpdf"}},
+        // An animated GIF becomes a movie through the video kind's module.
+        {"an animation",
+         "cogs.gif",
+         "mp4",
+         {"kelvo-image.so", "kelvo-video.so"},
+         {"libavcodec", "libkelvo_video.so"},
+         {"libQt6Gui", "libtesseract", "libkelvo_document", "libkelvo_pdf"}},
+        // A code is read without Tesseract, text without ZXing.
         {"a QR code",
          "code.png",
          "qr",
-         {"kelvo-image.so", "kelvo-recognition.so"},
+         {"kelvo-image.so", "kelvo-codes.so"},
          {"libZXing"},
-         {"libavcodec", "libQt6Gui", "libkelvo_media", "libkelvo_document"}},
+         {"libavcodec", "libQt6Gui", "libtesseract", "libkelvo_media", "libkelvo_document"}},
+        {"text in a picture",
+         "page.tif",
+         "ocr",
+         {"kelvo-image.so", "kelvo-recognition.so"},
+         {"libtesseract"},
+         {"libavcodec", "libQt6Gui", "libZXing", "libkelvo_media"}},
         {"a PDF",
          "notes.pdf",
          "txt",

@@ -54,7 +54,7 @@ TEST(Package, HoldsTheStrippedHardenedProgramItsCopyrightAndChangelogAndPassesLi
     }
     // The modules the program opens, each once, in the program's own module folder.
     for (const char* module :
-         {"image", "pdf", "document", "video", "audio", "recognition", "tray"}) {
+         {"image", "pdf", "document", "video", "audio", "recognition", "codes", "tray"}) {
         const std::string file = std::string("/kelvo-convert/modules/kelvo-") + module + ".so\n";
         const std::size_t found = listing.standardOutput.find(file);
         EXPECT_NE(found, std::string::npos) << file;
