@@ -7,9 +7,16 @@
 #   100 text pages, 20 photo pages to PNG  vs mutool draw -r 144 run over as many page ranges as
 #                                  there are cores, side by side    goal: at most 0.9; sizes and
 #                                  peak memory (100 MB for the text pages, 300 MB for the photos)
+#   start: 1x1 PNG to JPG           vs vips copy                    goal: at most 1.1
+#          a refused run            vs ffmpeg -version              goal: at most 0.3
+#          QR code in a small PNG   vs vips copy of that picture    goal: at most 1.3
+#          --open to its D-Bus call (bench/open_call.py)            goal: at most 10 ms
+#   media: 30 s MKV to MP4 stream copy vs ffmpeg -c copy            goal: at most 1.05
+#          3 min FLAC to MP3        vs ffmpeg -c:a libmp3lame -q:a 2 goal: at most 1.05
 # KELVO and STALL name other builds of the program and of the batch harness (to compare with a
-# build from before a change). The figures are noisy: the machine is shared.
-#   bench/side_by_side.sh [ROW...]   rows: batch video pdf
+# build from before a change); BEFORE names one more program that the --open row times beside
+# KELVO. The figures are noisy: the machine is shared.
+#   bench/side_by_side.sh [ROW...]   rows: batch video pdf start media
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -104,5 +111,55 @@ if wanted pdf; then
     echo "$line"
     echo "$line" >>"$out/results.tsv"
     eval "$clean"
+  done
+fi
+
+if wanted start; then
+  work="$out/start"
+  mkdir -p "$work"
+  python3 - "$work/pixel.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+header = struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                              chunk(b"IDAT", zlib.compress(b"\x00\xff\x00\x00")) + chunk(b"IEND", b""))
+PY
+  # A QR code of 2 KB, 270 x 270 pixels, from the test data.
+  cp "$bench_dir/../tests/data/qr/zxing_qrcode-2_1.png" "$work/code.png"
+  clean="rm -f '$work'/pixel.jpg '$work'/peer.jpg '$work'/code-copy.png"
+  start_runs="${START_RUNS:-20}"
+  for cores in all two; do
+    pin=""
+    [ "$cores" = two ] && pin="$two"
+    runs="$start_runs" pairs "1x1 png to jpg, $cores cores" "$clean" \
+      "$pin '$kelvo' --convert-test '$work/pixel.png' jpg" "$pin vips copy '$work/pixel.png' '$work/peer.jpg'"
+    runs="$start_runs" pairs "refused run, $cores cores" true \
+      "$pin '$kelvo' --convert-test '$work/missing.png' jpg || true" "$pin ffmpeg -version"
+    runs="$start_runs" pairs "qr code in a small png, $cores cores" "$clean" \
+      "$pin '$kelvo' --convert-test '$work/code.png' qr" "$pin vips copy '$work/code.png' '$work/code-copy.png'"
+  done
+  nice python3 "$bench_dir/open_call.py" "${ANSWER:-$bench_dir/../build/bench/open/open_answer_bench}" \
+    "$kelvo" "${BEFORE:-}" "$start_runs"
+fi
+
+if wanted media; then
+  work="$out/formats"
+  mkdir -p "$work"
+  quiet="-nostdin -hide_banner -loglevel error -y"
+  make_clip "$work/clip.mov"
+  [ -f "$work/clip.mkv" ] || ffmpeg $quiet -i "$work/clip.mov" -c copy "$work/clip.mkv"
+  [ -f "$work/song.wav" ] || ffmpeg $quiet -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:duration=180" \
+    -af "lowpass=f=9000" -ac 2 -ar 44100 -c:a pcm_s16le "$work/song.wav"
+  [ -f "$work/song.flac" ] || ffmpeg $quiet -i "$work/song.wav" -c:a flac "$work/song.flac"
+  for cores in all two; do
+    pin=""
+    [ "$cores" = two ] && pin="$two"
+    pairs "mkv to mp4 stream copy, $cores cores" "rm -f '$work'/clip\ *.mp4 '$work'/clip.mp4 '$work'/peer.mp4" \
+      "$pin '$kelvo' --convert-test '$work/clip.mkv' mp4" \
+      "$pin ffmpeg $quiet -i 'file:$work/clip.mkv' -map 0 -c copy -movflags +faststart -f mp4 'file:$work/peer.mp4'"
+    pairs "flac to mp3, $cores cores" "rm -f '$work'/song.mp3 '$work'/peer.mp3" \
+      "$pin '$kelvo' --convert-test '$work/song.flac' mp3" \
+      "$pin ffmpeg $quiet -i 'file:$work/song.flac' -map 0:a -c:a libmp3lame -q:a 2 -f mp3 'file:$work/peer.mp3'"
   done
 fi
