@@ -150,7 +150,8 @@ TEST_F(Instance, OpenHandsTheFilesToTheRunningApplication) {
         for (const std::string& name : photos.names()) {
             names += " " + name;
         }
-        ADD_FAILURE() << "photo.png did not land beside the photo; the folder holds" << names;
+        ADD_FAILURE() << "photo.png did not land beside the photo; the folder holds" << names
+                      << "; on the screen:" << test::windowsOnScreen();
     }
     EXPECT_EQ(tray.state(), QProcess::Running);
 }
@@ -304,9 +305,11 @@ TEST_F(Instance, AnyFileNameIsConvertedFromEveryFileManagersAction) {
         const auto wheel = test::newWheel(before, 20);
         ASSERT_TRUE(wheel) << "the wheel opened for the file";
         pick(*wheel, source, "png");
-        EXPECT_TRUE(
-            waitUntil([&] { return std::filesystem::exists(folder / (stem + ".png")); }, 60))
-            << "the file was converted beside itself";
+        if (!waitUntil([&] { return std::filesystem::exists(folder / (stem + ".png")); }, 60)) {
+            screenshot(*session, QString("instance-no-png-%1.png").arg(manager.c_str()));
+            ADD_FAILURE() << "the file was not converted beside itself; on the screen:"
+                          << test::windowsOnScreen();
+        }
         // The wheel closes after the pick; the next entry opens it anew. A window of the start
         // (its message) may have gone meanwhile, so no window beyond those before is left.
         ASSERT_TRUE(waitUntil(

@@ -41,6 +41,23 @@ QStringList visibleWindows() {
     return linesOf("xdotool", {"search", "--onlyvisible", "--class", "kelvo-convert"});
 }
 
+std::string windowsOnScreen() {
+    const QStringList active = linesOf("xdotool", {"getactivewindow"});
+    std::string shown;
+    for (const QString& window : linesOf("xdotool", {"search", "--onlyvisible", "--name", "."})) {
+        const QRect place = windowGeometry(window);
+        const QStringList name = linesOf("xdotool", {"getwindowname", window});
+        shown += QString("\n  %1\"%2\" at %3,%4 %5x%6")
+                     .arg(active.contains(window) ? "* " : "  ", name.join(' '))
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .toStdString();
+    }
+    return shown.empty() ? "no named window" : shown;
+}
+
 QRect windowGeometry(const QString& window) {
     const auto values = shellValues(linesOf("xdotool", {"getwindowgeometry", "--shell", window}));
     return QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);

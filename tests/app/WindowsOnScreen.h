@@ -28,6 +28,10 @@ QMap<QString, int> shellValues(const QStringList& lines);
 /// The visible windows of the application (the tray icon, the menu, the wheel, a toast).
 QStringList visibleWindows();
 
+/// The named windows shown on the display, with their places, the one with the focus marked:
+/// in a failure's message, what stood on the screen.
+std::string windowsOnScreen();
+
 /// A window's place on screen.
 QRect windowGeometry(const QString& window);
 

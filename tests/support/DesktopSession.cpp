@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DisplayNumbers.h"
 #include "TimeScale.h"
 #include "engine/core/FreeWith.h"
 
@@ -146,27 +147,38 @@ DesktopSession::DesktopSession() {
             return;
         }
     }
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        unavailable_ = "no pipe for Xvfb";
-        return;
-    }
-    // -displayfd: Xvfb picks a free display and prints its number once it accepts clients.
-    // -noreset: a server that resets when its last client leaves refuses whoever connects
-    // during the reset.
-    const pid_t server =
-        spawnWith({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-noreset", "-screen", "0",
-                   "1280x800x24", "-nolisten", "tcp", "+extension", "XTEST"},
-                  -1);
-    close(pipeEnds[1]);
-    if (server < 0) {
+    // -displayfd: Xvfb prints the display's number once it accepts clients. -noreset: a server
+    // that resets when its last client leaves refuses whoever connects during the reset.
+    std::string number;
+    for (int attempt = 0; attempt < displayAttempts && number.empty(); ++attempt) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            unavailable_ = "no pipe for Xvfb";
+            return;
+        }
+        std::vector<std::string> command{"Xvfb"};
+        for (std::string& argument : xvfbDisplayArguments(unusedDisplayNumber(), pipeEnds[1])) {
+            command.push_back(std::move(argument));
+        }
+        command.insert(command.end(), {"-noreset", "-screen", "0", "1280x800x24", "-nolisten",
+                                       "tcp", "+extension", "XTEST"});
+        const pid_t server = spawnWith(command, -1);
+        close(pipeEnds[1]);
+        if (server < 0) {
+            close(pipeEnds[0]);
+            unavailable_ = "Xvfb did not start";
+            return;
+        }
+        number = readLine(pipeEnds[0], 10);
         close(pipeEnds[0]);
-        unavailable_ = "Xvfb did not start";
-        return;
+        if (number.empty()) {
+            // Most likely another server took the number meanwhile: another is drawn.
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        } else {
+            started_.push_back(server);
+        }
     }
-    started_.push_back(server);
-    const std::string number = readLine(pipeEnds[0], 10);
-    close(pipeEnds[0]);
     if (number.empty()) {
         unavailable_ = "Xvfb did not report its display";
         return;

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include "DisplayNumbers.h"
 #include "TimeScale.h"
 #include "Waits.h"
 
@@ -39,18 +40,29 @@ XSession::XSession(Parts parts) {
     if (qEnvironmentVariableIsSet("DISPLAY")) {
         previousDisplay_ = qgetenv("DISPLAY");
     }
-    // Xvfb picks a free display number itself and writes it on standard output. -noreset: by
-    // default the server resets whenever its last client leaves, and a client connecting during
-    // that reset (openbox while the first xprop poll is leaving) is refused.
-    QProcess& server = launch("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24",
-                                       "-nolisten", "tcp", "+extension", "XInputExtension"});
+    // -noreset: by default the server resets whenever its last client leaves, and a client
+    // connecting during that reset (openbox while the first xprop poll is leaving) is refused.
     std::string number;
-    waitUntil(
-        [&] {
-            number += server.readAllStandardOutput().trimmed().toStdString();
-            return !number.empty() || server.state() == QProcess::NotRunning;
-        },
-        startSeconds);
+    for (int attempt = 0; attempt < displayAttempts && number.empty(); ++attempt) {
+        QStringList arguments;
+        for (const std::string& argument : xvfbDisplayArguments(unusedDisplayNumber(), 1)) {
+            arguments << QString::fromStdString(argument);
+        }
+        arguments << QStringList{"-noreset",  "-screen", "0",          "1280x800x24",
+                                 "-nolisten", "tcp",     "+extension", "XInputExtension"};
+        QProcess& server = launch("Xvfb", arguments);
+        waitUntil(
+            [&] {
+                number += server.readAllStandardOutput().trimmed().toStdString();
+                return !number.empty() || server.state() == QProcess::NotRunning;
+            },
+            startSeconds);
+        if (number.empty()) {
+            // Most likely another server took the number meanwhile: another is drawn.
+            server.kill();
+            server.waitForFinished(scaledMilliseconds(stopMilliseconds));
+        }
+    }
     if (number.empty()) {
         problem_ = "Xvfb did not start";
         return;
