@@ -86,7 +86,7 @@ vips::VImage decodedUpright(const ImageSource& source, std::optional<int> maxSid
             // shrink-on-load picks a resolution level smaller than asked): decode, then scale.
             return openHeader(source).thumbnail_image(cap, sizing());
         }
-        if (source.bytes) {
+        if (source.format == SourceFormat::png) {
             // PNG has no shrink-on-load either; its rows are decoded once, here.
             return decodedOnThisThread(openHeader(source)).thumbnail_image(cap, sizing());
         }

@@ -118,22 +118,35 @@ bool readByOwnLoader(const vips::VImage& header, SourceFormat format) {
            std::string_view(header.get_string("vips-loader")).starts_with(loaderOf(format));
 }
 
-std::string firstBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+// The formats whose checks read every byte of the file (a JPEG's completeness, a PNG's
+// chunks): read once, in one go, and decoded from memory, so that the sniff, the header, the
+// check and the decoder share one read of the file.
+bool readWhole(SourceFormat format) {
+    return format == SourceFormat::jpeg || format == SourceFormat::png;
+}
+
+// The first bytes of `in`, read from its start.
+std::string headOf(std::ifstream& in) {
     std::string head(imageSignatureBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     return head;
 }
 
-// Read in one go: a photo is megabytes, and this runs before every decode.
-std::string allBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
+// The rest of `in` after `head`, appended to it: a photo is megabytes, read in one go.
+std::string wholeOf(std::ifstream& in, std::string head) {
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
+    if (static_cast<std::size_t>(size) <= head.size()) {
+        return head;
+    }
+    const std::size_t known = head.size();
+    head.resize(static_cast<std::size_t>(size));
+    in.seekg(static_cast<std::streamoff>(known));
+    in.read(head.data() + known, static_cast<std::streamsize>(head.size() - known));
+    head.resize(known + static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
 }
 
 }  // namespace
@@ -147,15 +160,17 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     startVips();
     const ConvertError unopenable(QT_TRANSLATE_NOOP("Kelvo", "I couldn't open %1"),
                                   {file.filename().string()});
-    const std::optional<SourceFormat> format = sniff(firstBytes(file));
+    std::ifstream in(file, std::ios::binary);
+    std::string head = headOf(in);
+    const std::optional<SourceFormat> format = sniff(head);
     if (!format) {
         throw unopenable;
     }
     ImageSource source{file, *format};
-    if (source.format == SourceFormat::png) {
-        // Read once: the chunks are checked below, the pixels by the decoder from these bytes.
-        source.bytes = std::make_shared<const std::string>(allBytes(file));
+    if (readWhole(source.format)) {
+        source.bytes = std::make_shared<const std::string>(wholeOf(in, std::move(head)));
     }
+    in.close();
     try {
         const vips::VImage header = openHeader(source);
         if (!readByOwnLoader(header, source.format)) {
@@ -163,6 +178,9 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
         }
         source.width = header.width();
         source.height = header.height();
+        if (header.get_typeof(VIPS_META_ORIENTATION) != 0) {
+            source.orientation = header.get_int(VIPS_META_ORIENTATION);
+        }
     } catch (const vips::VError&) {
         vips_error_clear();
         throw unopenable;
@@ -175,10 +193,10 @@ ImageSource ConvertEngine::openImageSource(const std::filesystem::path& file) {
     if (source.format == SourceFormat::heif) {
         checkHeicDecoderRoom(pixels);
     }
-    if (source.format == SourceFormat::jpeg && !jpegLooksComplete(allBytes(file))) {
+    if (source.format == SourceFormat::jpeg && !jpegLooksComplete(*source.bytes)) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
-    if (source.bytes && !pngChunksIntact(*source.bytes)) {
+    if (source.format == SourceFormat::png && !pngChunksIntact(*source.bytes)) {
         throw ConvertError(QT_TRANSLATE_NOOP("Kelvo", "I couldn't read this image"));
     }
     return source;

@@ -21,8 +21,11 @@ struct ImageSource {
     SourceFormat format;
     int width = 0;
     int height = 0;
-    /// The file's bytes as they were checked, which the decoder then reads (PNG); empty for
-    /// the formats decoded straight from the file.
+    /// The Exif orientation the decoder applies to stand the picture upright (1 to 8); 1 when
+    /// the file stores none.
+    int orientation = 1;
+    /// The file's bytes as they were read and checked, which the decoder then reads (JPEG,
+    /// PNG); empty for the formats decoded straight from the file.
     std::shared_ptr<const std::string> bytes;
 };
 

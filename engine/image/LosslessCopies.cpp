@@ -1,28 +1,12 @@
 #include "LosslessCopies.h"
 
-#include <vips/vips8>
-
-#include "ImageDecoding.h"
 #include "JpegSegments.h"
 #include "JpegTransform.h"
 #include "PngMetadata.h"
-#include "engine/core/FileBytes.h"
 
 namespace kelvo {
 
 namespace {
-
-// The Exif orientation the decoder applies to stand the picture upright; 1 when there is none.
-int storedOrientation(const ImageSource& source) {
-    try {
-        const vips::VImage header = openHeader(source);
-        return header.get_typeof(VIPS_META_ORIENTATION) != 0 ? header.get_int(VIPS_META_ORIENTATION)
-                                                             : 1;
-    } catch (const vips::VError&) {
-        vips_error_clear();
-        return 0;  // unknown: no lossless road
-    }
-}
 
 std::optional<std::string> losslessJpeg(const std::string& bytes, PictureTurn turn) {
     if (turn == PictureTurn::none) {
@@ -40,11 +24,12 @@ std::optional<std::string> losslessCopy(const ImageSource& source, bool quarterT
     if (source.format != SourceFormat::jpeg && source.format != SourceFormat::png) {
         return std::nullopt;
     }
-    const int orientation = storedOrientation(source);
+    const int orientation = source.orientation;
     if (orientation < 1 || orientation > 8) {
         return std::nullopt;
     }
-    const std::string bytes = readFileBytes(source.file);
+    // Both formats are read whole when opened.
+    const std::string& bytes = *source.bytes;
     if (source.format == SourceFormat::png) {
         // PNG pixels cannot be turned without decoding them.
         return quarterTurn || orientation != 1 ? std::nullopt : pngWithoutMetadata(bytes);

@@ -11,6 +11,9 @@
 
 #include "ImageFixtures.h"
 #include "engine/ConvertEngine.h"
+#include "engine/image/ImageDecoding.h"
+#include "engine/image/ImageSource.h"
+#include "engine/vips/VipsStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
@@ -116,6 +119,40 @@ TEST(ImageInputs, ContentChoosesTheLoader) {
     const std::filesystem::path made = test::madeFile(test::runAndWait("jpg", folder / "logo.png"));
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(test::decodedOutput(made).width(), 400);
+}
+
+// A JPEG or PNG is read once: its checks, its orientation and its pixels all come from the
+// bytes read when it was opened. Replaced by a cut-short copy of itself between the checks and
+// the decode, it still decodes whole, and a replacement turned by its Exif does not turn it.
+TEST(ImageInputs, ChecksAndDecoderSeeTheSameBytes) {
+    struct Case {
+        std::string picture;
+        std::string replacement;
+    };
+    const std::vector<Case> cases = {
+        {"images/exif-orientation_Landscape_1.jpg", "images/exif-orientation_Landscape_6.jpg"},
+        {"images/libvips_rgba.png", "images/pillow_exif_imagemagick_orientation.png"},
+    };
+    ConvertEngine::startVips();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TempFolder folder;
+        const std::string bytes = test::snapshotOf(test::dataFile(c.picture)).bytes;
+        const std::filesystem::path file =
+            folder.write("picture" + c.picture.substr(c.picture.rfind('.')), bytes);
+        const vips::VImage expected =
+            vips::VImage::new_from_buffer(bytes.data(), bytes.size(), "").autorot().copy_memory();
+        for (const std::string& later : {bytes.substr(0, bytes.size() / 2),
+                                         test::snapshotOf(test::dataFile(c.replacement)).bytes}) {
+            const ImageSource source = ConvertEngine::openImageSource(file);
+            folder.write(file.filename().string(), later);
+            const vips::VImage decoded = ConvertEngine::upright(source);
+            ASSERT_EQ(decoded.width(), expected.width());
+            ASSERT_EQ(decoded.height(), expected.height());
+            EXPECT_LT(test::meanDifference(decoded, expected), 0.5);
+            folder.write(file.filename().string(), bytes);
+        }
+    }
 }
 
 // An SVG is drawn from itself alone: pictures it points to, beside it or on the network, are
