@@ -348,7 +348,17 @@ void collectNotes(RichModel& model, const std::vector<int>& cited) {
                 runs.front().text.trimmed() == model.notes.back().mark) {
                 runs.erase(runs.begin());
             }
-            if (!runs.empty() && !runs.front().picture && runs.front().text.trimmed().isEmpty()) {
+            // The blank after the mark goes with it; writers put their own.
+            while (!runs.empty() && !runs.front().picture) {
+                QString& text = runs.front().text;
+                qsizetype blanks = 0;
+                while (blanks < text.size() && text[blanks].isSpace()) {
+                    ++blanks;
+                }
+                text.remove(0, blanks);
+                if (!text.isEmpty()) {
+                    break;
+                }
                 runs.erase(runs.begin());
             }
         }

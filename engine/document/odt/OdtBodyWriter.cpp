@@ -47,6 +47,9 @@ OdtBodyWriter::OdtBodyWriter(QXmlStreamWriter& xml, OdtAutomaticStyles& styles,
 
 void OdtBodyWriter::blocks(const std::vector<RichBlock>& blocks) {
     for (const RichBlock& block : blocks) {
+        if (block.paragraph && notes_.count(block.paragraph->footnote)) {
+            continue;  // written at its mark
+        }
         if (block.paragraph) {
             paragraphs({*block.paragraph});
         } else if (block.table) {
@@ -146,6 +149,10 @@ void OdtBodyWriter::runs(const std::vector<RichRun>& runs, std::size_t first) {
             }
             continue;
         }
+        if (run.footnote > 0 && !inNote_ && notes_.count(run.footnote)) {
+            note(*notes_.at(run.footnote));
+            continue;
+        }
         const QString style = styles_.run(run);
         if (!style.isEmpty()) {
             xml_.writeStartElement(QStringLiteral("text:span"));
@@ -159,6 +166,28 @@ void OdtBodyWriter::runs(const std::vector<RichRun>& runs, std::size_t first) {
     if (!openHref.isEmpty()) {
         xml_.writeEndElement();
     }
+}
+
+void OdtBodyWriter::note(const RichNote& note) {
+    xml_.writeStartElement(QStringLiteral("text:note"));
+    xml_.writeAttribute(QStringLiteral("text:id"), QStringLiteral("ftn%1").arg(note.number));
+    xml_.writeAttribute(QStringLiteral("text:note-class"), QStringLiteral("footnote"));
+    xml_.writeTextElement(QStringLiteral("text:note-citation"), note.mark);
+    xml_.writeStartElement(QStringLiteral("text:note-body"));
+    const bool spaceBefore = spaceBefore_;
+    inNote_ = true;
+    for (const RichParagraph& each : note.paragraphs) {
+        RichParagraph plain = each;
+        plain.list.reset();  // a note's paragraphs hold no lists of the text's
+        paragraph(plain);
+    }
+    if (note.paragraphs.empty()) {
+        paragraph(RichParagraph());
+    }
+    inNote_ = false;
+    spaceBefore_ = spaceBefore;
+    xml_.writeEndElement();  // note-body
+    xml_.writeEndElement();  // note
 }
 
 // OpenDocument folds runs of blanks into one: the second blank on is counted in text:s, tabs

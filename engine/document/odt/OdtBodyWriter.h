@@ -5,6 +5,7 @@
 // parts of the package.
 
 #include <QXmlStreamWriter>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,9 +41,18 @@ class OdtBodyWriter {
     /// Names the master page the first paragraph starts (a title page of its own).
     void startOnPage(QString masterPage) { firstMasterPage_ = std::move(masterPage); }
 
+    /// The footnotes written as OpenDocument notes where their marks cite them; blocks()
+    /// leaves their paragraphs out of the text.
+    void setNotes(const std::vector<RichNote>& notes) {
+        for (const RichNote& note : notes) {
+            notes_[note.number] = &note;
+        }
+    }
+
     void blocks(const std::vector<RichBlock>& blocks);
 
   private:
+    void note(const RichNote& note);
     void paragraphs(const std::vector<RichParagraph>& paragraphs);
     void paragraph(const RichParagraph& paragraph);
     void runs(const std::vector<RichRun>& runs, std::size_t first);
@@ -61,7 +71,9 @@ class OdtBodyWriter {
     std::vector<int> openLists_;
     /// The lists that were closed once, whose numbering goes on when they open again.
     std::vector<int> seenLists_;
-    bool spaceBefore_ = false;  ///< whether the last character written was a blank
+    bool spaceBefore_ = false;              ///< whether the last character written was a blank
+    std::map<int, const RichNote*> notes_;  ///< by number
+    bool inNote_ = false;
 };
 
 }  // namespace kelvo

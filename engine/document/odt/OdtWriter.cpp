@@ -70,6 +70,7 @@ std::string contentXml(const RichModel& model, const Page& page, bool ownFirstPa
             writer.startOnPage(firstPage);
         }
         xml.writeStartElement(QStringLiteral("office:text"));
+        writer.setNotes(model.notes);
         writer.blocks(model.blocks);
         xml.writeEndElement();
     }

@@ -11,6 +11,7 @@
 
 #include "engine/document/docx/DocxWriter.h"
 #include "engine/document/model/NoteMarks.h"
+#include "engine/document/odt/OdtWriter.h"
 #include "engine/document/rtf/RtfWriter.h"
 #include "tests/engine/document/RichTextQueries.h"
 #include "tests/support/RunProgram.h"
@@ -59,7 +60,8 @@ TEST_P(WrittenNotes, PandocReadsEachNoteWhereItIsCited) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, WrittenNotes,
                          ::testing::Values(NoteWriter{"docx", DocxWriter::bytes},
-                                           NoteWriter{"rtf", RtfWriter::bytes}),
+                                           NoteWriter{"rtf", RtfWriter::bytes},
+                                           NoteWriter{"odt", OdtWriter::bytes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
