@@ -3,6 +3,7 @@
 # cores and on two (`taskset -c 2,3` for both sides), everything niced; "all cores" are the
 # cores the script may run on (`taskset -c 2-14 bench/side_by_side.sh` keeps cores 0 and 1 free):
 #   batch of 24 PNG photos to JPG   vs xargs -P$(nproc) vips copy     goal: at most 1.05
+#   12 MP JPEG to TIFF, with and without Exif  vs vips copy to LZW TIFF goal: at most 1.05
 #   30 s 1080p clip to MP4, compress vs ffmpeg, same x264 settings    goal: at most 1.02
 #   100 text pages, 20 photo pages to PNG  vs mutool draw -r 144 run over as many page ranges as
 #                                  there are cores, side by side    goal: at most 0.9; sizes and
@@ -16,7 +17,7 @@
 # KELVO and STALL name other builds of the program and of the batch harness (to compare with a
 # build from before a change); BEFORE names one more program that the --open row times beside
 # KELVO. The figures are noisy: the machine is shared.
-#   bench/side_by_side.sh [ROW...]   rows: batch video pdf start media
+#   bench/side_by_side.sh [ROW...]   rows: batch tiff video pdf start media
 set -euo pipefail
 bench_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$bench_dir/compare.sh"
@@ -26,7 +27,7 @@ runs="${PAIR_RUNS:-5}"
 pairs() { nice python3 "$bench_dir/pairs.py" "$@" "$runs"; }
 two="taskset -c ${TWO_CORES:-2,3}"
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(batch video pdf)
+[ ${#rows[@]} -gt 0 ] || rows=(batch tiff video pdf)
 wanted() { [[ " ${rows[*]} " == *" $1 "* ]]; }
 
 if wanted batch; then
@@ -43,6 +44,26 @@ if wanted batch; then
   peer="cd '$png' && ls *.png | sed 's/\\.png\$//' | xargs -P\$(nproc) -I{} vips copy {}.png 'peer/{}.jpg[Q=92]'"
   pairs "batch: 24 PNG to JPG, all cores" "$clean" "$ours" "$peer"
   pairs "batch: 24 PNG to JPG, 2 cores" "$clean" "$two sh -c \"$ours\"" "$two sh -c \"${peer//\$(nproc)/2}\""
+fi
+
+if wanted tiff; then
+  # A 12 MP photo keeping its camera's Exif (libvips' resize carries the metadata over), and
+  # one of the batch photos, which have none.
+  work="$out/tiff"
+  mkdir -p "$work"
+  "$bench_dir/batch/make_photos.sh" "$bench_dir/../tests/data" "$out/batch-photos" 1
+  [ -f "$work/exif.jpg" ] ||
+    vips resize "$bench_dir/../tests/data/images/exif-orientation_Landscape_1.jpg" \
+      "$work/exif.jpg[Q=90]" 2.5
+  cp -n "$out/batch-photos/jpeg/photo-0.jpg" "$work/plain.jpg"
+  tiff_runs="${TIFF_RUNS:-7}"
+  for photo in exif plain; do
+    clean="rm -f '$work'/*.tif"
+    ours="'$kelvo' --convert-test '$work/$photo.jpg' tiff"
+    peer="vips copy '$work/$photo.jpg' '$work/peer.tif[compression=lzw]'"
+    runs="$tiff_runs" pairs "tiff: 12 MP JPEG ($photo) to TIFF, all cores" "$clean" "$ours" "$peer"
+    runs="$tiff_runs" pairs "tiff: 12 MP JPEG ($photo) to TIFF, 2 cores" "$clean" "$two $ours" "$two $peer"
+  done
 fi
 
 if wanted video; then
