@@ -447,6 +447,14 @@
         <translation>Ich konnte das GIF nicht erstellen</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n Datei</numerusform><numerusform>%n Dateien</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 von %n Datei</numerusform><numerusform>%1 von %n Dateien</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n Datei fertig</numerusform><numerusform>%n Dateien fertig</numerusform></translation>
     </message>

@@ -447,6 +447,14 @@
         <translation>No pude crear el GIF</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n archivo</numerusform><numerusform>%n archivos</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 de %n archivo</numerusform><numerusform>%1 de %n archivos</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n archivo listo</numerusform><numerusform>%n archivos listos</numerusform></translation>
     </message>

@@ -447,6 +447,14 @@
         <translation>Je n’ai pas pu créer le GIF</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n fichier</numerusform><numerusform>%n fichiers</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 sur %n fichier</numerusform><numerusform>%1 sur %n fichiers</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n fichier prêt</numerusform><numerusform>%n fichiers prêts</numerusform></translation>
     </message>

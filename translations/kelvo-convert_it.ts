@@ -447,6 +447,14 @@
         <translation>Non sono riuscito a creare la GIF</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n file</numerusform><numerusform>%n file</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 di %n file</numerusform><numerusform>%1 di %n file</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n file pronto</numerusform><numerusform>%n file pronti</numerusform></translation>
     </message>

@@ -447,6 +447,14 @@
         <translation>Não consegui criar o GIF</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n arquivo</numerusform><numerusform>%n arquivos</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 de %n arquivo</numerusform><numerusform>%1 de %n arquivos</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n arquivo pronto</numerusform><numerusform>%n arquivos prontos</numerusform></translation>
     </message>

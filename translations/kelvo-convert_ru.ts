@@ -447,6 +447,14 @@
         <translation>Не удалось создать GIF</translation>
     </message>
     <message numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n файл</numerusform><numerusform>%n файла</numerusform><numerusform>%n файлов</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation><numerusform>%1 из %n файла</numerusform><numerusform>%1 из %n файлов</numerusform><numerusform>%1 из %n файлов</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n files ready</source>
         <translation><numerusform>%n файл готов</numerusform><numerusform>%n файла готовы</numerusform><numerusform>%n файлов готово</numerusform></translation>
     </message>

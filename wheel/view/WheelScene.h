@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <map>
@@ -41,9 +42,12 @@ struct WheelScene {
     /// several, and "n of total files" when files of another kind were left out.
     QString caption() const {
         if (leftOut > 0) {
-            return QString("%1 of %2 files").arg(fileCount).arg(fileCount + leftOut);
+            return QCoreApplication::translate("Kelvo", "%1 of %n files", nullptr,
+                                               fileCount + leftOut)
+                .arg(fileCount);
         }
-        return fileCount < 2 ? firstName : QString::number(fileCount) + " files";
+        return fileCount < 2 ? firstName
+                             : QCoreApplication::translate("Kelvo", "%n files", nullptr, fileCount);
     }
 };
 
