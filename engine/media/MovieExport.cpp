@@ -169,7 +169,15 @@ void exportMovie(AVFormatContext& movie, const ExportPlan& plan, const std::file
             throw av::writeFailure(status, source);
         }
     };
-    check(avio_open(&output->pb, output->url, AVIO_FLAG_WRITE));
+    // The output is a new, empty file made for this export: opened without truncating it,
+    // since ext4 flushes a truncated file at its next close, which came in the middle of the
+    // faststart pass (that pass's read handle) and held up the rest of it.
+    AVDictionary* fileOptions = nullptr;
+    av_dict_set(&fileOptions, "truncate", "0", 0);
+    const int openStatus =
+        avio_open2(&output->pb, output->url, AVIO_FLAG_WRITE, nullptr, &fileOptions);
+    const av::DictionaryHandle unusedFileOptions(fileOptions);
+    check(openStatus);
     AVDictionary* rawOptions = nullptr;
     av_dict_set(&rawOptions, "movflags", "+faststart", 0);
     // AIFF holds its tags and cover in an ID3 chunk, written only when asked for.

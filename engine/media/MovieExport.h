@@ -29,8 +29,9 @@ struct ExportPlan {
     static constexpr int noSoundQuality = -1;
 };
 
-/// Writes the opened movie (of the file `source`) to `output` as the plan says, with the index
-/// at the front of the file; every write, the trailer and the closing are checked. Throws
+/// Writes the opened movie (of the file `source`) to `output`, a new empty file made for it
+/// (it is written in place, not truncated), as the plan says, with the index at the front of
+/// the file; every write, the trailer and the closing are checked. Throws
 /// ConvertError: "I can't export this video" when no stream, encoder or muxer can be set up,
 /// "I couldn't read this video" when reading stops at damage, a full disk by its sentence,
 /// else "The export failed".
