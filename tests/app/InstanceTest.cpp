@@ -188,6 +188,12 @@ TEST_F(Instance, HostileFilesLeaveTheApplicationAnsweringPaintingAndConverting) 
     for (const QString& name : lists + names) {
         const Ended one = run({"--open", "--", name}, hostile.path());
         EXPECT_EQ(one.exitCode, 0) << name.toStdString() << " was answered";
+        if (tray.state() != QProcess::Running) {
+            ADD_FAILURE() << "tray ended: " << tray.exitCode() << " " << tray.exitStatus() << " "
+                          << tray.readAllStandardError().toStdString()
+                          << tray.readAllStandardOutput().toStdString();
+            return;
+        }
     }
     const QStringList before = visibleWindows();
     const Ended open = run({"--open", "photo.jpg"}, photos.path());
