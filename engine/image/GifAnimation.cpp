@@ -1,15 +1,11 @@
 #include "GifAnimation.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "engine/core/FileDescriptor.h"
+#include "engine/core/FileHead.h"
 
 namespace kelvo {
 
@@ -96,22 +92,8 @@ bool gifIsAnimated(std::istream& in) {
 }
 
 bool gifFileIsAnimated(const std::filesystem::path& file) {
-    // Not blocking, and regular files only: a pipe or a device named like a GIF is not read.
-    const FileDescriptor descriptor = FileDescriptor::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
-    if (!descriptor || ::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    std::string head(animationProbeBytes, '\0');
-    std::size_t filled = 0;
-    while (filled < head.size()) {
-        const ssize_t got = ::read(descriptor.get(), head.data() + filled, head.size() - filled);
-        if (got <= 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    head.resize(filled);
+    // Regular files only, never waited on: a pipe or a device named like a GIF is not read.
+    std::string head = headOfRegularFile(file, animationProbeBytes);
     std::istringstream in(std::move(head));
     return gifIsAnimated(in);
 }
